@@ -1,0 +1,4 @@
+# The Debian packages the project needs; sourced by run.sh and test.sh.
+build_packages="g++ make cmake pkg-config qt6-base-dev libcpp-httplib-dev"
+# look-alikes for the faces the windows name; the program falls back without them
+font_packages="fonts-dejavu-core fonts-roboto-unhinted"

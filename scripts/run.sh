@@ -1,0 +1,14 @@
+#!/bin/sh
+# Installs what is missing, builds, and starts Guildkeep.
+set -eu
+cd "$(dirname "$0")/.."
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "guildkeep: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)" >&2
+    exit 1
+fi
+. scripts/packages.sh
+scripts/install-packages.sh $build_packages $font_packages
+
+cmake -S . -B build
+cmake --build build --parallel "$(nproc)" --target guildkeep
+exec build/guildkeep

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// A failure the user is told about. The number is stable for each kind of failure, so a
+// report can be recognised and searched for; the description names the file or address.
+struct Failure {
+    enum Number {
+        UserNameRefused = 101,
+        ProfilesFolderMissing = 102,
+        ProfileNotFound = 103,
+        ProfileUnreadable = 104,
+        ProfileTooShort = 105,
+        ProfileNotWritten = 106,
+
+        FetchFailed = 201,
+        FetchTimedOut = 202,
+        FetchHttpError = 203,
+        FetchTooLarge = 204,
+        FetchRedirectRefused = 205,
+    };
+
+    Number number;
+    QString description;
+};

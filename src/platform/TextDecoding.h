@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+// Text from files and from the web: UTF-8 when the bytes are valid UTF-8 (a leading
+// byte-order mark is dropped), otherwise Windows-1252, the 8-bit code page older
+// profiles and news files were written in.
+QString decodeText(QByteArrayView bytes);
+
+bool isValidUtf8(QByteArrayView bytes);
+QString decodeWindows1252(QByteArrayView bytes);

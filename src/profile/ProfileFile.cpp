@@ -1,0 +1,168 @@
+#include "ProfileFile.h"
+
+#include "ItemReader.h"
+#include "platform/TextDecoding.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+namespace profile {
+namespace {
+
+// One line of the file: either fixed text or the value of a field.
+struct Line {
+    const char* fixedText;
+    QString MemberProfile::*field;
+};
+
+constexpr const char* separator = "-----------------------------------";
+
+constexpr Line layout[itemCount] = {
+    {"~{Korrin`Forge Present Guildkeep v2.0.}~", nullptr},
+    {"|Clan Name|", nullptr},
+    {nullptr, &MemberProfile::clanName},
+    {"|Clan Tag|", nullptr},
+    {nullptr, &MemberProfile::clanTag},
+    {"|Clan Rank|", nullptr},
+    {nullptr, &MemberProfile::clanRank},
+    {"|Username|", nullptr},
+    {nullptr, &MemberProfile::username},
+    {"|Bots Name|", nullptr},
+    {nullptr, &MemberProfile::botsName},
+    {separator, nullptr},
+    {"|Real Name|", nullptr},
+    {nullptr, &MemberProfile::realName},
+    {"|Age|", nullptr},
+    {nullptr, &MemberProfile::age},
+    {"|Location|", nullptr},
+    {nullptr, &MemberProfile::location},
+    {"|AIM|", nullptr},
+    {nullptr, &MemberProfile::aim},
+    {"|MSN|", nullptr},
+    {nullptr, &MemberProfile::msn},
+    {"|Yahoo|", nullptr},
+    {nullptr, &MemberProfile::yahoo},
+    {"|E-Mail|", nullptr},
+    {nullptr, &MemberProfile::email},
+    {separator, nullptr},
+    {"~{End Of Profile}~", nullptr},
+};
+
+bool isRefusedInName(QChar c) {
+    return c == u'/' || c == u'\\' || c.unicode() < 32 || c.unicode() == 127;
+}
+
+std::optional<Failure> checkProfilesFolder(const QString& programFolder) {
+    const QString folder = programFolder + u"/Profiles"_s;
+    if (QFileInfo(folder).isDir())
+        return std::nullopt;
+    return Failure{Failure::ProfilesFolderMissing,
+                   u"There is no Profiles folder in the program's folder: %1"_s.arg(
+                       QDir::toNativeSeparators(folder))};
+}
+
+} // namespace
+
+QByteArray fileBytes(const MemberProfile& profile) {
+    QByteArray bytes;
+    for (const Line& line : layout) {
+        bytes += line.field ? (profile.*line.field).toUtf8() : QByteArray(line.fixedText);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+PathResult path(const QString& programFolder, const QString& username) {
+    if (std::any_of(username.cbegin(), username.cend(), isRefusedInName)) {
+        return {{},
+                Failure{Failure::UserNameRefused,
+                        u"The user name \"%1\" cannot name a profile file: it holds \"/\", \"\\\" "
+                        "or a control character."_s.arg(username)}};
+    }
+    return {programFolder + u"/Profiles/"_s + username + u".txt"_s, std::nullopt};
+}
+
+std::optional<Failure> save(const QString& programFolder, const MemberProfile& profile) {
+    const PathResult target = path(programFolder, profile.username);
+    if (target.failure)
+        return target.failure;
+    if (auto missing = checkProfilesFolder(programFolder))
+        return missing;
+
+    const auto notWritten = [&](const QString& reason) {
+        return Failure{Failure::ProfileNotWritten,
+                       u"Could not write the profile %1: %2"_s.arg(
+                           QDir::toNativeSeparators(target.path), reason)};
+    };
+    QSaveFile file(target.path);
+    if (!file.open(QIODevice::WriteOnly))
+        return notWritten(file.errorString());
+    const QByteArray bytes = fileBytes(profile);
+    // commit() misses an error that only shows when the buffer is flushed, and would put
+    // a cut-off file in place of the old one; so flush first and look.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return notWritten(reason);
+    }
+    if (!file.commit())
+        return notWritten(file.errorString());
+    return std::nullopt;
+}
+
+LoadResult load(const QString& programFolder, const QString& username) {
+    const PathResult source = path(programFolder, username);
+    if (source.failure)
+        return {{}, source.failure};
+    if (auto missing = checkProfilesFolder(programFolder))
+        return {{}, missing};
+
+    const QString shownPath = QDir::toNativeSeparators(source.path);
+    if (!QFileInfo::exists(source.path)) {
+        return {{},
+                Failure{Failure::ProfileNotFound,
+                        u"There is no profile for this user name: %1"_s.arg(shownPath)}};
+    }
+    const auto unreadable = [&](const QString& reason) {
+        return LoadResult{{},
+                          Failure{Failure::ProfileUnreadable,
+                                  u"Could not read the profile %1: %2"_s.arg(shownPath, reason)}};
+    };
+    QFile file(source.path);
+    if (!file.open(QIODevice::ReadOnly))
+        return unreadable(file.errorString());
+
+    ItemReader reader(file);
+    QList<QByteArray> items;
+    while (items.size() < itemCount) {
+        std::optional<QByteArray> item = reader.next();
+        if (!item)
+            break;
+        items.append(std::move(*item));
+    }
+    if (reader.readFailed())
+        return unreadable(file.errorString());
+    if (items.size() < itemCount) {
+        return {{},
+                Failure{Failure::ProfileTooShort,
+                        u"The profile %1 ends after %2 of its %3 items."_s.arg(shownPath)
+                            .arg(items.size())
+                            .arg(itemCount)}};
+    }
+
+    const bool utf8 = std::all_of(items.cbegin(), items.cend(), isValidUtf8);
+    LoadResult result;
+    for (int i = 0; i < itemCount; ++i) {
+        if (layout[i].field) {
+            result.profile.*layout[i].field =
+                utf8 ? QString::fromUtf8(items[i]) : decodeWindows1252(items[i]);
+        }
+    }
+    return result;
+}
+
+} // namespace profile

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "MemberProfile.h"
+#include "platform/Failure.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// A profile is kept as <program folder>/Profiles/<user name>.txt: 28 lines, each ended
+// by CR LF, read back by position.
+namespace profile {
+
+inline constexpr int itemCount = 28;
+
+// The 28 lines of the file, as written.
+QByteArray fileBytes(const MemberProfile& profile);
+
+// The file for a user name, or the reason the name cannot name one: a name that holds
+// "/", "\" or a control character would leave the Profiles folder or name no file.
+struct PathResult {
+    QString path;
+    std::optional<Failure> failure;
+};
+PathResult path(const QString& programFolder, const QString& username);
+
+// Writes the profile to the file of its user name, replacing it as a whole or not at all.
+std::optional<Failure> save(const QString& programFolder, const MemberProfile& profile);
+
+// Reads the profile of a user name: every value, or a failure and nothing.
+struct LoadResult {
+    MemberProfile profile;
+    std::optional<Failure> failure;
+};
+LoadResult load(const QString& programFolder, const QString& username);
+
+} // namespace profile

@@ -1,0 +1,15 @@
+#include "Fonts.h"
+
+#include <QFont>
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+void installFontSubstitutes() {
+    QFont::insertSubstitutions(u"Mael"_s, {u"Roboto Condensed"_s, u"DejaVu Sans Condensed"_s,
+                                           u"Liberation Sans Narrow"_s, u"DejaVu Sans"_s});
+    QFont::insertSubstitutions(u"MS Sans Serif"_s,
+                               {u"DejaVu Sans"_s, u"Liberation Sans"_s, u"Roboto"_s});
+    QFont::insertSubstitutions(u"Arial Black"_s,
+                               {u"Roboto Black"_s, u"DejaVu Sans"_s, u"Liberation Sans"_s});
+}

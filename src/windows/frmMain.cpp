@@ -1,0 +1,144 @@
+#include "frmMain.h"
+#include "ui_frmMain.h"
+
+#include "profile/ProfileFile.h"
+
+#include <QKeyEvent>
+#include <QLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Designer keeps whole point sizes only; these are the window's own.
+void setPointSize(QWidget* widget, qreal points) {
+    QFont font = widget->font();
+    font.setPointSizeF(points);
+    widget->setFont(font);
+}
+
+} // namespace
+
+frmMain::frmMain(QString programFolder, ShowMessage showMessage, QWidget* parent)
+    : QMainWindow(parent)
+    , ui(std::make_unique<Ui::frmMain>())
+    , programFolder_(std::move(programFolder))
+    , showMessage_(std::move(showMessage)) {
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    // The window font shows nowhere: every control has its own, and the menus keep the
+    // desktop's.
+    setPointSize(this, 11.25);
+    ui->menubar->setFont(QApplication::font(ui->menubar));
+    setPointSize(ui->lblOk, 14.25);
+    setPointSize(ui->lblCancel, 14.25);
+    for (QLineEdit* box : boxes()) {
+        setPointSize(box, 8.25);
+        box->installEventFilter(this);
+    }
+
+    connect(ui->lblOk, &ClickableLabel::clicked, this, &frmMain::lblOk_Click);
+    connect(ui->lblCancel, &ClickableLabel::clicked, this, &frmMain::lblCancel_Click);
+    connect(ui->mnuCreate, &QAction::triggered, this, &frmMain::mnuCreate_Click);
+    connect(ui->mnuLoad, &QAction::triggered, this, &frmMain::mnuLoad_Click);
+    connect(ui->mnuClear, &QAction::triggered, this, &frmMain::mnuClear_Click);
+    connect(ui->mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
+    connect(ui->mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
+    connect(ui->mnuThanks, &QAction::triggered, this, &frmMain::mnuThanks_Click);
+    connect(ui->mnuUpdate, &QAction::triggered, this, &frmMain::mnuUpdate_Click);
+    connect(ui->mnuNews, &QAction::triggered, this, &frmMain::mnuNews_Click);
+
+    ui->txtClanName->setFocus();
+}
+
+frmMain::~frmMain() = default;
+
+std::array<QLineEdit*, 12> frmMain::boxes() const {
+    return {ui->txtClanName, ui->txtClanTag,  ui->txtClanRank, ui->txtUsername,
+            ui->txtBotsName, ui->txtRealName, ui->txtAge,      ui->txtLocation,
+            ui->txtAim,      ui->txtMsn,      ui->txtYahoo,    ui->txtEmail};
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    // A text box would take Ctrl+X as Cut before the menu sees it; the key belongs to Exit.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (QKeySequence(key->keyCombination()) == ui->mnuExit->shortcut()) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::lblOk_Click() {
+    saveProfile();
+}
+
+void frmMain::lblCancel_Click() {
+    emit quitRequested();
+}
+
+void frmMain::mnuCreate_Click() {
+    saveProfile();
+}
+
+void frmMain::mnuLoad_Click() {
+    const profile::LoadResult loaded = profile::load(programFolder_, ui->txtUsername->text());
+    if (loaded.failure) {
+        reportFailure(*loaded.failure);
+        return;
+    }
+    const std::array<QLineEdit*, 12> fieldBoxes = boxes();
+    for (std::size_t i = 0; i < fieldBoxes.size(); ++i)
+        fieldBoxes[i]->setText(loaded.profile.*MemberProfile::fields[i]);
+}
+
+void frmMain::mnuClear_Click() {
+    for (QLineEdit* box : boxes())
+        box->clear();
+}
+
+void frmMain::mnuExit_Click() {
+    emit quitRequested();
+}
+
+void frmMain::mnuAbout_Click() {
+    emit aboutRequested();
+}
+
+void frmMain::mnuThanks_Click() {
+    emit thanksRequested();
+}
+
+void frmMain::mnuUpdate_Click() {
+    emit updateRequested();
+}
+
+void frmMain::mnuNews_Click() {
+    emit newsRequested();
+}
+
+void frmMain::saveProfile() {
+    if (const auto failure = profile::save(programFolder_, profileInBoxes())) {
+        reportFailure(*failure);
+        return;
+    }
+    showMessage_({u"Config Update"_s, u"Configuration Completed,Check Profiles Folder For Config"_s,
+                  Message::Icon::Information});
+}
+
+void frmMain::reportFailure(const Failure& failure) {
+    showMessage_(failureMessage(failure));
+}
+
+MemberProfile frmMain::profileInBoxes() const {
+    MemberProfile profile;
+    const std::array<QLineEdit*, 12> fieldBoxes = boxes();
+    for (std::size_t i = 0; i < fieldBoxes.size(); ++i)
+        profile.*MemberProfile::fields[i] = fieldBoxes[i]->text();
+    return profile;
+}

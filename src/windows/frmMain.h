@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/Message.h"
+#include "profile/MemberProfile.h"
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+namespace Ui {
+class frmMain;
+}
+class QLineEdit;
+struct Failure;
+
+// The start-up window: the twelve boxes of one profile card, and the menus that reach
+// everything else. The secondary windows and the program's end belong to the program,
+// so the menu items that need them only ask for them.
+class frmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    frmMain(QString programFolder, ShowMessage showMessage, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // The twelve boxes in card order.
+    std::array<QLineEdit*, 12> boxes() const;
+
+signals:
+    void quitRequested();
+    void aboutRequested();
+    void thanksRequested();
+    void updateRequested();
+    void newsRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void lblOk_Click();
+    void lblCancel_Click();
+    void mnuCreate_Click();
+    void mnuLoad_Click();
+    void mnuClear_Click();
+    void mnuExit_Click();
+    void mnuAbout_Click();
+    void mnuThanks_Click();
+    void mnuUpdate_Click();
+    void mnuNews_Click();
+
+    void saveProfile();
+    void reportFailure(const Failure& failure);
+    MemberProfile profileInBoxes() const;
+
+    std::unique_ptr<Ui::frmMain> ui;
+    const QString programFolder_;
+    const ShowMessage showMessage_;
+};
