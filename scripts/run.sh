@@ -1,5 +1,6 @@
 #!/bin/sh
-# Installs what is missing, builds, and starts Guildkeep.
+# Installs what is missing, builds, and starts Guildkeep, with the demo update and news
+# site of site/ served on 127.0.0.1:8642 while it runs.
 set -eu
 cd "$(dirname "$0")/.."
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
@@ -10,5 +11,9 @@ fi
 scripts/install-packages.sh $build_packages $font_packages
 
 cmake -S . -B build
-cmake --build build --parallel "$(nproc)" --target guildkeep
-exec build/guildkeep
+cmake --build build --parallel "$(nproc)" --target guildkeep site-server
+
+build/tools/site-server site 8642 &
+server=$!
+trap 'kill $server 2>/dev/null || true' EXIT INT TERM
+build/guildkeep

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 . scripts/packages.sh
 scripts/install-packages.sh $build_packages $font_packages xvfb xauth xdotool imagemagick
 cmake -S . -B build >/dev/null
-cmake --build build --parallel "$(nproc)" --target guildkeep
+cmake --build build --parallel "$(nproc)" --target guildkeep site-server
 out=$(realpath -m "${1:-docs/screenshots}")
 mkdir -p "$out"
 exec xvfb-run -a -s '-screen 0 1024x768x24' scripts/take-screenshots.sh "$out"

@@ -128,7 +128,13 @@ void MainWindowTest::initTestCase() {
 void MainWindowTest::init() {
     folder = std::make_unique<ProgramFolder>();
     messages.shown.clear();
-    program = std::make_unique<Program>(folder->path(), messages.recorder());
+    // Nothing in these tests goes to the network.
+    program = std::make_unique<Program>(
+        Environment{folder->path(), u"http://127.0.0.1:9"_s,
+                    [](const QUrl&) {
+                        return FetchResult{{}, Failure{Failure::FetchFailed, {}}};
+                    },
+                    [](const QUrl&) { return false; }, messages.recorder()});
     window = &program->mainWindow();
     window->show();
     window->activateWindow();

@@ -1,3 +1,4 @@
+#include "BuildConfig.h"
 #include "MessageBox.h"
 #include "Program.h"
 #include "windows/Fonts.h"
@@ -12,7 +13,14 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(u":/pictures/guildkeep.ico"_s));
     installFontSubstitutes();
 
-    Program program(QCoreApplication::applicationDirPath(), showMessageBox);
+    WebFetch webFetch;
+    Program program({
+        .programFolder = QCoreApplication::applicationDirPath(),
+        .siteAddress = QString::fromUtf16(build::siteAddress),
+        .fetch = [&webFetch](const QUrl& url) { return webFetch.get(url); },
+        .openUrl = openWithDesktop,
+        .showMessage = showMessageBox,
+    });
     program.mainWindow().show();
     return QApplication::exec();
 }

@@ -39,3 +39,7 @@ QString decodeText(QByteArrayView bytes) {
         return text;
     return decodeWindows1252(bytes);
 }
+
+QString lineFeedsToCrLf(QString text) {
+    return text.replace(u'\n', QStringLiteral("\r\n"));
+}

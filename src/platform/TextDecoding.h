@@ -9,4 +9,8 @@
 QString decodeText(QByteArrayView bytes);
 
 bool isValidUtf8(QByteArrayView bytes);
+
+// Text fetched from the web is shown with every LF turned into CR LF; CRs already there
+// are left alone, so CR LF becomes CR CR LF.
+QString lineFeedsToCrLf(QString text);
 QString decodeWindows1252(QByteArrayView bytes);

@@ -1,0 +1,7 @@
+#include "DesktopUrl.h"
+
+#include <QDesktopServices>
+
+bool openWithDesktop(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
+}

@@ -1,0 +1,275 @@
+// The live update window, opened from the main window's menu and driven by its buttons,
+// against a real server on 127.0.0.1.
+
+#include "app/Program.h"
+#include "support/HttpServer.h"
+#include "support/MessageLog.h"
+#include "support/ProgramFolder.h"
+#include "support/UrlLog.h"
+#include "windows/frmUpdate.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString welcome = u"Click 'Check For Update' to check for the newest version of App!\n"_s;
+const QString failureText = u"Error Connecting to App's Website!"_s;
+
+} // namespace
+
+class UpdateWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensNotYetUsed();
+    void updateOffered();
+    void upToDate();
+    void firstCheckWhoseNotesFail();
+    void laterCheckFailsAfterACompleteOne();
+    void reopeningRestoresTheControlsButKeepsDLWhat();
+    void openingTwiceGivesOneWindow();
+    void busyPointerDuringTheCheck();
+    void onlyWebAddressesGoToTheDesktop();
+
+private:
+    void openWindow();
+    void check();
+    QWidget* window() const;
+    template <typename T>
+    T* control(const QString& name) const;
+    QStringList listEntries() const;
+    QString archive(const QString& name) const;
+
+    std::unique_ptr<HttpServer> server;
+    std::unique_ptr<WebFetch> webFetch;
+    std::unique_ptr<ProgramFolder> folder;
+    MessageLog messages;
+    UrlLog urls;
+    std::unique_ptr<Program> program;
+};
+
+void UpdateWindowTest::init() {
+    server = std::make_unique<HttpServer>();
+    server->serve("/VLKRroster/app.txt", "2.10");
+    server->serve("/VLKRroster/news.txt", "Faster saving.\nNew icon.\n");
+    webFetch = std::make_unique<WebFetch>(1s);
+    folder = std::make_unique<ProgramFolder>();
+    messages.shown.clear();
+    urls.opened.clear();
+    program = std::make_unique<Program>(Environment{
+        folder->path(), server->address(), [this](const QUrl& url) { return webFetch->get(url); },
+        urls.recorder(), messages.recorder()});
+    program->mainWindow().show();
+}
+
+void UpdateWindowTest::cleanup() {
+    program.reset();
+    folder.reset();
+    webFetch.reset();
+    server.reset();
+}
+
+void UpdateWindowTest::openWindow() {
+    program->mainWindow().findChild<QAction*>(u"mnuUpdate"_s)->trigger();
+    QVERIFY(window());
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+}
+
+void UpdateWindowTest::check() {
+    QTest::mouseClick(control<QPushButton>(u"Command1"_s), Qt::LeftButton);
+}
+
+QWidget* UpdateWindowTest::window() const {
+    return program->updateForm() ? program->updateForm()->window() : nullptr;
+}
+
+template <typename T>
+T* UpdateWindowTest::control(const QString& name) const {
+    T* found = window()->findChild<T*>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
+QStringList UpdateWindowTest::listEntries() const {
+    QStringList entries;
+    const auto* list = control<QListWidget>(u"List1"_s);
+    for (int i = 0; i < list->count(); ++i)
+        entries.append(list->item(i)->text());
+    return entries;
+}
+
+QString UpdateWindowTest::archive(const QString& name) const {
+    return server->address() + u"/VLKRroster/"_s + name;
+}
+
+void UpdateWindowTest::opensNotYetUsed() {
+    QVERIFY(!program->updateForm()); // made on first opening
+    openWindow();
+
+    QCOMPARE(window()->windowTitle(), u"Live Update 2.0"_s);
+    QCOMPARE(window()->size(), QSize(441, 201));
+    QCOMPARE(window()->minimumSize(), window()->maximumSize());
+    QVERIFY(
+        !(window()->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    const QPoint offCentre =
+        window()->geometry().center() - window()->screen()->availableGeometry().center();
+    QVERIFY(offCentre.manhattanLength() <= 2); // rounding of odd sizes
+    QCOMPARE(window()->property("picture").value<QPixmap>().size(), QSize(1024, 768));
+    QVERIFY(window()->parentWidget() == nullptr); // no owner
+    QVERIFY(program->mainWindow().isVisible());
+
+    QCOMPARE(control<QPlainTextEdit>(u"Text1"_s)->toPlainText(), welcome);
+    QCOMPARE(listEntries(), QStringList());
+    QVERIFY(control<QPushButton>(u"Command1"_s)->isEnabled());
+    QVERIFY(!control<QPushButton>(u"Command2"_s)->isEnabled());
+    QCOMPARE(control<QLabel>(u"Label1"_s)->text(), u"Information About Newest Update:"_s);
+    QCOMPARE(control<QLabel>(u"Label2"_s)->text(), u"Available Update:"_s);
+    QCOMPARE(control<QPushButton>(u"Command3"_s)->text(), u"Close"_s);
+    QCOMPARE(window()->focusWidget(), control<QPushButton>(u"Command1"_s));
+    QCOMPARE(server->requestCount("/VLKRroster/app.txt"), 0); // opening checks nothing
+}
+
+void UpdateWindowTest::updateOffered() {
+    openWindow();
+    check();
+
+    QCOMPARE(listEntries(), QStringList{u"App v2.1"_s});
+    auto* notes = control<QPlainTextEdit>(u"Text1"_s);
+    QCOMPARE(notes->toPlainText(), u"Faster saving.\nNew icon.\n"_s);
+    QVERIFY(!notes->font().bold());
+    QVERIFY(control<QPushButton>(u"Command2"_s)->isEnabled());
+    QCOMPARE(program->updateForm()->DLWhat, archive(u"app210.zip"_s));
+
+    QTest::mouseClick(control<QPushButton>(u"Command2"_s), Qt::LeftButton);
+    QCOMPARE(urls.opened, QList<QUrl>{QUrl(archive(u"app210.zip"_s))});
+    QVERIFY(messages.shown.isEmpty());
+    QVERIFY(window()->isVisible());
+}
+
+void UpdateWindowTest::upToDate() {
+    server->serve("/VLKRroster/app.txt", "2.00");
+    openWindow();
+    check();
+
+    QCOMPARE(listEntries(), QStringList{u"No New Version's!"_s});
+    QCOMPARE(program->updateForm()->DLWhat, u"none"_s);
+    QVERIFY(control<QPushButton>(u"Command2"_s)->isEnabled());
+
+    QTest::mouseClick(control<QPushButton>(u"Command2"_s), Qt::LeftButton);
+    const Message nothingToDownload{u"Guildkeep"_s, u"You Are Up To Date or Have Not Checked!"_s,
+                                    Message::Icon::None};
+    QCOMPARE(messages.shown, QList<Message>{nothingToDownload});
+    QVERIFY(urls.opened.isEmpty());
+}
+
+void UpdateWindowTest::firstCheckWhoseNotesFail() {
+    server->serve("/VLKRroster/news.txt", "gone", 404);
+    openWindow();
+    check();
+
+    QCOMPARE(listEntries(), QStringList{u"App v2.1"_s});
+    QCOMPARE(program->updateForm()->DLWhat, archive(u"app210.zip"_s));
+    QVERIFY(!control<QPushButton>(u"Command2"_s)->isEnabled());
+    auto* text = control<QPlainTextEdit>(u"Text1"_s);
+    QCOMPARE(text->toPlainText(), failureText);
+    QCOMPARE(text->font().pointSize(), 12);
+    QVERIFY(text->font().bold());
+    QVERIFY(messages.shown.isEmpty()); // shown in the window, not in a box
+}
+
+void UpdateWindowTest::laterCheckFailsAfterACompleteOne() {
+    openWindow();
+    check();
+    QVERIFY(control<QPushButton>(u"Command2"_s)->isEnabled());
+
+    server->hang("/VLKRroster/app.txt");
+    check();
+    QCOMPARE(listEntries(), QStringList());
+    QCOMPARE(control<QPlainTextEdit>(u"Text1"_s)->toPlainText(), failureText);
+    QVERIFY(control<QPushButton>(u"Command2"_s)->isEnabled());
+    QTest::mouseClick(control<QPushButton>(u"Command2"_s), Qt::LeftButton);
+    QCOMPARE(urls.opened, QList<QUrl>{QUrl(archive(u"app210.zip"_s))});
+
+    // The failure's font stays: the next notes come in 12-point bold too.
+    server->serve("/VLKRroster/app.txt", "3");
+    check();
+    auto* text = control<QPlainTextEdit>(u"Text1"_s);
+    QCOMPARE(listEntries(), QStringList{u"App v3"_s});
+    QCOMPARE(text->toPlainText(), u"Faster saving.\nNew icon.\n"_s);
+    QCOMPARE(text->font().pointSize(), 12);
+    QVERIFY(text->font().bold());
+    QCOMPARE(program->updateForm()->DLWhat, archive(u"app3.zip"_s));
+}
+
+void UpdateWindowTest::reopeningRestoresTheControlsButKeepsDLWhat() {
+    server->serve("/VLKRroster/news.txt", "gone", 404);
+    openWindow();
+    check();
+    const frmUpdate* form = program->updateForm();
+    QPointer<QWidget> first = window();
+
+    QTest::mouseClick(control<QPushButton>(u"Command3"_s), Qt::LeftButton);
+    QTRY_VERIFY(!first); // the on-screen window is gone
+    QVERIFY(program->mainWindow().isVisible());
+
+    openWindow();
+    QCOMPARE(program->updateForm(), form);
+    QCOMPARE(form->DLWhat, archive(u"app210.zip"_s));
+    auto* text = control<QPlainTextEdit>(u"Text1"_s);
+    QCOMPARE(text->toPlainText(), welcome);
+    QVERIFY(!text->font().bold());
+    QCOMPARE(text->font().pointSize(), QApplication::font(text).pointSize());
+    QCOMPARE(listEntries(), QStringList());
+    QVERIFY(!control<QPushButton>(u"Command2"_s)->isEnabled());
+}
+
+void UpdateWindowTest::openingTwiceGivesOneWindow() {
+    openWindow();
+    QWidget* first = window();
+    openWindow();
+    QCOMPARE(window(), first);
+    int updateWindows = 0;
+    for (const QWidget* topLevel : QApplication::topLevelWidgets())
+        updateWindows += topLevel->objectName() == u"frmUpdate"_s && topLevel->isVisible();
+    QCOMPARE(updateWindows, 1);
+}
+
+void UpdateWindowTest::busyPointerDuringTheCheck() {
+    server->delay("/VLKRroster/app.txt", "2.10", 300ms);
+    openWindow();
+    Qt::CursorShape during = Qt::ArrowCursor;
+    QTimer::singleShot(100ms, window(), [&] { during = window()->cursor().shape(); });
+    check();
+    QCOMPARE(during, Qt::WaitCursor);
+    QCOMPARE(window()->cursor().shape(), Qt::ArrowCursor);
+}
+
+void UpdateWindowTest::onlyWebAddressesGoToTheDesktop() {
+    openWindow();
+    check();
+    for (const QString& target :
+         {u"file:///etc/passwd"_s, u"javascript:alert(1)"_s, u"/usr/bin/xterm"_s}) {
+        program->updateForm()->DLWhat = target;
+        QTest::mouseClick(control<QPushButton>(u"Command2"_s), Qt::LeftButton);
+    }
+    QVERIFY(urls.opened.isEmpty());
+    QVERIFY(messages.shown.isEmpty());
+}
+
+QTEST_MAIN(UpdateWindowTest)
+#include "tst_updatewindow.moc"
