@@ -31,7 +31,7 @@ shoot() {
     echo "$out/$2"
 }
 
-window=$(find_window "Guildkeep")
+window=$(find_window "Guildkeep") || exit 1
 
 # A filled-in card, typed as a user would.
 xdotool mousemove --window "$window" 170 40 click 1
@@ -46,6 +46,27 @@ shoot "$window" main-window.png
 
 # Updater, Update To New Version, then Check for Update, which has the focus.
 xdotool key alt+u Return
-update=$(find_window "Live Update")
+update=$(find_window "Live Update") || exit 1
 xdotool key --window "$update" space
 shoot "$update" update-window.png
+
+# The main window takes the keys again: a click where no control and no other window is.
+focus_main() {
+    xdotool mousemove --window "$window" 250 440 click 1
+}
+
+# Updater, the news item.
+focus_main
+xdotool key alt+u Down Return
+news=$(find_window "News") || exit 1
+shoot "$news" news-window.png
+
+# Help, About and Help, Special Thanks.
+focus_main
+xdotool key alt+h Return
+about=$(find_window "About MyApp") || exit 1
+shoot "$about" about-window.png
+focus_main
+xdotool key alt+h Down Return
+thanks=$(find_window "Special Thanks") || exit 1
+shoot "$thanks" thanks-window.png

@@ -2,8 +2,8 @@
 // the keyboard; then the profile files and the message boxes are looked at.
 
 #include "app/Program.h"
-#include "support/MessageLog.h"
-#include "support/ProgramFolder.h"
+#include "support/EventLoop.h"
+#include "support/TestProgram.h"
 #include "windows/Fonts.h"
 
 #include <QAction>
@@ -55,7 +55,8 @@ const QByteArray sampleFile = "~{Korrin`Forge Present Guildkeep v2.0.}~\r\n"
                               "~{End Of Profile}~\r\n";
 
 // Types like a keyboard would, non-ASCII characters included.
-void typeText(QWidget* widget, const QString& text) {
+void typeText(QWidget* widget, const QString& text)
+{
     for (const char32_t codePoint : text.toUcs4()) {
         const QString typed = QString::fromUcs4(&codePoint, 1);
         if (codePoint < 128 && codePoint >= 32)
@@ -115,52 +116,50 @@ private:
     void trigger(const QString& action);
     void click(const QString& label);
 
-    std::unique_ptr<ProgramFolder> folder;
-    MessageLog messages;
-    std::unique_ptr<Program> program;
+    std::unique_ptr<TestProgram> test;
+    ProgramFolder* folder = nullptr;
+    MessageLog* messages = nullptr;
     frmMain* window = nullptr;
 };
 
-void MainWindowTest::initTestCase() {
+void MainWindowTest::initTestCase()
+{
     installFontSubstitutes();
 }
 
-void MainWindowTest::init() {
-    folder = std::make_unique<ProgramFolder>();
-    messages.shown.clear();
-    // Nothing in these tests goes to the network.
-    program = std::make_unique<Program>(
-        Environment{folder->path(), u"http://127.0.0.1:9"_s,
-                    [](const QUrl&) {
-                        return FetchResult{{}, Failure{Failure::FetchFailed, {}}};
-                    },
-                    [](const QUrl&) { return false; }, messages.recorder()});
-    window = &program->mainWindow();
-    window->show();
+void MainWindowTest::init()
+{
+    test = std::make_unique<TestProgram>();
+    folder = &test->folder;
+    messages = &test->messages;
+    window = &test->program->mainWindow();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
-void MainWindowTest::cleanup() {
-    program.reset();
-    folder.reset();
+void MainWindowTest::cleanup()
+{
+    test.reset();
 }
 
-QLineEdit* MainWindowTest::box(const QString& name) const {
+QLineEdit* MainWindowTest::box(const QString& name) const
+{
     auto* found = window->findChild<QLineEdit*>(name);
     if (!found)
         qFatal("no text box %s", qPrintable(name));
     return found;
 }
 
-QStringList MainWindowTest::boxTexts() const {
+QStringList MainWindowTest::boxTexts() const
+{
     QStringList texts;
     for (const QString& name : boxNames)
         texts.append(box(name)->text());
     return texts;
 }
 
-void MainWindowTest::fillBoxes(const QStringList& texts) {
+void MainWindowTest::fillBoxes(const QStringList& texts)
+{
     for (qsizetype i = 0; i < boxNames.size(); ++i) {
         QLineEdit* target = box(boxNames[i]);
         target->clear();
@@ -169,19 +168,22 @@ void MainWindowTest::fillBoxes(const QStringList& texts) {
     }
 }
 
-void MainWindowTest::trigger(const QString& action) {
+void MainWindowTest::trigger(const QString& action)
+{
     auto* found = window->findChild<QAction*>(action);
     QVERIFY2(found, qPrintable(action));
     found->trigger();
 }
 
-void MainWindowTest::click(const QString& label) {
+void MainWindowTest::click(const QString& label)
+{
     auto* found = window->findChild<QLabel*>(label);
     QVERIFY2(found, qPrintable(label));
     QTest::mouseClick(found, Qt::LeftButton, {}, QPoint(found->width() - 3, found->height() - 3));
 }
 
-void MainWindowTest::opensEmptyWithFocusInClanName() {
+void MainWindowTest::opensEmptyWithFocusInClanName()
+{
     QCOMPARE(window->windowTitle(), u"Guildkeep v2.0. Authored by Korrin`Forge"_s);
     QCOMPARE(window->centralWidget()->size(), QSize(577, 503));
     QCOMPARE(window->minimumSize(), window->maximumSize()); // the frame cannot be resized
@@ -194,7 +196,8 @@ void MainWindowTest::opensEmptyWithFocusInClanName() {
     QCOMPARE(QApplication::focusWidget(), box(u"txtClanName"_s));
 }
 
-void MainWindowTest::labelsFitTheirBoxes() {
+void MainWindowTest::labelsFitTheirBoxes()
+{
     // What a label draws, from the top of its box, must lie inside the box: nothing cut off.
     const QList<QLabel*> labels = window->centralWidget()->findChildren<QLabel*>();
     QCOMPARE(labels.size(), 14);
@@ -212,7 +215,8 @@ void MainWindowTest::labelsFitTheirBoxes() {
     }
 }
 
-void MainWindowTest::menusHoldTheItems() {
+void MainWindowTest::menusHoldTheItems()
+{
     QStringList seen;
     for (QAction* title : window->menuBar()->actions()) {
         seen.append(title->menu()->objectName() + u' ' + title->text());
@@ -239,29 +243,32 @@ void MainWindowTest::menusHoldTheItems() {
     QCOMPARE(window->findChild<QAction*>(u"mnuExit"_s)->shortcut(), QKeySequence(u"Ctrl+X"_s));
 }
 
-void MainWindowTest::saveWritesTheExactFile() {
+void MainWindowTest::saveWritesTheExactFile()
+{
     fillBoxes(sample);
     box(u"txtAge"_s)->setFocus();
     click(u"lblOk"_s);
 
     QCOMPARE(folder->readProfile(u"Ravel"_s), sampleFile);
-    QCOMPARE(messages.shown, QList<Message>{savedMessage});
+    QCOMPARE(messages->shown, QList<Message>{savedMessage});
     QCOMPARE(boxTexts(), sample);
     QCOMPARE(QApplication::focusWidget(), box(u"txtAge"_s));
 }
 
-void MainWindowTest::saveByMenuReplacesTheFile() {
+void MainWindowTest::saveByMenuReplacesTheFile()
+{
     folder->writeProfile(u"Ravel"_s, QByteArray(5000, 'x'));
     fillBoxes(sample);
     trigger(u"mnuCreate"_s);
 
     QCOMPARE(folder->readProfile(u"Ravel"_s), sampleFile);
-    QCOMPARE(messages.shown, QList<Message>{savedMessage});
+    QCOMPARE(messages->shown, QList<Message>{savedMessage});
     QCOMPARE(QDir(folder->path() + u"/Profiles"_s).entryList(QDir::Files),
              QStringList{u"Ravel.txt"_s});
 }
 
-void MainWindowTest::roundTripKeepsEveryField_data() {
+void MainWindowTest::roundTripKeepsEveryField_data()
+{
     QTest::addColumn<QStringList>("texts");
     QTest::newRow("plain") << sample;
     QTest::newRow("every field empty") << QStringList(12);
@@ -284,7 +291,8 @@ void MainWindowTest::roundTripKeepsEveryField_data() {
                        u"19"_s,   u"Lyon"_s, u"a"_s,       u"b"_s, u"c"_s,    u"d"_s};
 }
 
-void MainWindowTest::roundTripKeepsEveryField() {
+void MainWindowTest::roundTripKeepsEveryField()
+{
     QFETCH(QStringList, texts);
     fillBoxes(texts);
     click(u"lblOk"_s);
@@ -295,10 +303,11 @@ void MainWindowTest::roundTripKeepsEveryField() {
     trigger(u"mnuLoad"_s);
 
     QCOMPARE(boxTexts(), texts);
-    QCOMPARE(messages.shown, QList<Message>{savedMessage}); // a load shows nothing
+    QCOMPARE(messages->shown, QList<Message>{savedMessage}); // a load shows nothing
 }
 
-void MainWindowTest::valuesThatDoNotLoadBack_data() {
+void MainWindowTest::valuesThatDoNotLoadBack_data()
+{
     // Values are written unquoted and read back item by item, so these come back changed.
     QTest::addColumn<QStringList>("saved");
     QTest::addColumn<QStringList>("loaded");
@@ -344,7 +353,8 @@ void MainWindowTest::valuesThatDoNotLoadBack_data() {
     QTest::newRow("quotes are dropped, a comma inside them kept") << quoted << quotedLoaded;
 }
 
-void MainWindowTest::valuesThatDoNotLoadBack() {
+void MainWindowTest::valuesThatDoNotLoadBack()
+{
     QFETCH(QStringList, saved);
     QFETCH(QStringList, loaded);
     fillBoxes(saved);
@@ -355,7 +365,8 @@ void MainWindowTest::valuesThatDoNotLoadBack() {
     QCOMPARE(boxTexts(), loaded);
 }
 
-void MainWindowTest::loadTakesValuesByPosition() {
+void MainWindowTest::loadTakesValuesByPosition()
+{
     // Edited labels and separators, extra lines, and a user name line that differs from
     // the file's name: values are taken by position alone.
     folder->writeProfile(u"Ravel"_s, readFixture(u"edited-fixed-lines.txt"_s));
@@ -366,10 +377,11 @@ void MainWindowTest::loadTakesValuesByPosition() {
     expected[3] = u"Rav"_s;
     expected[6] = u"23"_s;
     QCOMPARE(boxTexts(), expected);
-    QVERIFY(messages.shown.isEmpty());
+    QVERIFY(messages->shown.isEmpty());
 }
 
-void MainWindowTest::loadsWindows1252Files() {
+void MainWindowTest::loadsWindows1252Files()
+{
     folder->writeProfile(u"Zoë"_s, readFixture(u"windows-1252.txt"_s));
     typeText(box(u"txtUsername"_s), u"Zoë"_s);
     trigger(u"mnuLoad"_s);
@@ -379,7 +391,8 @@ void MainWindowTest::loadsWindows1252Files() {
                           u"zoë@msn.example"_s, u"naïve_zoe"_s, u"zoe@example.fr"_s}));
 }
 
-void MainWindowTest::clearEmptiesTheBoxesOnly() {
+void MainWindowTest::clearEmptiesTheBoxesOnly()
+{
     fillBoxes(sample);
     click(u"lblOk"_s);
     const auto before = folder->snapshot();
@@ -389,10 +402,11 @@ void MainWindowTest::clearEmptiesTheBoxesOnly() {
     QCOMPARE(boxTexts(), QStringList(12));
     QCOMPARE(QApplication::focusWidget(), box(u"txtMsn"_s));
     QCOMPARE(folder->snapshot(), before);
-    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages->shown.size(), 1);
 }
 
-void MainWindowTest::loadFailureChangesNothing_data() {
+void MainWindowTest::loadFailureChangesNothing_data()
+{
     QTest::addColumn<QString>("username");
     QTest::addColumn<QByteArray>("file"); // empty: no file
     QTest::addColumn<int>("number");
@@ -404,7 +418,8 @@ void MainWindowTest::loadFailureChangesNothing_data() {
         << u"Short"_s << readFixture(u"too-short.txt"_s) << 105 << u"/Profiles/Short.txt"_s;
 }
 
-void MainWindowTest::loadFailureChangesNothing() {
+void MainWindowTest::loadFailureChangesNothing()
+{
     QFETCH(QString, username);
     QFETCH(QByteArray, file);
     QFETCH(int, number);
@@ -418,8 +433,8 @@ void MainWindowTest::loadFailureChangesNothing() {
     trigger(u"mnuLoad"_s);
 
     QCOMPARE(boxTexts(), typed);
-    QCOMPARE(messages.shown.size(), 1);
-    const Message& report = messages.shown.first();
+    QCOMPARE(messages->shown.size(), 1);
+    const Message& report = messages->shown.first();
     QCOMPARE(report.caption, u"Guildkeep"_s);
     QCOMPARE(report.icon, Message::Icon::Critical);
     QVERIFY2(report.text.startsWith(u"Error %1: "_s.arg(number)), qPrintable(report.text));
@@ -427,7 +442,8 @@ void MainWindowTest::loadFailureChangesNothing() {
     QVERIFY(window->isVisible()); // the program goes on
 }
 
-void MainWindowTest::saveFailureKeepsTheOldFile_data() {
+void MainWindowTest::saveFailureKeepsTheOldFile_data()
+{
     QTest::addColumn<QString>("failure");
     QTest::newRow("Profiles folder missing") << u"missing"_s;
     QTest::newRow("Profiles is a file") << u"file"_s;
@@ -435,7 +451,8 @@ void MainWindowTest::saveFailureKeepsTheOldFile_data() {
     QTest::newRow("the disk is full") << u"full"_s;
 }
 
-void MainWindowTest::saveFailureKeepsTheOldFile() {
+void MainWindowTest::saveFailureKeepsTheOldFile()
+{
     QFETCH(QString, failure);
     const QString profiles = folder->path() + u"/Profiles"_s;
     const QByteArray old = "the earlier profile, kept as it was\r\n";
@@ -467,15 +484,16 @@ void MainWindowTest::saveFailureKeepsTheOldFile() {
         setrlimit(RLIMIT_FSIZE, &saved);
 
     QCOMPARE(folder->snapshot(), before);
-    QCOMPARE(messages.shown.size(), 1);
-    QVERIFY(messages.shown.first() != savedMessage);
-    QCOMPARE(messages.shown.first().caption, u"Guildkeep"_s);
-    QVERIFY2(messages.shown.first().text.contains(u"Profiles"_s),
-             qPrintable(messages.shown.first().text));
+    QCOMPARE(messages->shown.size(), 1);
+    QVERIFY(messages->shown.first() != savedMessage);
+    QCOMPARE(messages->shown.first().caption, u"Guildkeep"_s);
+    QVERIFY2(messages->shown.first().text.contains(u"Profiles"_s),
+             qPrintable(messages->shown.first().text));
     QCOMPARE(boxTexts(), sample);
 }
 
-void MainWindowTest::refusedUserNameTouchesNoFile_data() {
+void MainWindowTest::refusedUserNameTouchesNoFile_data()
+{
     QTest::addColumn<QString>("username");
     QTest::newRow("slash") << u"../outside"_s;
     QTest::newRow("backslash") << u"..\\outside"_s;
@@ -483,7 +501,8 @@ void MainWindowTest::refusedUserNameTouchesNoFile_data() {
     QTest::newRow("delete") << u"a\x7f"_s;
 }
 
-void MainWindowTest::refusedUserNameTouchesNoFile() {
+void MainWindowTest::refusedUserNameTouchesNoFile()
+{
     QFETCH(QString, username);
     const auto before = folder->snapshot();
     QStringList typed = sample;
@@ -495,13 +514,14 @@ void MainWindowTest::refusedUserNameTouchesNoFile() {
     trigger(u"mnuLoad"_s);
 
     QCOMPARE(folder->snapshot(), before);
-    QCOMPARE(messages.shown.size(), 2);
-    for (const Message& report : messages.shown)
+    QCOMPARE(messages->shown.size(), 2);
+    for (const Message& report : messages->shown)
         QVERIFY2(report.text.startsWith(u"Error 101: "_s), qPrintable(report.text));
     QCOMPARE(boxTexts(), typed);
 }
 
-void MainWindowTest::tabWalksTheBoxesAndWraps() {
+void MainWindowTest::tabWalksTheBoxesAndWraps()
+{
     QStringList visited{QApplication::focusWidget()->objectName()};
     for (int i = 0; i < 12; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -512,7 +532,8 @@ void MainWindowTest::tabWalksTheBoxesAndWraps() {
     QCOMPARE(QApplication::focusWidget(), box(u"txtEmail"_s));
 }
 
-void MainWindowTest::ctrlXQuitsWithoutCutting() {
+void MainWindowTest::ctrlXQuitsWithoutCutting()
+{
     QLineEdit* clan = box(u"txtClanName"_s);
     typeText(clan, u"Night Owls"_s);
     clan->selectAll();
@@ -525,7 +546,8 @@ void MainWindowTest::ctrlXQuitsWithoutCutting() {
     QCOMPARE(QApplication::clipboard()->text(), u"before"_s);
 }
 
-void MainWindowTest::copyAndPasteStillWork() {
+void MainWindowTest::copyAndPasteStillWork()
+{
     QLineEdit* clan = box(u"txtClanName"_s);
     typeText(clan, u"Night Owls"_s);
     clan->selectAll();
@@ -539,25 +561,28 @@ void MainWindowTest::copyAndPasteStillWork() {
     QVERIFY(window->isVisible());
 }
 
-void MainWindowTest::enterAndEscDoNothing() {
+void MainWindowTest::enterAndEscDoNothing()
+{
     fillBoxes(sample);
     const auto before = folder->snapshot();
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
         QTest::keyClick(box(u"txtYahoo"_s), key);
     QVERIFY(window->isVisible());
-    QVERIFY(messages.shown.isEmpty());
+    QVERIFY(messages->shown.isEmpty());
     QCOMPARE(folder->snapshot(), before);
     QCOMPARE(boxTexts(), sample);
 }
 
-void MainWindowTest::quitEndsTheProgram_data() {
+void MainWindowTest::quitEndsTheProgram_data()
+{
     QTest::addColumn<QString>("how");
     QTest::newRow("File, Exit") << u"menu"_s;
     QTest::newRow("Ctrl+X") << u"key"_s;
     QTest::newRow("Cancel") << u"cancel"_s;
 }
 
-void MainWindowTest::quitEndsTheProgram() {
+void MainWindowTest::quitEndsTheProgram()
+{
     QFETCH(QString, how);
     fillBoxes(sample);
     const auto before = folder->snapshot();
@@ -569,18 +594,16 @@ void MainWindowTest::quitEndsTheProgram() {
         else
             click(u"lblCancel"_s);
     });
-    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(1); }); // would hang otherwise
-
-    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(runEventLoop(), 0);
     QVERIFY(!window->isVisible());
-    QVERIFY(messages.shown.isEmpty());    // nothing asked
+    QVERIFY(messages->shown.isEmpty());   // nothing asked
     QCOMPARE(folder->snapshot(), before); // nothing saved
 }
 
-void MainWindowTest::closingTheWindowEndsTheProgram() {
+void MainWindowTest::closingTheWindowEndsTheProgram()
+{
     QTimer::singleShot(0, window, &QWidget::close);
-    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(1); });
-    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(runEventLoop(), 0);
     QVERIFY(!window->isVisible());
 }
 

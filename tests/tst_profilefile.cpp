@@ -20,7 +20,8 @@ private slots:
     void decodeText();
 };
 
-void ProfileFileTest::splitLine_data() {
+void ProfileFileTest::splitLine_data()
+{
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QList<QByteArray>>("items");
 
@@ -43,13 +44,15 @@ void ProfileFileTest::splitLine_data() {
     QTest::newRow("quote inside an item") << QByteArray("a\"b") << QList<QByteArray>{"a\"b"};
 }
 
-void ProfileFileTest::splitLine() {
+void ProfileFileTest::splitLine()
+{
     QFETCH(QByteArray, line);
     QFETCH(QList<QByteArray>, items);
     QCOMPARE(ItemReader::splitLine(line), items);
 }
 
-void ProfileFileTest::readerFollowsLineEnds_data() {
+void ProfileFileTest::readerFollowsLineEnds_data()
+{
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QList<QByteArray>>("items");
 
@@ -66,7 +69,8 @@ void ProfileFileTest::readerFollowsLineEnds_data() {
     QTest::newRow("empty file") << QByteArray() << QList<QByteArray>{};
 }
 
-void ProfileFileTest::readerFollowsLineEnds() {
+void ProfileFileTest::readerFollowsLineEnds()
+{
     QFETCH(QByteArray, file);
     QFETCH(QList<QByteArray>, items);
     QBuffer buffer(&file);
@@ -79,7 +83,8 @@ void ProfileFileTest::readerFollowsLineEnds() {
     QVERIFY(!reader.readFailed());
 }
 
-void ProfileFileTest::decodeText_data() {
+void ProfileFileTest::decodeText_data()
+{
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
 
@@ -95,7 +100,8 @@ void ProfileFileTest::decodeText_data() {
     QTest::newRow("cut-off UTF-8 is not UTF-8") << QByteArray("\xE6\x9D") << u"æ\u009D"_s;
 }
 
-void ProfileFileTest::decodeText() {
+void ProfileFileTest::decodeText()
+{
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QCOMPARE(::decodeText(bytes), text);

@@ -40,7 +40,8 @@ private:
     Fetch fetch;
 };
 
-void UpdateCheckTest::init() {
+void UpdateCheckTest::init()
+{
     server = std::make_unique<HttpServer>();
     webFetch = std::make_unique<WebFetch>(1s);
     fetch = [this](const QUrl& url) {
@@ -49,12 +50,14 @@ void UpdateCheckTest::init() {
     server->serve("/VLKRroster/news.txt", "notes");
 }
 
-void UpdateCheckTest::cleanup() {
+void UpdateCheckTest::cleanup()
+{
     webFetch.reset();
     server.reset();
 }
 
-void UpdateCheckTest::replies_data() {
+void UpdateCheckTest::replies_data()
+{
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<ProgramVersion>("version");
     QTest::addColumn<QString>("entry");
@@ -85,7 +88,8 @@ void UpdateCheckTest::replies_data() {
         << QByteArray("2.16") << ProgramVersion{2, 1, 5} << u"App v2.16"_s << u"app216.zip"_s;
 }
 
-void UpdateCheckTest::replies() {
+void UpdateCheckTest::replies()
+{
     QFETCH(QByteArray, reply);
     QFETCH(ProgramVersion, version);
     QFETCH(QString, entry);
@@ -100,7 +104,8 @@ void UpdateCheckTest::replies() {
     QCOMPARE(update::fetchNotes(fetch, server->address()), u"notes"_s);
 }
 
-void UpdateCheckTest::failsBeforeReportingAnything_data() {
+void UpdateCheckTest::failsBeforeReportingAnything_data()
+{
     QTest::addColumn<QString>("how");
     QTest::addColumn<QByteArray>("reply");
 
@@ -117,7 +122,8 @@ void UpdateCheckTest::failsBeforeReportingAnything_data() {
     QTest::newRow("never answers") << u"hang"_s << QByteArray();
 }
 
-void UpdateCheckTest::failsBeforeReportingAnything() {
+void UpdateCheckTest::failsBeforeReportingAnything()
+{
     QFETCH(QString, how);
     QFETCH(QByteArray, reply);
     QString site = server->address();
@@ -131,7 +137,8 @@ void UpdateCheckTest::failsBeforeReportingAnything() {
     QCOMPARE(update::checkVersion(fetch, site, version200), std::nullopt);
 }
 
-void UpdateCheckTest::notesFailureComesAfterTheVersion() {
+void UpdateCheckTest::notesFailureComesAfterTheVersion()
+{
     server->serve("/VLKRroster/app.txt", "2.5");
     server->serve("/VLKRroster/news.txt", "gone", 404);
 
@@ -141,7 +148,8 @@ void UpdateCheckTest::notesFailureComesAfterTheVersion() {
     QCOMPARE(update::fetchNotes(fetch, server->address()), std::nullopt);
 }
 
-void UpdateCheckTest::notesGetCrLf_data() {
+void UpdateCheckTest::notesGetCrLf_data()
+{
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("notes");
 
@@ -153,7 +161,8 @@ void UpdateCheckTest::notesGetCrLf_data() {
     QTest::newRow("Windows-1252") << QByteArray("Caf\xE9\n") << u"Café\r\n"_s;
 }
 
-void UpdateCheckTest::notesGetCrLf() {
+void UpdateCheckTest::notesGetCrLf()
+{
     QFETCH(QByteArray, body);
     QFETCH(QString, notes);
     server->serve("/VLKRroster/news.txt", body);
@@ -162,7 +171,8 @@ void UpdateCheckTest::notesGetCrLf() {
     QCOMPARE(*fetched, notes);
 }
 
-void UpdateCheckTest::versionText_data() {
+void UpdateCheckTest::versionText_data()
+{
     QTest::addColumn<ProgramVersion>("version");
     QTest::addColumn<QString>("text");
     QTest::newRow("2.0.0") << version200 << u"2.00"_s;
@@ -171,13 +181,15 @@ void UpdateCheckTest::versionText_data() {
     QTest::newRow("2.1.5") << ProgramVersion{2, 1, 5} << u"2.15"_s;
 }
 
-void UpdateCheckTest::versionText() {
+void UpdateCheckTest::versionText()
+{
     QFETCH(ProgramVersion, version);
     QFETCH(QString, text);
     QCOMPARE(update::versionText(version), text);
 }
 
-void UpdateCheckTest::writeNumber_data() {
+void UpdateCheckTest::writeNumber_data()
+{
     QTest::addColumn<QString>("read");
     QTest::addColumn<QString>("written");
     QTest::newRow("2.10") << u"2.10"_s << u"2.1"_s;
@@ -193,7 +205,8 @@ void UpdateCheckTest::writeNumber_data() {
     QTest::newRow("small, no exponent") << u"0.0000001"_s << u"0.0000001"_s;
 }
 
-void UpdateCheckTest::writeNumber() {
+void UpdateCheckTest::writeNumber()
+{
     QFETCH(QString, read);
     QFETCH(QString, written);
     const std::optional<double> number = update::readNumber(read);

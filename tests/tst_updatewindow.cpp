@@ -1,11 +1,7 @@
 // The live update window, opened from the main window's menu and driven by its buttons,
 // against a real server on 127.0.0.1.
 
-#include "app/Program.h"
-#include "support/HttpServer.h"
-#include "support/MessageLog.h"
-#include "support/ProgramFolder.h"
-#include "support/UrlLog.h"
+#include "support/TestProgram.h"
 #include "windows/frmUpdate.h"
 
 #include <QAction>
@@ -54,58 +50,51 @@ private:
     QStringList listEntries() const;
     QString archive(const QString& name) const;
 
-    std::unique_ptr<HttpServer> server;
-    std::unique_ptr<WebFetch> webFetch;
-    std::unique_ptr<ProgramFolder> folder;
-    MessageLog messages;
-    UrlLog urls;
-    std::unique_ptr<Program> program;
+    Program& program() const { return *test->program; }
+
+    std::unique_ptr<TestProgram> test;
 };
 
-void UpdateWindowTest::init() {
-    server = std::make_unique<HttpServer>();
-    server->serve("/VLKRroster/app.txt", "2.10");
-    server->serve("/VLKRroster/news.txt", "Faster saving.\nNew icon.\n");
-    webFetch = std::make_unique<WebFetch>(1s);
-    folder = std::make_unique<ProgramFolder>();
-    messages.shown.clear();
-    urls.opened.clear();
-    program = std::make_unique<Program>(Environment{
-        folder->path(), server->address(), [this](const QUrl& url) { return webFetch->get(url); },
-        urls.recorder(), messages.recorder()});
-    program->mainWindow().show();
+void UpdateWindowTest::init()
+{
+    test = std::make_unique<TestProgram>();
+    test->server.serve("/VLKRroster/app.txt", "2.10");
+    test->server.serve("/VLKRroster/news.txt", "Faster saving.\nNew icon.\n");
 }
 
-void UpdateWindowTest::cleanup() {
-    program.reset();
-    folder.reset();
-    webFetch.reset();
-    server.reset();
+void UpdateWindowTest::cleanup()
+{
+    test.reset();
 }
 
-void UpdateWindowTest::openWindow() {
-    program->mainWindow().findChild<QAction*>(u"mnuUpdate"_s)->trigger();
+void UpdateWindowTest::openWindow()
+{
+    program().mainWindow().findChild<QAction*>(u"mnuUpdate"_s)->trigger();
     QVERIFY(window());
     QVERIFY(QTest::qWaitForWindowExposed(window()));
 }
 
-void UpdateWindowTest::check() {
+void UpdateWindowTest::check()
+{
     QTest::mouseClick(control<QPushButton>(u"Command1"_s), Qt::LeftButton);
 }
 
-QWidget* UpdateWindowTest::window() const {
-    return program->updateForm() ? program->updateForm()->window() : nullptr;
+QWidget* UpdateWindowTest::window() const
+{
+    return program().updateForm() ? program().updateForm()->window() : nullptr;
 }
 
 template <typename T>
-T* UpdateWindowTest::control(const QString& name) const {
+T* UpdateWindowTest::control(const QString& name) const
+{
     T* found = window()->findChild<T*>(name);
     if (!found)
         qFatal("no control %s", qPrintable(name));
     return found;
 }
 
-QStringList UpdateWindowTest::listEntries() const {
+QStringList UpdateWindowTest::listEntries() const
+{
     QStringList entries;
     const auto* list = control<QListWidget>(u"List1"_s);
     for (int i = 0; i < list->count(); ++i)
@@ -113,12 +102,14 @@ QStringList UpdateWindowTest::listEntries() const {
     return entries;
 }
 
-QString UpdateWindowTest::archive(const QString& name) const {
-    return server->address() + u"/VLKRroster/"_s + name;
+QString UpdateWindowTest::archive(const QString& name) const
+{
+    return test->server.address() + u"/VLKRroster/"_s + name;
 }
 
-void UpdateWindowTest::opensNotYetUsed() {
-    QVERIFY(!program->updateForm()); // made on first opening
+void UpdateWindowTest::opensNotYetUsed()
+{
+    QVERIFY(!program().updateForm()); // made on first opening
     openWindow();
 
     QCOMPARE(window()->windowTitle(), u"Live Update 2.0"_s);
@@ -131,7 +122,7 @@ void UpdateWindowTest::opensNotYetUsed() {
     QVERIFY(offCentre.manhattanLength() <= 2); // rounding of odd sizes
     QCOMPARE(window()->property("picture").value<QPixmap>().size(), QSize(1024, 768));
     QVERIFY(window()->parentWidget() == nullptr); // no owner
-    QVERIFY(program->mainWindow().isVisible());
+    QVERIFY(program().mainWindow().isVisible());
 
     QCOMPARE(control<QPlainTextEdit>(u"Text1"_s)->toPlainText(), welcome);
     QCOMPARE(listEntries(), QStringList());
@@ -141,10 +132,11 @@ void UpdateWindowTest::opensNotYetUsed() {
     QCOMPARE(control<QLabel>(u"Label2"_s)->text(), u"Available Update:"_s);
     QCOMPARE(control<QPushButton>(u"Command3"_s)->text(), u"Close"_s);
     QCOMPARE(window()->focusWidget(), control<QPushButton>(u"Command1"_s));
-    QCOMPARE(server->requestCount("/VLKRroster/app.txt"), 0); // opening checks nothing
+    QCOMPARE(test->server.requestCount("/VLKRroster/app.txt"), 0); // opening checks nothing
 }
 
-void UpdateWindowTest::updateOffered() {
+void UpdateWindowTest::updateOffered()
+{
     openWindow();
     check();
 
@@ -153,92 +145,97 @@ void UpdateWindowTest::updateOffered() {
     QCOMPARE(notes->toPlainText(), u"Faster saving.\nNew icon.\n"_s);
     QVERIFY(!notes->font().bold());
     QVERIFY(control<QPushButton>(u"Command2"_s)->isEnabled());
-    QCOMPARE(program->updateForm()->DLWhat, archive(u"app210.zip"_s));
+    QCOMPARE(program().updateForm()->DLWhat, archive(u"app210.zip"_s));
 
     QTest::mouseClick(control<QPushButton>(u"Command2"_s), Qt::LeftButton);
-    QCOMPARE(urls.opened, QList<QUrl>{QUrl(archive(u"app210.zip"_s))});
-    QVERIFY(messages.shown.isEmpty());
+    QCOMPARE(test->urls.opened, QList<QUrl>{QUrl(archive(u"app210.zip"_s))});
+    QVERIFY(test->messages.shown.isEmpty());
     QVERIFY(window()->isVisible());
 }
 
-void UpdateWindowTest::upToDate() {
-    server->serve("/VLKRroster/app.txt", "2.00");
+void UpdateWindowTest::upToDate()
+{
+    test->server.serve("/VLKRroster/app.txt", "2.00");
     openWindow();
     check();
 
     QCOMPARE(listEntries(), QStringList{u"No New Version's!"_s});
-    QCOMPARE(program->updateForm()->DLWhat, u"none"_s);
+    QCOMPARE(program().updateForm()->DLWhat, u"none"_s);
     QVERIFY(control<QPushButton>(u"Command2"_s)->isEnabled());
 
     QTest::mouseClick(control<QPushButton>(u"Command2"_s), Qt::LeftButton);
     const Message nothingToDownload{u"Guildkeep"_s, u"You Are Up To Date or Have Not Checked!"_s,
                                     Message::Icon::None};
-    QCOMPARE(messages.shown, QList<Message>{nothingToDownload});
-    QVERIFY(urls.opened.isEmpty());
+    QCOMPARE(test->messages.shown, QList<Message>{nothingToDownload});
+    QVERIFY(test->urls.opened.isEmpty());
 }
 
-void UpdateWindowTest::firstCheckWhoseNotesFail() {
-    server->serve("/VLKRroster/news.txt", "gone", 404);
+void UpdateWindowTest::firstCheckWhoseNotesFail()
+{
+    test->server.serve("/VLKRroster/news.txt", "gone", 404);
     openWindow();
     check();
 
     QCOMPARE(listEntries(), QStringList{u"App v2.1"_s});
-    QCOMPARE(program->updateForm()->DLWhat, archive(u"app210.zip"_s));
+    QCOMPARE(program().updateForm()->DLWhat, archive(u"app210.zip"_s));
     QVERIFY(!control<QPushButton>(u"Command2"_s)->isEnabled());
     auto* text = control<QPlainTextEdit>(u"Text1"_s);
     QCOMPARE(text->toPlainText(), failureText);
     QCOMPARE(text->font().pointSize(), 12);
     QVERIFY(text->font().bold());
-    QVERIFY(messages.shown.isEmpty()); // shown in the window, not in a box
+    QVERIFY(test->messages.shown.isEmpty()); // shown in the window, not in a box
 }
 
-void UpdateWindowTest::laterCheckFailsAfterACompleteOne() {
+void UpdateWindowTest::laterCheckFailsAfterACompleteOne()
+{
     openWindow();
     check();
     QVERIFY(control<QPushButton>(u"Command2"_s)->isEnabled());
 
-    server->hang("/VLKRroster/app.txt");
+    test->server.hang("/VLKRroster/app.txt");
     check();
     QCOMPARE(listEntries(), QStringList());
     QCOMPARE(control<QPlainTextEdit>(u"Text1"_s)->toPlainText(), failureText);
     QVERIFY(control<QPushButton>(u"Command2"_s)->isEnabled());
     QTest::mouseClick(control<QPushButton>(u"Command2"_s), Qt::LeftButton);
-    QCOMPARE(urls.opened, QList<QUrl>{QUrl(archive(u"app210.zip"_s))});
+    QCOMPARE(test->urls.opened, QList<QUrl>{QUrl(archive(u"app210.zip"_s))});
 
     // The failure's font stays: the next notes come in 12-point bold too.
-    server->serve("/VLKRroster/app.txt", "3");
+    test->server.serve("/VLKRroster/app.txt", "3");
     check();
     auto* text = control<QPlainTextEdit>(u"Text1"_s);
     QCOMPARE(listEntries(), QStringList{u"App v3"_s});
     QCOMPARE(text->toPlainText(), u"Faster saving.\nNew icon.\n"_s);
     QCOMPARE(text->font().pointSize(), 12);
     QVERIFY(text->font().bold());
-    QCOMPARE(program->updateForm()->DLWhat, archive(u"app3.zip"_s));
+    QCOMPARE(program().updateForm()->DLWhat, archive(u"app3.zip"_s));
 }
 
-void UpdateWindowTest::reopeningRestoresTheControlsButKeepsDLWhat() {
-    server->serve("/VLKRroster/news.txt", "gone", 404);
+void UpdateWindowTest::reopeningRestoresTheControlsButKeepsDLWhat()
+{
+    test->server.serve("/VLKRroster/news.txt", "gone", 404);
     openWindow();
     check();
-    const frmUpdate* form = program->updateForm();
+    const frmUpdate* form = program().updateForm();
     QPointer<QWidget> first = window();
 
     QTest::mouseClick(control<QPushButton>(u"Command3"_s), Qt::LeftButton);
     QTRY_VERIFY(!first); // the on-screen window is gone
-    QVERIFY(program->mainWindow().isVisible());
+    QVERIFY(program().mainWindow().isVisible());
 
     openWindow();
-    QCOMPARE(program->updateForm(), form);
+    QCOMPARE(program().updateForm(), form);
     QCOMPARE(form->DLWhat, archive(u"app210.zip"_s));
     auto* text = control<QPlainTextEdit>(u"Text1"_s);
     QCOMPARE(text->toPlainText(), welcome);
     QVERIFY(!text->font().bold());
-    QCOMPARE(text->font().pointSize(), QApplication::font(text).pointSize());
+    QCOMPARE(text->font().pointSizeF(), 8.25);
     QCOMPARE(listEntries(), QStringList());
     QVERIFY(!control<QPushButton>(u"Command2"_s)->isEnabled());
 }
 
-void UpdateWindowTest::openingTwiceGivesOneWindow() {
+void UpdateWindowTest::openingTwiceGivesOneWindow()
+{
     openWindow();
     QWidget* first = window();
     openWindow();
@@ -249,8 +246,9 @@ void UpdateWindowTest::openingTwiceGivesOneWindow() {
     QCOMPARE(updateWindows, 1);
 }
 
-void UpdateWindowTest::busyPointerDuringTheCheck() {
-    server->delay("/VLKRroster/app.txt", "2.10", 300ms);
+void UpdateWindowTest::busyPointerDuringTheCheck()
+{
+    test->server.delay("/VLKRroster/app.txt", "2.10", 300ms);
     openWindow();
     Qt::CursorShape during = Qt::ArrowCursor;
     QTimer::singleShot(100ms, window(), [&] { during = window()->cursor().shape(); });
@@ -259,16 +257,17 @@ void UpdateWindowTest::busyPointerDuringTheCheck() {
     QCOMPARE(window()->cursor().shape(), Qt::ArrowCursor);
 }
 
-void UpdateWindowTest::onlyWebAddressesGoToTheDesktop() {
+void UpdateWindowTest::onlyWebAddressesGoToTheDesktop()
+{
     openWindow();
     check();
     for (const QString& target :
          {u"file:///etc/passwd"_s, u"javascript:alert(1)"_s, u"/usr/bin/xterm"_s}) {
-        program->updateForm()->DLWhat = target;
+        program().updateForm()->DLWhat = target;
         QTest::mouseClick(control<QPushButton>(u"Command2"_s), Qt::LeftButton);
     }
-    QVERIFY(urls.opened.isEmpty());
-    QVERIFY(messages.shown.isEmpty());
+    QVERIFY(test->urls.opened.isEmpty());
+    QVERIFY(test->messages.shown.isEmpty());
 }
 
 QTEST_MAIN(UpdateWindowTest)

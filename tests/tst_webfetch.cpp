@@ -19,7 +19,8 @@ private slots:
     void followsWebRedirectsOnly();
 };
 
-void WebFetchTest::returnsTheBody() {
+void WebFetchTest::returnsTheBody()
+{
     HttpServer server;
     const QByteArray body("2.10\r\n\xC3\xA9", 8);
     server.serve("/app.txt", body);
@@ -35,7 +36,8 @@ void WebFetchTest::returnsTheBody() {
     QCOMPARE(slow.body, QByteArray(2000, 's'));
 }
 
-void WebFetchTest::failures_data() {
+void WebFetchTest::failures_data()
+{
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("said"); // part of the description
@@ -47,7 +49,8 @@ void WebFetchTest::failures_data() {
     QTest::newRow("closed port") << u"closed"_s << 201 << u"127.0.0.1"_s;
 }
 
-void WebFetchTest::failures() {
+void WebFetchTest::failures()
+{
     QFETCH(QString, path);
     QFETCH(int, number);
     QFETCH(QString, said);
@@ -66,7 +69,8 @@ void WebFetchTest::failures() {
     QVERIFY(result.body.isEmpty());
 }
 
-void WebFetchTest::neverAnsweringServerTimesOut() {
+void WebFetchTest::neverAnsweringServerTimesOut()
+{
     HttpServer server;
     server.hang("/app.txt");
     WebFetch fetch; // the program's own time-out
@@ -78,7 +82,8 @@ void WebFetchTest::neverAnsweringServerTimesOut() {
              qPrintable(result.failure->description));
 }
 
-void WebFetchTest::followsWebRedirectsOnly() {
+void WebFetchTest::followsWebRedirectsOnly()
+{
     HttpServer server;
     server.serve("/new/app.txt", "2.5");
     server.redirect("/app.txt", "/new/app.txt");

@@ -26,11 +26,13 @@ namespace {
 
 std::mt19937 rng(20061213);
 
-double uniform(double low, double high) {
+double uniform(double low, double high)
+{
     return std::uniform_real_distribution<double>(low, high)(rng);
 }
 
-QColor grey(int level, int alpha = 255) {
+QColor grey(int level, int alpha = 255)
+{
     level = std::clamp(level, 0, 255);
     return QColor(level, level, level, alpha);
 }
@@ -40,12 +42,14 @@ class Noise {
 public:
     explicit Noise(int size = 64)
         : size_(size)
-        , values_(size * size) {
+        , values_(size * size)
+    {
         for (double& value : values_)
             value = uniform(0, 1);
     }
 
-    double operator()(double x, double y) const {
+    double operator()(double x, double y) const
+    {
         double sum = 0, weight = 0, amplitude = 1;
         for (int octave = 0; octave < 4; ++octave) {
             sum += amplitude * smooth(x, y);
@@ -58,13 +62,15 @@ public:
     }
 
 private:
-    double at(int x, int y) const {
+    double at(int x, int y) const
+    {
         x = ((x % size_) + size_) % size_;
         y = ((y % size_) + size_) % size_;
         return values_[y * size_ + x];
     }
 
-    double smooth(double x, double y) const {
+    double smooth(double x, double y) const
+    {
         const int x0 = int(std::floor(x)), y0 = int(std::floor(y));
         const double fx = x - x0, fy = y - y0;
         const double sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
@@ -78,7 +84,8 @@ private:
 };
 
 // One rock spire: a column that narrows upwards to a crooked point, with ragged sides.
-QPainterPath spire(double centreX, double baseY, double baseWidth, double height) {
+QPainterPath spire(double centreX, double baseY, double baseWidth, double height)
+{
     const int steps = 24;
     const double lean = uniform(-0.12, 0.12) * height / 4;
     QList<QPointF> left, right;
@@ -104,7 +111,8 @@ QPainterPath spire(double centreX, double baseY, double baseWidth, double height
 // Blends a lighter grey over the image where the mist lies: a band around bandY whose
 // density the noise breaks up into drifts.
 void addMist(QImage& image, const Noise& noise, double bandY, double thickness, int level,
-             double density) {
+             double density)
+{
     for (int y = 0; y < image.height(); ++y) {
         const double distance = (y - bandY) / thickness;
         const double band = std::exp(-distance * distance);
@@ -120,7 +128,8 @@ void addMist(QImage& image, const Noise& noise, double bandY, double thickness, 
     }
 }
 
-void addGrain(QImage& image, int strength) {
+void addGrain(QImage& image, int strength)
+{
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
@@ -131,7 +140,8 @@ void addGrain(QImage& image, int strength) {
     }
 }
 
-QImage mainBackground() {
+QImage mainBackground()
+{
     const int width = 874, height = 722;
     const Noise noise;
     QImage image(width, height, QImage::Format_RGB32);
@@ -187,7 +197,8 @@ QImage mainBackground() {
     return image;
 }
 
-QImage updateBackground() {
+QImage updateBackground()
+{
     const int width = 1024, height = 768;
     QImage image(width, height, QImage::Format_RGB32);
     QPainter painter(&image);
@@ -243,7 +254,8 @@ enum Colour { Black = 0, Maroon = 1, Silver = 7, Grey = 8, Red = 9, White = 15, 
 
 // A notepad seen from the front: red cover, white pages peeking out at the right and the
 // bottom, a wire spiral along the top. Index -1 is transparent.
-QList<QList<int>> notepad(int size) {
+QList<QList<int>> notepad(int size)
+{
     QList<QList<int>> pixels(size, QList<int>(size, None));
     const auto fill = [&](int left, int top, int right, int bottom, int colour) {
         for (int y = top; y <= bottom; ++y)
@@ -282,7 +294,8 @@ QList<QList<int>> notepad(int size) {
     return pixels;
 }
 
-QImage iconImage(const QList<QList<int>>& pixels) {
+QImage iconImage(const QList<QList<int>>& pixels)
+{
     const int size = int(pixels.size());
     QImage image(size, size, QImage::Format_ARGB32);
     for (int y = 0; y < size; ++y)
@@ -292,7 +305,8 @@ QImage iconImage(const QList<QList<int>>& pixels) {
 }
 
 // An icon file of 4-bit images with their transparency masks.
-QByteArray icoFile(const QList<QList<QList<int>>>& images) {
+QByteArray icoFile(const QList<QList<QList<int>>>& images)
+{
     QByteArray ico;
     QDataStream out(&ico, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
@@ -341,7 +355,8 @@ QByteArray icoFile(const QList<QList<QList<int>>>& images) {
     return ico;
 }
 
-bool writeJpeg(const QImage& image, const QString& path, bool progressive) {
+bool writeJpeg(const QImage& image, const QString& path, bool progressive)
+{
     QImageWriter writer(path, "jpeg");
     writer.setQuality(88);
     writer.setProgressiveScanWrite(progressive);
@@ -353,7 +368,8 @@ bool writeJpeg(const QImage& image, const QString& path, bool progressive) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: make-art <pictures folder>\n");

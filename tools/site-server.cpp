@@ -6,7 +6,8 @@
 #include <cstdlib>
 #include <httplib.h>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc != 3) {
         std::fprintf(stderr, "usage: site-server <folder> <port>\n");
         return 2;

@@ -3,7 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
-void showMessageBox(const Message& message) {
+void showMessageBox(const Message& message)
+{
     const QMessageBox::Icon icon = message.icon == Message::Icon::Information
                                        ? QMessageBox::Information
                                    : message.icon == Message::Icon::Critical ? QMessageBox::Critical

@@ -7,6 +7,9 @@
 
 #include <memory>
 
+class frmAbout;
+class frmNews;
+class frmThanks;
 class frmUpdate;
 
 // What the windows need from outside. main() passes the real ones; tests pass a temporary
@@ -28,9 +31,17 @@ public:
     ~Program();
 
     frmMain& mainWindow() { return main_; }
-    frmUpdate* updateForm() const { return update_.get(); }
 
+    // The secondary windows' form objects; null until first opened.
+    frmAbout* aboutForm() const { return about_.get(); }
+    frmThanks* thanksForm() const { return thanks_.get(); }
+    frmUpdate* updateForm() const { return update_.get(); }
+    frmNews* newsForm() const { return news_.get(); }
+
+    void openAbout();
+    void openThanks();
     void openUpdate();
+    void openNews();
 
     // Ends the program at once: every window closes, nothing is asked or saved.
     void quit();
@@ -38,5 +49,8 @@ public:
 private:
     const Environment environment_;
     frmMain main_;
+    std::unique_ptr<frmAbout> about_;
+    std::unique_ptr<frmThanks> thanks_;
     std::unique_ptr<frmUpdate> update_;
+    std::unique_ptr<frmNews> news_;
 };

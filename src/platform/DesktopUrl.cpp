@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 
-bool openWithDesktop(const QUrl& url) {
+bool openWithDesktop(const QUrl& url)
+{
     return QDesktopServices::openUrl(url);
 }

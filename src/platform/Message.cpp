@@ -5,7 +5,8 @@
 
 using namespace Qt::StringLiterals;
 
-Message failureMessage(const Failure& failure) {
+Message failureMessage(const Failure& failure)
+{
     return {QString::fromUtf16(build::applicationTitle),
             u"Error %1: %2"_s.arg(int(failure.number)).arg(failure.description),
             Message::Icon::Critical};

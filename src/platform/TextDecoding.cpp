@@ -15,13 +15,15 @@ constexpr char16_t windows1252High[32] = {
 
 } // namespace
 
-bool isValidUtf8(QByteArrayView bytes) {
+bool isValidUtf8(QByteArrayView bytes)
+{
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     [[maybe_unused]] const QString text = decoder.decode(bytes);
     return !decoder.hasError();
 }
 
-QString decodeWindows1252(QByteArrayView bytes) {
+QString decodeWindows1252(QByteArrayView bytes)
+{
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
     for (const char byte : bytes) {
@@ -32,7 +34,8 @@ QString decodeWindows1252(QByteArrayView bytes) {
     return text;
 }
 
-QString decodeText(QByteArrayView bytes) {
+QString decodeText(QByteArrayView bytes)
+{
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes); // drops a leading byte-order mark
     if (!decoder.hasError())
@@ -40,6 +43,7 @@ QString decodeText(QByteArrayView bytes) {
     return decodeWindows1252(bytes);
 }
 
-QString lineFeedsToCrLf(QString text) {
+QString lineFeedsToCrLf(QString text)
+{
     return text.replace(u'\n', QStringLiteral("\r\n"));
 }

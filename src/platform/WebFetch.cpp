@@ -8,10 +8,12 @@ using namespace Qt::StringLiterals;
 
 WebFetch::WebFetch(std::chrono::milliseconds timeout, qint64 sizeLimit)
     : timeout_(timeout)
-    , sizeLimit_(sizeLimit) {
+    , sizeLimit_(sizeLimit)
+{
 }
 
-FetchResult WebFetch::get(const QUrl& url) {
+FetchResult WebFetch::get(const QUrl& url)
+{
     const QString address = url.toDisplayString();
     const auto failed = [&](Failure::Number number, const QString& description) {
         return FetchResult{{}, Failure{number, description}};

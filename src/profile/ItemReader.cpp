@@ -3,10 +3,12 @@
 #include <QIODevice>
 
 ItemReader::ItemReader(QIODevice& file)
-    : file_(file) {
+    : file_(file)
+{
 }
 
-std::optional<QByteArray> ItemReader::next() {
+std::optional<QByteArray> ItemReader::next()
+{
     while (nextPending_ == pending_.size()) {
         if (file_.atEnd())
             return std::nullopt;
@@ -26,7 +28,8 @@ std::optional<QByteArray> ItemReader::next() {
     return pending_.at(nextPending_++);
 }
 
-QList<QByteArray> ItemReader::splitLine(QByteArrayView line) {
+QList<QByteArray> ItemReader::splitLine(QByteArrayView line)
+{
     QList<QByteArray> items;
     qsizetype pos = 0;
     while (true) {

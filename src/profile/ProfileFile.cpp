@@ -52,11 +52,13 @@ constexpr Line layout[itemCount] = {
     {"~{End Of Profile}~", nullptr},
 };
 
-bool isRefusedInName(QChar c) {
+bool isRefusedInName(QChar c)
+{
     return c == u'/' || c == u'\\' || c.unicode() < 32 || c.unicode() == 127;
 }
 
-std::optional<Failure> checkProfilesFolder(const QString& programFolder) {
+std::optional<Failure> checkProfilesFolder(const QString& programFolder)
+{
     const QString folder = programFolder + u"/Profiles"_s;
     if (QFileInfo(folder).isDir())
         return std::nullopt;
@@ -67,7 +69,8 @@ std::optional<Failure> checkProfilesFolder(const QString& programFolder) {
 
 } // namespace
 
-QByteArray fileBytes(const MemberProfile& profile) {
+QByteArray fileBytes(const MemberProfile& profile)
+{
     QByteArray bytes;
     for (const Line& line : layout) {
         bytes += line.field ? (profile.*line.field).toUtf8() : QByteArray(line.fixedText);
@@ -76,7 +79,8 @@ QByteArray fileBytes(const MemberProfile& profile) {
     return bytes;
 }
 
-PathResult path(const QString& programFolder, const QString& username) {
+PathResult path(const QString& programFolder, const QString& username)
+{
     if (std::any_of(username.cbegin(), username.cend(), isRefusedInName)) {
         return {{},
                 Failure{Failure::UserNameRefused,
@@ -86,7 +90,8 @@ PathResult path(const QString& programFolder, const QString& username) {
     return {programFolder + u"/Profiles/"_s + username + u".txt"_s, std::nullopt};
 }
 
-std::optional<Failure> save(const QString& programFolder, const MemberProfile& profile) {
+std::optional<Failure> save(const QString& programFolder, const MemberProfile& profile)
+{
     const PathResult target = path(programFolder, profile.username);
     if (target.failure)
         return target.failure;
@@ -114,7 +119,8 @@ std::optional<Failure> save(const QString& programFolder, const MemberProfile& p
     return std::nullopt;
 }
 
-LoadResult load(const QString& programFolder, const QString& username) {
+LoadResult load(const QString& programFolder, const QString& username)
+{
     const PathResult source = path(programFolder, username);
     if (source.failure)
         return {{}, source.failure};

@@ -9,17 +9,20 @@ using namespace Qt::StringLiterals;
 namespace update {
 namespace {
 
-bool isCleanedAway(QChar c) {
+bool isCleanedAway(QChar c)
+{
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == QChar::ByteOrderMark;
 }
 
 } // namespace
 
-QString versionText(ProgramVersion version) {
+QString versionText(ProgramVersion version)
+{
     return u"%1.%2%3"_s.arg(version.major).arg(version.minor).arg(version.revision);
 }
 
-QString cleanReply(const QString& reply) {
+QString cleanReply(const QString& reply)
+{
     qsizetype begin = 0, end = reply.size();
     while (begin < end && isCleanedAway(reply[begin]))
         ++begin;
@@ -28,7 +31,8 @@ QString cleanReply(const QString& reply) {
     return reply.sliced(begin, end - begin);
 }
 
-std::optional<double> readNumber(const QString& text) {
+std::optional<double> readNumber(const QString& text)
+{
     int digits = 0, periods = 0;
     for (const QChar c : text) {
         if (c >= u'0' && c <= u'9')
@@ -46,7 +50,8 @@ std::optional<double> readNumber(const QString& text) {
     return number;
 }
 
-QString writeNumber(double number) {
+QString writeNumber(double number)
+{
     // 15 significant digits in scientific form, then the point put back in place.
     const QString scientific = QString::number(number, 'e', 14); // d.ddddddddddddddde+XX
     const qsizetype e = scientific.indexOf(u'e');
@@ -64,12 +69,14 @@ QString writeNumber(double number) {
     return digits.left(integerDigits) + u'.' + digits.mid(integerDigits);
 }
 
-QString updateFolder(const QString& siteAddress) {
+QString updateFolder(const QString& siteAddress)
+{
     return siteAddress + u"/VLKRroster/"_s;
 }
 
 std::optional<VersionResult> checkVersion(const Fetch& fetch, const QString& siteAddress,
-                                          ProgramVersion version) {
+                                          ProgramVersion version)
+{
     const FetchResult reply = fetch(QUrl(updateFolder(siteAddress) + u"app.txt"_s));
     if (reply.failure)
         return std::nullopt;
@@ -86,7 +93,8 @@ std::optional<VersionResult> checkVersion(const Fetch& fetch, const QString& sit
     return VersionResult{u"No New Version's!"_s, QString::fromUtf16(noDownload)};
 }
 
-std::optional<QString> fetchNotes(const Fetch& fetch, const QString& siteAddress) {
+std::optional<QString> fetchNotes(const Fetch& fetch, const QString& siteAddress)
+{
     const FetchResult reply = fetch(QUrl(updateFolder(siteAddress) + u"news.txt"_s));
     if (reply.failure)
         return std::nullopt;

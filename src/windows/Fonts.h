@@ -3,3 +3,9 @@
 // The windows name faces that few systems have ("Mael", "MS Sans Serif", "Arial Black").
 // Where one is missing, these look-alikes keep the labels bold, readable and in their boxes.
 void installFontSubstitutes();
+
+class QWidget;
+
+// The face and size the secondary windows were laid out for ("MS Sans Serif", 8.25 point),
+// for every control of the window that names no font of its own.
+void useLayoutFont(QWidget* window);

@@ -2,11 +2,13 @@
 
 #include <QPainter>
 
-void PictureBackground::setPicture(const QPixmap& picture) {
+void PictureBackground::setPicture(const QPixmap& picture)
+{
     picture_ = picture;
     update();
 }
 
-void PictureBackground::paintEvent(QPaintEvent*) {
+void PictureBackground::paintEvent(QPaintEvent*)
+{
     QPainter(this).drawPixmap(0, 0, picture_);
 }

@@ -11,7 +11,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Designer keeps whole point sizes only; these are the window's own.
-void setPointSize(QWidget* widget, qreal points) {
+void setPointSize(QWidget* widget, qreal points)
+{
     QFont font = widget->font();
     font.setPointSizeF(points);
     widget->setFont(font);
@@ -23,7 +24,8 @@ frmMain::frmMain(QString programFolder, ShowMessage showMessage, QWidget* parent
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::frmMain>())
     , programFolder_(std::move(programFolder))
-    , showMessage_(std::move(showMessage)) {
+    , showMessage_(std::move(showMessage))
+{
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -56,13 +58,15 @@ frmMain::frmMain(QString programFolder, ShowMessage showMessage, QWidget* parent
 
 frmMain::~frmMain() = default;
 
-std::array<QLineEdit*, 12> frmMain::boxes() const {
+std::array<QLineEdit*, 12> frmMain::boxes() const
+{
     return {ui->txtClanName, ui->txtClanTag,  ui->txtClanRank, ui->txtUsername,
             ui->txtBotsName, ui->txtRealName, ui->txtAge,      ui->txtLocation,
             ui->txtAim,      ui->txtMsn,      ui->txtYahoo,    ui->txtEmail};
 }
 
-bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
     // A text box would take Ctrl+X as Cut before the menu sees it; the key belongs to Exit.
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -74,19 +78,23 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void frmMain::lblOk_Click() {
+void frmMain::lblOk_Click()
+{
     saveProfile();
 }
 
-void frmMain::lblCancel_Click() {
+void frmMain::lblCancel_Click()
+{
     emit quitRequested();
 }
 
-void frmMain::mnuCreate_Click() {
+void frmMain::mnuCreate_Click()
+{
     saveProfile();
 }
 
-void frmMain::mnuLoad_Click() {
+void frmMain::mnuLoad_Click()
+{
     const profile::LoadResult loaded = profile::load(programFolder_, ui->txtUsername->text());
     if (loaded.failure) {
         reportFailure(*loaded.failure);
@@ -97,32 +105,39 @@ void frmMain::mnuLoad_Click() {
         fieldBoxes[i]->setText(loaded.profile.*MemberProfile::fields[i]);
 }
 
-void frmMain::mnuClear_Click() {
+void frmMain::mnuClear_Click()
+{
     for (QLineEdit* box : boxes())
         box->clear();
 }
 
-void frmMain::mnuExit_Click() {
+void frmMain::mnuExit_Click()
+{
     emit quitRequested();
 }
 
-void frmMain::mnuAbout_Click() {
+void frmMain::mnuAbout_Click()
+{
     emit aboutRequested();
 }
 
-void frmMain::mnuThanks_Click() {
+void frmMain::mnuThanks_Click()
+{
     emit thanksRequested();
 }
 
-void frmMain::mnuUpdate_Click() {
+void frmMain::mnuUpdate_Click()
+{
     emit updateRequested();
 }
 
-void frmMain::mnuNews_Click() {
+void frmMain::mnuNews_Click()
+{
     emit newsRequested();
 }
 
-void frmMain::saveProfile() {
+void frmMain::saveProfile()
+{
     if (const auto failure = profile::save(programFolder_, profileInBoxes())) {
         reportFailure(*failure);
         return;
@@ -131,11 +146,13 @@ void frmMain::saveProfile() {
                   Message::Icon::Information});
 }
 
-void frmMain::reportFailure(const Failure& failure) {
+void frmMain::reportFailure(const Failure& failure)
+{
     showMessage_(failureMessage(failure));
 }
 
-MemberProfile frmMain::profileInBoxes() const {
+MemberProfile frmMain::profileInBoxes() const
+{
     MemberProfile profile;
     const std::array<QLineEdit*, 12> fieldBoxes = boxes();
     for (std::size_t i = 0; i < fieldBoxes.size(); ++i)

@@ -2,7 +2,7 @@
 #include "ui_frmUpdate.h"
 
 #include "BuildConfig.h"
-#include "Opening.h"
+#include "Fonts.h"
 #include "update/UpdateCheck.h"
 
 #include <QGuiApplication>
@@ -15,21 +15,20 @@ frmUpdate::frmUpdate(QString siteAddress, Fetch fetch, UrlHandler openUrl, ShowM
     : siteAddress_(std::move(siteAddress))
     , fetch_(std::move(fetch))
     , openUrl_(std::move(openUrl))
-    , showMessage_(std::move(showMessage)) {
+    , showMessage_(std::move(showMessage))
+{
 }
 
-frmUpdate::~frmUpdate() {
-    delete window_;
-}
+frmUpdate::~frmUpdate() = default;
 
-void frmUpdate::Show() {
-    if (window_) {
-        bringToFront(window_);
+void frmUpdate::Show()
+{
+    if (raiseIfOpen())
         return;
-    }
     auto* window = new PictureBackground;
     ui_ = std::make_unique<Ui::frmUpdate>();
     ui_->setupUi(window);
+    useLayoutFont(window);
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     QObject::connect(ui_->Command1, &QPushButton::clicked, window, [this] { Command1_Click(); });
@@ -42,15 +41,17 @@ void frmUpdate::Show() {
     window->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(),
                                             screen->availableGeometry()));
     ui_->Command1->setFocus();
-    showNewWindow(window);
+    showNew(window);
 }
 
-void frmUpdate::Form_Load() {
+void frmUpdate::Form_Load()
+{
     window_->setWindowTitle(
         u"Live Update %1.%2"_s.arg(build::versionMajor).arg(build::versionMinor));
 }
 
-void frmUpdate::Command1_Click() {
+void frmUpdate::Command1_Click()
+{
     ui_->List1->clear();
     ui_->Text1->setPlainText(QString());
     window_->setCursor(Qt::WaitCursor);
@@ -72,7 +73,8 @@ void frmUpdate::Command1_Click() {
     window_->unsetCursor();
 }
 
-void frmUpdate::showFailure() {
+void frmUpdate::showFailure()
+{
     // The bigger, bold font stays until the window closes.
     QFont font = ui_->Text1->font();
     font.setPointSize(12);
@@ -82,7 +84,8 @@ void frmUpdate::showFailure() {
     window_->unsetCursor();
 }
 
-void frmUpdate::Command2_Click() {
+void frmUpdate::Command2_Click()
+{
     if (DLWhat == QStringView(update::noDownload)) {
         showMessage_({QString::fromUtf16(build::applicationTitle),
                       u"You Are Up To Date or Have Not Checked!"_s, Message::Icon::None});
@@ -91,11 +94,13 @@ void frmUpdate::Command2_Click() {
     ShellOpen(DLWhat);
 }
 
-void frmUpdate::Command3_Click() {
+void frmUpdate::Command3_Click()
+{
     window_->close();
 }
 
-bool frmUpdate::ShellOpen(const QString& url) {
+bool frmUpdate::ShellOpen(const QString& url)
+{
     // Only a web address goes to the desktop: never a file or a program.
     const QUrl address(url);
     if (address.scheme() != u"http"_s && address.scheme() != u"https"_s)

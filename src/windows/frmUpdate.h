@@ -4,29 +4,24 @@
 #include "platform/Message.h"
 #include "platform/WebFetch.h"
 
-#include <QPointer>
+#include "SecondaryForm.h"
+
 #include <QString>
 #include <memory>
 
 namespace Ui {
 class frmUpdate;
 }
-class QWidget;
 
 // The live update window: runs the update check, shows what it found, and hands the
 // archive of a newer version to the web browser.
-class frmUpdate {
+class frmUpdate : public SecondaryForm {
 public:
     frmUpdate(QString siteAddress, Fetch fetch, UrlHandler openUrl, ShowMessage showMessage);
     ~frmUpdate();
-    frmUpdate(const frmUpdate&) = delete;
-    frmUpdate& operator=(const frmUpdate&) = delete;
 
     // Opens the window, or brings the open one to the front.
     void Show();
-
-    // The on-screen window while it is open, else null.
-    QWidget* window() const { return window_; }
 
     // The download target of the last check that got as far as app.txt: the archive's
     // address or "none". It outlives the on-screen window.
@@ -44,6 +39,5 @@ private:
     const Fetch fetch_;
     const UrlHandler openUrl_;
     const ShowMessage showMessage_;
-    QPointer<QWidget> window_;
     std::unique_ptr<Ui::frmUpdate> ui_; // the controls of window_
 };

@@ -4,7 +4,8 @@
 #include <httplib.h>
 
 HttpServer::HttpServer()
-    : server_(std::make_unique<httplib::Server>()) {
+    : server_(std::make_unique<httplib::Server>())
+{
     server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         Route route;
         {
@@ -52,7 +53,8 @@ HttpServer::HttpServer()
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
-HttpServer::~HttpServer() {
+HttpServer::~HttpServer()
+{
     {
         std::lock_guard lock(mutex_);
         stop_ = true;
@@ -62,16 +64,19 @@ HttpServer::~HttpServer() {
     thread_.join();
 }
 
-QString HttpServer::address() const {
+QString HttpServer::address() const
+{
     return QStringLiteral("http://127.0.0.1:%1").arg(port_);
 }
 
-void HttpServer::setRoute(const std::string& path, Route route) {
+void HttpServer::setRoute(const std::string& path, Route route)
+{
     std::lock_guard lock(mutex_);
     routes_[path] = std::move(route);
 }
 
-void HttpServer::serve(const std::string& path, const QByteArray& body, int status) {
+void HttpServer::serve(const std::string& path, const QByteArray& body, int status)
+{
     Route route;
     route.status = status;
     route.body = body;
@@ -79,7 +84,8 @@ void HttpServer::serve(const std::string& path, const QByteArray& body, int stat
 }
 
 void HttpServer::trickle(const std::string& path, const QByteArray& body, int pieces,
-                         std::chrono::milliseconds pause) {
+                         std::chrono::milliseconds pause)
+{
     Route route;
     route.kind = Route::Trickle;
     route.body = body;
@@ -89,7 +95,8 @@ void HttpServer::trickle(const std::string& path, const QByteArray& body, int pi
 }
 
 void HttpServer::delay(const std::string& path, const QByteArray& body,
-                       std::chrono::milliseconds wait) {
+                       std::chrono::milliseconds wait)
+{
     Route route;
     route.kind = Route::Delay;
     route.body = body;
@@ -97,13 +104,15 @@ void HttpServer::delay(const std::string& path, const QByteArray& body,
     setRoute(path, route);
 }
 
-void HttpServer::hang(const std::string& path) {
+void HttpServer::hang(const std::string& path)
+{
     Route route;
     route.kind = Route::Hang;
     setRoute(path, route);
 }
 
-void HttpServer::redirect(const std::string& path, const std::string& location) {
+void HttpServer::redirect(const std::string& path, const std::string& location)
+{
     Route route;
     route.kind = Route::Redirect;
     route.status = 302;
@@ -111,18 +120,21 @@ void HttpServer::redirect(const std::string& path, const std::string& location) 
     setRoute(path, route);
 }
 
-int HttpServer::requestCount(const std::string& path) const {
+int HttpServer::requestCount(const std::string& path) const
+{
     std::lock_guard lock(mutex_);
     const auto found = counts_.find(path);
     return found == counts_.end() ? 0 : found->second;
 }
 
-void HttpServer::waitUnlessStopping(std::chrono::milliseconds wait) {
+void HttpServer::waitUnlessStopping(std::chrono::milliseconds wait)
+{
     std::unique_lock lock(mutex_);
     stopping_.wait_for(lock, wait, [this] { return stop_; });
 }
 
-int closedPort() {
+int closedPort()
+{
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost);
     return probe.serverPort(); // closed again when probe goes

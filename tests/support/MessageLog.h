@@ -8,7 +8,8 @@
 struct MessageLog {
     QList<Message> shown;
 
-    ShowMessage recorder() {
+    ShowMessage recorder()
+    {
         return [this](const Message& message) {
             shown.append(message);
         };

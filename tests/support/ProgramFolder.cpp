@@ -7,26 +7,31 @@
 
 using namespace Qt::StringLiterals;
 
-ProgramFolder::ProgramFolder() {
+ProgramFolder::ProgramFolder()
+{
     QDir(dir_.path()).mkdir(u"Profiles"_s);
 }
 
-QString ProgramFolder::profilePath(const QString& username) const {
+QString ProgramFolder::profilePath(const QString& username) const
+{
     return dir_.path() + u"/Profiles/"_s + username + u".txt"_s;
 }
 
-QByteArray ProgramFolder::readProfile(const QString& username) const {
+QByteArray ProgramFolder::readProfile(const QString& username) const
+{
     QFile file(profilePath(username));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void ProgramFolder::writeProfile(const QString& username, const QByteArray& bytes) const {
+void ProgramFolder::writeProfile(const QString& username, const QByteArray& bytes) const
+{
     QFile file(profilePath(username));
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-QMap<QString, QByteArray> ProgramFolder::snapshot() const {
+QMap<QString, QByteArray> ProgramFolder::snapshot() const
+{
     QMap<QString, QByteArray> entries;
     QDirIterator it(dir_.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
@@ -40,7 +45,8 @@ QMap<QString, QByteArray> ProgramFolder::snapshot() const {
     return entries;
 }
 
-QByteArray readFixture(const QString& name) {
+QByteArray readFixture(const QString& name)
+{
     QFile file(QStringLiteral(FIXTURES_DIR) + u'/' + name);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing fixture %s", qPrintable(name));

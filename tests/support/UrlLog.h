@@ -8,7 +8,8 @@
 struct UrlLog {
     QList<QUrl> opened;
 
-    UrlHandler recorder() {
+    UrlHandler recorder()
+    {
         return [this](const QUrl& url) {
             opened.append(url);
             return true;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Message.h"
+#include "platform/WebFetch.h"
+
+#include "SecondaryForm.h"
+
+#include <QString>
+
+namespace Ui {
+class frmNews;
+}
+
+// The news window: the maker's news file, fetched each time the window opens.
+class frmNews : public SecondaryForm {
+public:
+    frmNews(QString siteAddress, Fetch fetch, ShowMessage showMessage);
+
+    // Opens the window once the news has arrived, or brings the open one to the front.
+    // When the news cannot be fetched, says so and leaves the window closed.
+    void Show();
+
+private:
+    bool Form_Load(Ui::frmNews& ui);
+    void Command1_Click();
+
+    const QString siteAddress_;
+    const Fetch fetch_;
+    const ShowMessage showMessage_;
+};

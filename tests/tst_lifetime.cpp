@@ -1,0 +1,205 @@
+// The program's lifetime: the menu items open their windows, one of each, all at once if
+// wanted; quit ends everything; closing windows ends the program only with the last one.
+// Where the program's end matters, the real event loop runs and must return.
+
+#include "support/EventLoop.h"
+#include "support/TestProgram.h"
+#include "windows/frmAbout.h"
+#include "windows/frmNews.h"
+#include "windows/frmThanks.h"
+#include "windows/frmUpdate.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+class LifetimeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void menuItemsOpenTheirWindows_data();
+    void menuItemsOpenTheirWindows();
+    void allFiveWindowsAtOnce();
+    void quitClosesEveryWindow_data();
+    void quitClosesEveryWindow();
+    void closingTheMainWindowLeavesTheOthersRunning();
+    void closingASecondaryWindowEndsNothing();
+    void escClosesOnlyTheAboutWindow();
+
+private:
+    void trigger(const QString& action);
+    QWidget* secondaryWindow(const QString& action) const;
+    QList<QWidget*> visibleWindows() const;
+
+    Program& program() const { return *test->program; }
+
+    std::unique_ptr<TestProgram> test;
+};
+
+const QStringList secondaryItems = {u"mnuAbout"_s, u"mnuThanks"_s, u"mnuUpdate"_s, u"mnuNews"_s};
+
+void LifetimeTest::init()
+{
+    test = std::make_unique<TestProgram>();
+    test->server.serve("/KF-NEWS/KFNews1.txt", "News.");
+}
+
+void LifetimeTest::cleanup()
+{
+    test.reset();
+}
+
+void LifetimeTest::trigger(const QString& action)
+{
+    program().mainWindow().findChild<QAction*>(action)->trigger();
+}
+
+QWidget* LifetimeTest::secondaryWindow(const QString& action) const
+{
+    if (action == u"mnuAbout"_s)
+        return program().aboutForm() ? program().aboutForm()->window() : nullptr;
+    if (action == u"mnuThanks"_s)
+        return program().thanksForm() ? program().thanksForm()->window() : nullptr;
+    if (action == u"mnuUpdate"_s)
+        return program().updateForm() ? program().updateForm()->window() : nullptr;
+    return program().newsForm() ? program().newsForm()->window() : nullptr;
+}
+
+QList<QWidget*> LifetimeTest::visibleWindows() const
+{
+    QList<QWidget*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible())
+            windows.append(widget);
+    return windows;
+}
+
+void LifetimeTest::menuItemsOpenTheirWindows_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Help, About") << u"mnuAbout"_s << u"About MyApp"_s;
+    QTest::newRow("Help, Special Thanks") << u"mnuThanks"_s << u"Special Thanks To:"_s;
+    QTest::newRow("Updater, Update To New Version") << u"mnuUpdate"_s << u"Live Update 2.0"_s;
+    QTest::newRow("Updater, news") << u"mnuNews"_s << u"Korrin`Forge News"_s;
+}
+
+void LifetimeTest::menuItemsOpenTheirWindows()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, title);
+    trigger(action);
+    QWidget* window = secondaryWindow(action);
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), title);
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->parentWidget()); // modeless, no owner
+    QVERIFY(!window->isModal());
+
+    // Chosen again, the same window comes forward; nothing is added.
+    trigger(action);
+    QCOMPARE(secondaryWindow(action), window);
+    QCOMPARE(visibleWindows().size(), 2);
+    QVERIFY(test->messages.shown.isEmpty());
+}
+
+void LifetimeTest::allFiveWindowsAtOnce()
+{
+    for (const QString& action : secondaryItems)
+        trigger(action);
+    QCOMPARE(visibleWindows().size(), 5);
+    for (const QString& action : secondaryItems)
+        QVERIFY(secondaryWindow(action)->isVisible());
+    QVERIFY(program().mainWindow().isVisible());
+}
+
+void LifetimeTest::quitClosesEveryWindow_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("File, Exit") << u"menu"_s;
+    QTest::newRow("Ctrl+X") << u"key"_s;
+    QTest::newRow("Cancel") << u"cancel"_s;
+}
+
+void LifetimeTest::quitClosesEveryWindow()
+{
+    QFETCH(QString, how);
+    for (const QString& action : secondaryItems)
+        trigger(action);
+    QTimer::singleShot(0, this, [&] {
+        frmMain& main = program().mainWindow();
+        if (how == u"menu"_s) {
+            trigger(u"mnuExit"_s);
+        } else if (how == u"key"_s) {
+            main.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&main));
+            QTest::keyClick(main.findChild<QLineEdit*>(u"txtAge"_s), Qt::Key_X,
+                            Qt::ControlModifier);
+        } else {
+            QTest::mouseClick(main.findChild<QWidget*>(u"lblCancel"_s), Qt::LeftButton);
+        }
+    });
+    QCOMPARE(runEventLoop(), 0);
+    QCOMPARE(visibleWindows(), QList<QWidget*>());
+    QVERIFY(test->messages.shown.isEmpty());
+}
+
+void LifetimeTest::closingTheMainWindowLeavesTheOthersRunning()
+{
+    trigger(u"mnuUpdate"_s);
+    QPointer<QWidget> update = secondaryWindow(u"mnuUpdate"_s);
+    bool runningWithoutMain = false;
+    QTimer::singleShot(0, &program().mainWindow(), &QWidget::close);
+    QTimer::singleShot(300ms, update, [&] {
+        runningWithoutMain = update->isVisible() && !program().mainWindow().isVisible();
+        update->close();
+    });
+    QCOMPARE(runEventLoop(), 0);
+    QVERIFY(runningWithoutMain);
+    QCOMPARE(visibleWindows(), QList<QWidget*>());
+}
+
+void LifetimeTest::closingASecondaryWindowEndsNothing()
+{
+    for (const QString& action : secondaryItems)
+        trigger(action);
+    bool endedByQuit = false;
+    QTimer::singleShot(0, this, [&] {
+        for (const QString& action : secondaryItems)
+            secondaryWindow(action)->close();
+    });
+    QTimer::singleShot(300ms, this, [&] {
+        QVERIFY(program().mainWindow().isVisible());
+        endedByQuit = true;
+        trigger(u"mnuExit"_s);
+    });
+    QCOMPARE(runEventLoop(), 0);
+    QVERIFY(endedByQuit);
+}
+
+void LifetimeTest::escClosesOnlyTheAboutWindow()
+{
+    for (const QString& action : secondaryItems)
+        trigger(action);
+    for (const QString& action : secondaryItems) {
+        QPointer<QWidget> window = secondaryWindow(action);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
+        if (action == u"mnuAbout"_s)
+            QTRY_VERIFY(!window);
+        else
+            QVERIFY(window && window->isVisible());
+    }
+}
+
+QTEST_MAIN(LifetimeTest)
+#include "tst_lifetime.moc"

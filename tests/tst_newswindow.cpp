@@ -1,0 +1,183 @@
+// The news window, opened from the main window's menu, against a real server on 127.0.0.1.
+
+#include "support/TestProgram.h"
+#include "windows/frmNews.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+const std::string newsPath = "/KF-NEWS/KFNews1.txt";
+
+} // namespace
+
+class NewsWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void showsTheNewsWithCrLf_data();
+    void showsTheNewsWithCrLf();
+    void failedFetchOpensNothing_data();
+    void failedFetchOpensNothing();
+    void reopeningFetchesAgain();
+    void choosingItWhileOpenFetchesNothing();
+    void resizingMovesNothing();
+
+private:
+    void chooseNews();
+    QWidget* window() const;
+    QPlainTextEdit* txtNews() const;
+
+    Program& program() const { return *test->program; }
+
+    std::unique_ptr<TestProgram> test;
+};
+
+void NewsWindowTest::init()
+{
+    test = std::make_unique<TestProgram>();
+    test->server.serve(newsPath, "First news.\n");
+}
+
+void NewsWindowTest::cleanup()
+{
+    test.reset();
+}
+
+void NewsWindowTest::chooseNews()
+{
+    program().mainWindow().findChild<QAction*>(u"mnuNews"_s)->trigger();
+}
+
+QWidget* NewsWindowTest::window() const
+{
+    return program().newsForm() ? program().newsForm()->window() : nullptr;
+}
+
+QPlainTextEdit* NewsWindowTest::txtNews() const
+{
+    return window()->findChild<QPlainTextEdit*>(u"txtNews"_s);
+}
+
+void NewsWindowTest::showsTheNewsWithCrLf_data()
+{
+    // The text box shows CR, LF and CR LF each as a line break, so CR CR LF is two.
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("LF") << QByteArray("one\ntwo\n") << u"one\ntwo\n"_s;
+    QTest::newRow("CR LF") << QByteArray("one\r\ntwo") << u"one\n\ntwo"_s;
+    QTest::newRow("lone CR") << QByteArray("one\rtwo") << u"one\ntwo"_s;
+    QTest::newRow("no line feed") << QByteArray("one long paragraph") << u"one long paragraph"_s;
+    QTest::newRow("empty body") << QByteArray() << QString();
+    QTest::newRow("Windows-1252") << QByteArray("Caf\xE9") << u"Café"_s;
+}
+
+void NewsWindowTest::showsTheNewsWithCrLf()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, shown);
+    test->server.serve(newsPath, body);
+    chooseNews();
+
+    QVERIFY(window());
+    QVERIFY(window()->isVisible());
+    QCOMPARE(window()->windowTitle(), u"Korrin`Forge News"_s);
+    QCOMPARE(txtNews()->toPlainText(), shown);
+    QCOMPARE(window()->focusWidget(), txtNews());
+    QVERIFY(test->messages.shown.isEmpty());
+}
+
+void NewsWindowTest::failedFetchOpensNothing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("number");
+    QTest::newRow("closed port") << u"closed"_s << 201;
+    QTest::newRow("HTTP 404") << u"404"_s << 203;
+    QTest::newRow("never answers") << u"hang"_s << 202;
+}
+
+void NewsWindowTest::failedFetchOpensNothing()
+{
+    QFETCH(QString, how);
+    QFETCH(int, number);
+    if (how == u"closed"_s)
+        test->restart(u"http://127.0.0.1:%1"_s.arg(closedPort()));
+    else if (how == u"404"_s)
+        test->server.serve(newsPath, "gone", 404);
+    else
+        test->server.hang(newsPath);
+
+    chooseNews();
+
+    QVERIFY(!window());
+    QCOMPARE(test->messages.shown.size(), 1);
+    const Message& report = test->messages.shown.first();
+    QCOMPARE(report.caption, u"Guildkeep"_s);
+    QVERIFY2(report.text.startsWith(u"Error %1: "_s.arg(number)), qPrintable(report.text));
+    QVERIFY2(report.text.contains(u"/KF-NEWS/KFNews1.txt"_s), qPrintable(report.text));
+    QVERIFY(program().mainWindow().isVisible());
+
+    // The next choice tries again.
+    test->server.serve(newsPath, "Back again.");
+    chooseNews();
+    if (how == u"closed"_s) {
+        QCOMPARE(test->messages.shown.size(), 2);
+    } else {
+        QVERIFY(window());
+        QCOMPARE(txtNews()->toPlainText(), u"Back again."_s);
+    }
+}
+
+void NewsWindowTest::reopeningFetchesAgain()
+{
+    chooseNews();
+    QPointer<QWidget> first = window();
+    QCOMPARE(txtNews()->toPlainText(), u"First news.\n"_s);
+
+    QTest::mouseClick(first->findChild<QPushButton*>(u"Command1"_s), Qt::LeftButton);
+    QTRY_VERIFY(!first);
+    QVERIFY(program().mainWindow().isVisible());
+
+    test->server.serve(newsPath, "Second news.");
+    chooseNews();
+    QCOMPARE(txtNews()->toPlainText(), u"Second news."_s);
+    QCOMPARE(test->server.requestCount(newsPath), 2);
+}
+
+void NewsWindowTest::choosingItWhileOpenFetchesNothing()
+{
+    chooseNews();
+    QWidget* first = window();
+    txtNews()->appendPlainText(u"typed by the user"_s);
+    test->server.serve(newsPath, "Changed meanwhile.");
+
+    chooseNews();
+    QCOMPARE(window(), first);
+    QCOMPARE(txtNews()->toPlainText(), u"First news.\n\ntyped by the user"_s);
+    QCOMPARE(test->server.requestCount(newsPath), 1);
+}
+
+void NewsWindowTest::resizingMovesNothing()
+{
+    chooseNews();
+    auto* close = window()->findChild<QPushButton*>(u"Command1"_s);
+    const QRect textAt = txtNews()->geometry(), closeAt = close->geometry();
+    QVERIFY(window()->maximumSize().width() > 1000); // the frame is resizable
+    window()->resize(600, 500);
+    QCOMPARE(txtNews()->geometry(), textAt);
+    QCOMPARE(close->geometry(), closeAt);
+    QCOMPARE(textAt, QRect(40, 8, 209, 241));
+}
+
+QTEST_MAIN(NewsWindowTest)
+#include "tst_newswindow.moc"
