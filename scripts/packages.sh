@@ -1,4 +1,6 @@
-# The Debian packages the project needs; sourced by run.sh and test.sh.
+# The Debian packages the project needs; sourced by the scripts.
 build_packages="g++ make cmake pkg-config qt6-base-dev libcpp-httplib-dev"
 # look-alikes for the faces the windows name; the program falls back without them
 font_packages="fonts-dejavu-core fonts-roboto-unhinted"
+# what the tests run besides the program
+test_packages="desktop-file-utils"

@@ -1,6 +1,7 @@
 #!/bin/sh
-# Installs what is missing, builds, and starts Guildkeep, with the demo update and news
-# site of site/ served on 127.0.0.1:8642 while it runs.
+# Installs what is missing, builds, and starts Guildkeep, with a demo update and news site
+# served on 127.0.0.1:8642 while it runs: this build's archive published as version 2.10,
+# so that the live update window has something newer to offer.
 set -eu
 cd "$(dirname "$0")/.."
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
@@ -11,9 +12,11 @@ fi
 scripts/install-packages.sh $build_packages $font_packages
 
 cmake -S . -B build
-cmake --build build --parallel "$(nproc)" --target guildkeep site-server
+cmake --build build --parallel "$(nproc)" --target guildkeep site-server update-archive
+rm -rf build/demo-site
+scripts/publish.sh 2.10 "build/$(cat build/update-archive-name.txt)" build/demo-site
 
-build/tools/site-server site 8642 &
+build/tools/site-server build/demo-site 8642 &
 server=$!
 trap 'kill $server 2>/dev/null || true' EXIT INT TERM
 build/guildkeep

@@ -6,7 +6,7 @@ program=$(mktemp -d)
 export XDG_RUNTIME_DIR="$program/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 pid=""
-build/tools/site-server site 8642 &
+build/tools/site-server build/demo-site 8642 &
 server=$!
 trap 'kill $server $pid 2>/dev/null || true; rm -rf "$program"' EXIT
 cp build/guildkeep "$program/"

@@ -3,7 +3,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
-scripts/install-packages.sh $build_packages $font_packages
+scripts/install-packages.sh $build_packages $font_packages $test_packages
 
 cmake -S . -B build -DBUILD_TESTING=ON
 cmake --build build --parallel "$(nproc)"

@@ -2,11 +2,14 @@
 //   main-background.jpg    874 x 722, progressive: rock spires in mist, dark grey
 //   update-background.jpg  1024 x 768, baseline: a grey night landscape
 //   guildkeep.ico          a red spiral-bound notepad, 16 colours, 32 x 32 and 16 x 16
-//   guildkeep-32.png       the 32 x 32 image, for the about window and the desktop icons
+//   guildkeep-32.png       the 32 x 32 image, for the about window
+// and into resources/icons the desktop's icons (hicolor sizes 16 to 256), the same two
+// images enlarged pixel for pixel.
 // Run by tools/make-art.sh; the results are committed, so a build needs none of this.
 
 #include <QColor>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -384,5 +387,15 @@ int main(int argc, char** argv)
     QFile ico(folder + u"/guildkeep.ico"_s);
     ok = ico.open(QIODevice::WriteOnly) && ico.write(icoFile({big, small})) > 0 && ok;
     ok = iconImage(big).save(folder + u"/guildkeep-32.png"_s) && ok;
+
+    // 48 is 16 times three; the others are the 32 x 32 image doubled and doubled again.
+    const QString icons = folder + u"/../icons"_s;
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        const QImage source = iconImage(size == 16 || size == 48 ? small : big);
+        const QImage icon =
+            source.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        QDir().mkpath(u"%1/%2"_s.arg(icons).arg(size));
+        ok = icon.save(u"%1/%2/guildkeep.png"_s.arg(icons).arg(size)) && ok;
+    }
     return ok ? 0 : 1;
 }

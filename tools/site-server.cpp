@@ -1,5 +1,5 @@
 // Serves a folder over HTTP on 127.0.0.1, so that the update and news windows can be
-// tried against the demo site in site/ (see scripts/run.sh).
+// tried against a site laid out by scripts/publish.sh (see scripts/run.sh).
 // Usage: site-server <folder> <port>
 
 #include <cstdio>

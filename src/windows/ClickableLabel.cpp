@@ -1,6 +1,51 @@
 #include "ClickableLabel.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class AccessibleClickableLabel : public QAccessibleWidget {
+public:
+    explicit AccessibleClickableLabel(ClickableLabel* label)
+        : QAccessibleWidget(label, QAccessible::Button)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const QString text = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && text.isEmpty())
+            return static_cast<const ClickableLabel*>(widget())->text();
+        return text;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            emit static_cast<ClickableLabel*>(widget())->clicked();
+    }
+};
+
+QAccessibleInterface* accessibleInterface(const QString& className, QObject* object)
+{
+    if (className == u"ClickableLabel"_s && object->isWidgetType())
+        return new AccessibleClickableLabel(static_cast<ClickableLabel*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+ClickableLabel::ClickableLabel(QWidget* parent)
+    : QLabel(parent)
+{
+    static const bool registered = (QAccessible::installFactory(accessibleInterface), true);
+    Q_UNUSED(registered);
+}
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event)
 {

@@ -2,12 +2,13 @@
 
 #include <QLabel>
 
-// A label that reports a click anywhere inside its box, like a button that looks like text.
+// A label that reports a click anywhere inside its box, like a button that looks like
+// text. Screen readers see it as a button they can press.
 class ClickableLabel : public QLabel {
     Q_OBJECT
 
 public:
-    using QLabel::QLabel;
+    explicit ClickableLabel(QWidget* parent = nullptr);
 
 signals:
     void clicked();

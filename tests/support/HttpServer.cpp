@@ -120,6 +120,11 @@ void HttpServer::redirect(const std::string& path, const std::string& location)
     setRoute(path, route);
 }
 
+bool HttpServer::serveFolder(const std::string& folder)
+{
+    return server_->set_mount_point("/", folder);
+}
+
 int HttpServer::requestCount(const std::string& path) const
 {
     std::lock_guard lock(mutex_);

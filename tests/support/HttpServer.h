@@ -32,6 +32,9 @@ public:
     // Takes the request and never answers.
     void hang(const std::string& path);
     void redirect(const std::string& path, const std::string& location);
+    // Serves the files of a folder; its files come before the routes above. Call it
+    // before the first request.
+    bool serveFolder(const std::string& folder);
 
     int requestCount(const std::string& path) const;
 
