@@ -407,38 +407,54 @@ void MainWindowTest::clearEmptiesTheBoxesOnly()
 
 void MainWindowTest::loadFailureChangesNothing_data()
 {
-    QTest::addColumn<QString>("username");
-    QTest::addColumn<QByteArray>("file"); // empty: no file
+    QTest::addColumn<QString>("setup"); // what stands at the profile's path
+    QTest::addColumn<QByteArray>("file");
     QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("named"); // in the report
 
-    QTest::newRow("no file for the user name")
-        << u"Nobody"_s << QByteArray() << 103 << u"/Profiles/Nobody.txt"_s;
-    QTest::newRow("fewer than 28 items")
-        << u"Short"_s << readFixture(u"too-short.txt"_s) << 105 << u"/Profiles/Short.txt"_s;
+    QTest::newRow("no file for the user name") << u"nothing"_s << QByteArray() << 103;
+    QTest::newRow("fewer than 28 items") << u"file"_s << readFixture(u"too-short.txt"_s) << 105;
+    QTest::newRow("zero bytes") << u"file"_s << QByteArray() << 105;
+    QByteArray binary;
+    for (int i = 0; i < 2000; ++i)
+        binary += char(i * 7 % 256);
+    QTest::newRow("binary") << u"file"_s << binary << 107;
+    QTest::newRow("100 MB on one line") << u"huge"_s << QByteArray() << 105;
+    QTest::newRow("a folder") << u"folder"_s << QByteArray() << 104;
+    QTest::newRow("cannot be read") << u"link to itself"_s << QByteArray() << 104;
 }
 
 void MainWindowTest::loadFailureChangesNothing()
 {
-    QFETCH(QString, username);
+    QFETCH(QString, setup);
     QFETCH(QByteArray, file);
     QFETCH(int, number);
-    QFETCH(QString, named);
-    if (!file.isEmpty())
-        folder->writeProfile(username, file);
-    QStringList typed = sample;
-    typed[3] = username;
-    fillBoxes(typed);
+    const QString path = folder->profilePath(u"Ravel"_s);
+    if (setup == u"file"_s) {
+        folder->writeProfile(u"Ravel"_s, file);
+    } else if (setup == u"huge"_s) {
+        QFile huge(path);
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        const QByteArray megabyte(1024 * 1024, 'x');
+        for (int i = 0; i < 100; ++i)
+            QCOMPARE(huge.write(megabyte), megabyte.size());
+    } else if (setup == u"folder"_s) {
+        QVERIFY(QDir().mkdir(path));
+    } else if (setup == u"link to itself"_s) {
+        QVERIFY(QFile::link(path, path));
+    }
+    const auto before = folder->snapshot();
+    fillBoxes(sample);
 
     trigger(u"mnuLoad"_s);
 
-    QCOMPARE(boxTexts(), typed);
+    QCOMPARE(boxTexts(), sample);
     QCOMPARE(messages->shown.size(), 1);
     const Message& report = messages->shown.first();
     QCOMPARE(report.caption, u"Guildkeep"_s);
     QCOMPARE(report.icon, Message::Icon::Critical);
     QVERIFY2(report.text.startsWith(u"Error %1: "_s.arg(number)), qPrintable(report.text));
-    QVERIFY2(report.text.contains(named), qPrintable(report.text));
+    QVERIFY2(report.text.contains(u"/Profiles/Ravel.txt"_s), qPrintable(report.text));
+    QCOMPARE(folder->snapshot(), before);
     QVERIFY(window->isVisible()); // the program goes on
 }
 

@@ -104,6 +104,8 @@ void NewsWindowTest::failedFetchOpensNothing_data()
     QTest::newRow("closed port") << u"closed"_s << 201;
     QTest::newRow("HTTP 404") << u"404"_s << 203;
     QTest::newRow("never answers") << u"hang"_s << 202;
+    QTest::newRow("over the size cap") << u"large"_s << 204;
+    QTest::newRow("redirect to a file") << u"redirect"_s << 205;
 }
 
 void NewsWindowTest::failedFetchOpensNothing()
@@ -114,8 +116,12 @@ void NewsWindowTest::failedFetchOpensNothing()
         test->restart(u"http://127.0.0.1:%1"_s.arg(closedPort()));
     else if (how == u"404"_s)
         test->server.serve(newsPath, "gone", 404);
-    else
+    else if (how == u"hang"_s)
         test->server.hang(newsPath);
+    else if (how == u"large"_s)
+        test->server.serve(newsPath, QByteArray(5 * 1024 * 1024, 'n'));
+    else
+        test->server.redirect(newsPath, "file:///etc/passwd");
 
     chooseNews();
 

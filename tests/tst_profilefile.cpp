@@ -67,6 +67,10 @@ void ProfileFileTest::readerFollowsLineEnds_data()
                                              << QList<QByteArray>{"a", "\xEF\xBB\xBF"
                                                                        "b"};
     QTest::newRow("empty file") << QByteArray() << QList<QByteArray>{};
+    const QByteArray longLine(70'000, 'a'); // longer than the first read and the later ones
+    QTest::newRow("lines across reads")
+        << QByteArray(4095, 'x') + "\r\n" + longLine + "\r\nb,c"
+        << QList<QByteArray>{QByteArray(4095, 'x'), longLine, "b", "c"};
 }
 
 void ProfileFileTest::readerFollowsLineEnds()

@@ -12,6 +12,7 @@ struct Failure {
         ProfileUnreadable = 104,
         ProfileTooShort = 105,
         ProfileNotWritten = 106,
+        ProfileNotText = 107,
 
         FetchFailed = 201,
         FetchTimedOut = 202,

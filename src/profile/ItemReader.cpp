@@ -2,6 +2,15 @@
 
 #include <QIODevice>
 
+namespace {
+
+// A profile is a few hundred bytes: the first read takes it whole, and whatever follows
+// the 28th item is never read.
+constexpr qint64 firstReadSize = 4096;
+constexpr qint64 laterReadSize = 64 * 1024;
+
+} // namespace
+
 ItemReader::ItemReader(QIODevice& file)
     : file_(file)
 {
@@ -10,22 +19,59 @@ ItemReader::ItemReader(QIODevice& file)
 std::optional<QByteArray> ItemReader::next()
 {
     while (nextPending_ == pending_.size()) {
-        if (file_.atEnd())
+        std::optional<QByteArray> line = nextLine();
+        if (!line)
             return std::nullopt;
-        QByteArray line = file_.readLine();
-        if (line.isEmpty()) { // atEnd() said there was more
-            readFailed_ = true;
-            return std::nullopt;
-        }
-        if (atStart_ && line.startsWith("\xEF\xBB\xBF"))
-            line.remove(0, 3);
-        atStart_ = false;
-        if (line.endsWith('\n'))
-            line.chop(line.endsWith("\r\n") ? 2 : 1);
-        pending_ = splitLine(line);
+        pending_ = splitLine(*line);
         nextPending_ = 0;
     }
     return pending_.at(nextPending_++);
+}
+
+std::optional<QByteArray> ItemReader::nextLine()
+{
+    qsizetype scanned = 0; // bytes of this line already searched for its end
+    while (true) {
+        const qsizetype lineFeed = buffer_.indexOf('\n', lineStart_ + scanned);
+        if (lineFeed >= 0) {
+            QByteArray line = buffer_.sliced(lineStart_, lineFeed - lineStart_);
+            lineStart_ = lineFeed + 1;
+            if (line.endsWith('\r'))
+                line.chop(1);
+            return line;
+        }
+        scanned = buffer_.size() - lineStart_;
+        if (!readMore())
+            break;
+    }
+    if (lineStart_ == buffer_.size())
+        return std::nullopt;
+    QByteArray last = buffer_.sliced(lineStart_); // the file ends without a line end
+    lineStart_ = buffer_.size();
+    return last;
+}
+
+bool ItemReader::readMore()
+{
+    if (atEnd_)
+        return false;
+    buffer_.remove(0, lineStart_);
+    lineStart_ = 0;
+    const qsizetype kept = buffer_.size();
+    const qint64 wanted = atStart_ ? firstReadSize : laterReadSize;
+    buffer_.resize(kept + wanted);
+    const qint64 got = file_.read(buffer_.data() + kept, wanted);
+    buffer_.resize(kept + std::max<qint64>(got, 0));
+    if (got < 0)
+        readFailed_ = true;
+    if (got <= 0) {
+        atEnd_ = true;
+        return false;
+    }
+    if (atStart_ && buffer_.startsWith("\xEF\xBB\xBF"))
+        buffer_.remove(0, 3);
+    atStart_ = false;
+    return true;
 }
 
 QList<QByteArray> ItemReader::splitLine(QByteArrayView line)

@@ -29,9 +29,16 @@ public:
     static QList<QByteArray> splitLine(QByteArrayView line);
 
 private:
+    // The next line without its line end, or nothing at the end of the file.
+    std::optional<QByteArray> nextLine();
+    bool readMore();
+
     QIODevice& file_;
-    QList<QByteArray> pending_;
-    qsizetype nextPending_ = 0;
+    QByteArray buffer_; // read from the file, not yet split into lines
+    qsizetype lineStart_ = 0;
     bool atStart_ = true;
+    bool atEnd_ = false;
     bool readFailed_ = false;
+    QList<QByteArray> pending_; // items of the current line
+    qsizetype nextPending_ = 0;
 };

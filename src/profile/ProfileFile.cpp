@@ -95,10 +95,10 @@ std::optional<Failure> save(const QString& programFolder, const MemberProfile& p
     const PathResult target = path(programFolder, profile.username);
     if (target.failure)
         return target.failure;
-    if (auto missing = checkProfilesFolder(programFolder))
-        return missing;
 
-    const auto notWritten = [&](const QString& reason) {
+    const auto notWritten = [&](const QString& reason) -> std::optional<Failure> {
+        if (auto missing = checkProfilesFolder(programFolder))
+            return missing;
         return Failure{Failure::ProfileNotWritten,
                        u"Could not write the profile %1: %2"_s.arg(
                            QDir::toNativeSeparators(target.path), reason)};
@@ -124,24 +124,27 @@ LoadResult load(const QString& programFolder, const QString& username)
     const PathResult source = path(programFolder, username);
     if (source.failure)
         return {{}, source.failure};
-    if (auto missing = checkProfilesFolder(programFolder))
-        return {{}, missing};
 
     const QString shownPath = QDir::toNativeSeparators(source.path);
-    if (!QFileInfo::exists(source.path)) {
-        return {{},
-                Failure{Failure::ProfileNotFound,
-                        u"There is no profile for this user name: %1"_s.arg(shownPath)}};
-    }
-    const auto unreadable = [&](const QString& reason) {
-        return LoadResult{{},
-                          Failure{Failure::ProfileUnreadable,
-                                  u"Could not read the profile %1: %2"_s.arg(shownPath, reason)}};
-    };
     QFile file(source.path);
-    if (!file.open(QIODevice::ReadOnly))
-        return unreadable(file.errorString());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        if (auto missing = checkProfilesFolder(programFolder))
+            return {{}, missing};
+        const QFileInfo info(source.path);
+        if (!info.exists() && !info.isSymLink()) {
+            return {{},
+                    Failure{Failure::ProfileNotFound,
+                            u"There is no profile for this user name: %1"_s.arg(shownPath)}};
+        }
+        return {{},
+                Failure{Failure::ProfileUnreadable,
+                        u"Could not read the profile %1: %2"_s.arg(shownPath, file.errorString())}};
+    }
+    return read(file, shownPath);
+}
 
+LoadResult read(QIODevice& file, const QString& shownPath)
+{
     ItemReader reader(file);
     QList<QByteArray> items;
     while (items.size() < itemCount) {
@@ -150,8 +153,17 @@ LoadResult load(const QString& programFolder, const QString& username)
             break;
         items.append(std::move(*item));
     }
-    if (reader.readFailed())
-        return unreadable(file.errorString());
+    if (reader.readFailed()) {
+        return {{},
+                Failure{Failure::ProfileUnreadable,
+                        u"Could not read the profile %1: %2"_s.arg(shownPath, file.errorString())}};
+    }
+    if (std::any_of(items.cbegin(), items.cend(),
+                    [](const QByteArray& item) { return item.contains('\0'); })) {
+        return {{},
+                Failure{Failure::ProfileNotText,
+                        u"The profile %1 is not a text file."_s.arg(shownPath)}};
+    }
     if (items.size() < itemCount) {
         return {{},
                 Failure{Failure::ProfileTooShort,

@@ -7,6 +7,8 @@
 #include <QString>
 #include <optional>
 
+class QIODevice;
+
 // A profile is kept as <program folder>/Profiles/<user name>.txt: 28 lines, each ended
 // by CR LF, read back by position.
 namespace profile {
@@ -33,5 +35,8 @@ struct LoadResult {
     std::optional<Failure> failure;
 };
 LoadResult load(const QString& programFolder, const QString& username);
+
+// The values of an open profile file; shownPath names it in a failure.
+LoadResult read(QIODevice& file, const QString& shownPath);
 
 } // namespace profile
