@@ -4,3 +4,7 @@ build_packages="g++ make cmake pkg-config qt6-base-dev libcpp-httplib-dev"
 font_packages="fonts-dejavu-core fonts-roboto-unhinted"
 # what the tests run besides the program
 test_packages="desktop-file-utils"
+# fuzzing with libFuzzer
+fuzz_packages="clang libclang-rt-14-dev"
+# benchmarks
+bench_packages="libbenchmark-dev xvfb xauth"

@@ -3,8 +3,10 @@
 
 #include "app/Program.h"
 #include "support/EventLoop.h"
+#include "support/Pictures.h"
 #include "support/TestProgram.h"
 #include "windows/Fonts.h"
+#include "windows/PictureBackground.h"
 
 #include <QAction>
 #include <QApplication>
@@ -191,7 +193,9 @@ void MainWindowTest::opensEmptyWithFocusInClanName()
         !(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!window->windowIcon().isNull());
-    QCOMPARE(window->centralWidget()->property("picture").value<QPixmap>().size(), QSize(874, 722));
+    auto* background = qobject_cast<PictureBackground*>(window->centralWidget());
+    QCOMPARE(background->pictureSize(), QSize(874, 722));
+    QVERIFY(showsPictureAt(background, {{1, 1}, {300, 300}, {570, 495}}));
     QCOMPARE(boxTexts(), QStringList(12));
     QCOMPARE(QApplication::focusWidget(), box(u"txtClanName"_s));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/TextDecoding.h"
 #include "profile/ItemReader.h"
+#include "profile/ProfileFile.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -18,6 +19,7 @@ private slots:
     void readerFollowsLineEnds();
     void decodeText_data();
     void decodeText();
+    void valueKeepsALeadingMark();
 };
 
 void ProfileFileTest::splitLine_data()
@@ -109,6 +111,20 @@ void ProfileFileTest::decodeText()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QCOMPARE(::decodeText(bytes), text);
+}
+
+void ProfileFileTest::valueKeepsALeadingMark()
+{
+    // Only the file's own byte-order mark is dropped, not U+FEFF at the start of a value.
+    MemberProfile saved;
+    saved.clanName = u"\uFEFFOwls"_s;
+    saved.username = u"Ravel"_s;
+    QByteArray bytes = "\xEF\xBB\xBF" + profile::fileBytes(saved);
+    QBuffer file(&bytes);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const profile::LoadResult loaded = profile::read(file, u"Ravel.txt"_s);
+    QVERIFY(!loaded.failure);
+    QCOMPARE(loaded.profile, saved);
 }
 
 QTEST_GUILESS_MAIN(ProfileFileTest)

@@ -1,7 +1,9 @@
 // The live update window, opened from the main window's menu and driven by its buttons,
 // against a real server on 127.0.0.1.
 
+#include "support/Pictures.h"
 #include "support/TestProgram.h"
+#include "windows/PictureBackground.h"
 #include "windows/frmUpdate.h"
 
 #include <QAction>
@@ -120,7 +122,8 @@ void UpdateWindowTest::opensNotYetUsed()
     const QPoint offCentre =
         window()->geometry().center() - window()->screen()->availableGeometry().center();
     QVERIFY(offCentre.manhattanLength() <= 2); // rounding of odd sizes
-    QCOMPARE(window()->property("picture").value<QPixmap>().size(), QSize(1024, 768));
+    QCOMPARE(qobject_cast<PictureBackground*>(window())->pictureSize(), QSize(1024, 768));
+    QVERIFY(showsPictureAt(window(), {{1, 1}, {280, 5}, {438, 198}}));
     QVERIFY(window()->parentWidget() == nullptr); // no owner
     QVERIFY(program().mainWindow().isVisible());
 

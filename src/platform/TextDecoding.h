@@ -10,6 +10,9 @@ QString decodeText(QByteArrayView bytes);
 
 bool isValidUtf8(QByteArrayView bytes);
 
+// UTF-8 exactly as it stands: a byte-order mark at the start stays, as U+FEFF.
+QString decodeUtf8(QByteArrayView bytes);
+
 // Text fetched from the web is shown with every LF turned into CR LF; CRs already there
 // are left alone, so CR LF becomes CR CR LF.
 QString lineFeedsToCrLf(QString text);

@@ -26,7 +26,9 @@ FetchResult WebFetch::get(const QUrl& url)
     // The files are small texts. Asked for as they are, they are never cut short: Qt 6.4
     // can return a brotli-compressed body incomplete and without an error.
     request.setRawHeader("Accept-Encoding", "identity");
-    const std::unique_ptr<QNetworkReply> reply(manager_.get(request));
+    if (!manager_)
+        manager_ = std::make_unique<QNetworkAccessManager>();
+    const std::unique_ptr<QNetworkReply> reply(manager_->get(request));
 
     // Qt follows a redirect only to http or https; let it, https to http included. A
     // redirect anywhere else ends the reply with its 3xx status.

@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The body of a reply, or why there is none.
@@ -33,7 +34,7 @@ public:
     FetchResult get(const QUrl& url);
 
 private:
-    QNetworkAccessManager manager_;
+    std::unique_ptr<QNetworkAccessManager> manager_; // made at the first fetch
     std::chrono::milliseconds timeout_;
     qint64 sizeLimit_;
 };

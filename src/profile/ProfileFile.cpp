@@ -177,7 +177,7 @@ LoadResult read(QIODevice& file, const QString& shownPath)
     for (int i = 0; i < itemCount; ++i) {
         if (layout[i].field) {
             result.profile.*layout[i].field =
-                utf8 ? QString::fromUtf8(items[i]) : decodeWindows1252(items[i]);
+                utf8 ? decodeUtf8(items[i]) : decodeWindows1252(items[i]);
         }
     }
     return result;

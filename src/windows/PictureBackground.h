@@ -1,23 +1,35 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
+#include <QString>
 #include <QWidget>
+#include <future>
 
 // A window's client area with a picture drawn pixel for pixel from its top-left corner:
-// neither stretched nor tiled, cut off at the edges.
+// neither stretched nor tiled, cut off at the edges. Only the part that can show is
+// decoded, on a thread of its own while the window is still being built, so that a large
+// JPEG costs start-up little.
 class PictureBackground : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(QPixmap picture READ picture WRITE setPicture)
+    Q_PROPERTY(QString picture READ picture WRITE setPicture)
 
 public:
     using QWidget::QWidget;
+    ~PictureBackground() override;
 
-    QPixmap picture() const { return picture_; }
-    void setPicture(const QPixmap& picture);
+    // The picture's file or resource path. Set it after the area's maximum size, which
+    // bounds the part decoded.
+    QString picture() const { return file_; }
+    void setPicture(const QString& file);
+
+    // The whole picture's size, of which the area shows the top-left part.
+    QSize pictureSize() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap picture_;
+    QString file_;
+    std::future<QImage> decoding_;
+    QImage shown_; // the decoded top-left part
 };

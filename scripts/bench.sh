@@ -1,0 +1,32 @@
+#!/bin/sh
+# Builds and runs the benchmarks, each beside its baseline measured in the same run:
+# saving and loading a profile, a profile with 100 MB after it, the update check, and
+# start-up to the first paint under offscreen and under Xvfb.
+set -eu
+cd "$(dirname "$0")/.."
+. scripts/packages.sh
+scripts/install-packages.sh $build_packages $bench_packages
+
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DGUILDKEEP_BENCH=ON >/dev/null
+cmake --build build-bench --parallel "$(nproc)" \
+    --target bench_files guildkeep_startup startup_baseline startup_text_baseline startup_runner \
+    >build-bench/build.log 2>&1 || { cat build-bench/build.log; exit 1; }
+bench=build-bench/bench
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR="$runtime"
+
+status=0
+echo "== $(date -u +%Y-%m-%d), $(nproc) cores: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2)"
+echo "== profile files and the update check"
+"$bench/bench_files" --benchmark_min_time=0.5 --benchmark_color=false || status=1
+echo
+echo "== start-up, offscreen"
+startup="$bench/guildkeep_startup $bench/startup_baseline $bench/startup_text_baseline"
+# the offscreen platform's warnings go to a file, shown only when a run fails
+QT_QPA_PLATFORM=offscreen "$bench/startup_runner" 15 $startup 2>"$runtime/errors" ||
+    { status=1; grep -v propagateSizeHints "$runtime/errors" || true; }
+echo "== start-up, Xvfb"
+QT_QPA_PLATFORM=xcb xvfb-run -a -s '-screen 0 1024x768x24' \
+    "$bench/startup_runner" 15 $startup || status=1
+exit $status

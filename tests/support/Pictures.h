@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+
+class QWidget;
+
+// Whether the window's background shows its picture pixel for pixel from the top-left
+// corner at the given points (where no control covers it), within JPEG rounding.
+bool showsPictureAt(QWidget* background, const QList<QPoint>& points);
