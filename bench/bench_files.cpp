@@ -139,6 +139,11 @@ BENCHMARK(BM_UpdateCheckFloor);
 // Keeps every result for the comparison after the run.
 class Collector : public benchmark::ConsoleReporter {
 public:
+    Collector()
+        : ConsoleReporter(OO_Tabular)
+    {
+    }
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
