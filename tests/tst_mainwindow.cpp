@@ -465,15 +465,17 @@ void MainWindowTest::loadFailureChangesNothing()
 void MainWindowTest::saveFailureKeepsTheOldFile_data()
 {
     QTest::addColumn<QString>("failure");
-    QTest::newRow("Profiles folder missing") << u"missing"_s;
-    QTest::newRow("Profiles is a file") << u"file"_s;
-    QTest::newRow("a folder where the profile goes") << u"folder"_s;
-    QTest::newRow("the disk is full") << u"full"_s;
+    QTest::addColumn<int>("number");
+    QTest::newRow("Profiles folder missing") << u"missing"_s << 102;
+    QTest::newRow("Profiles is a file") << u"file"_s << 102;
+    QTest::newRow("a folder where the profile goes") << u"folder"_s << 106;
+    QTest::newRow("the disk is full") << u"full"_s << 106;
 }
 
 void MainWindowTest::saveFailureKeepsTheOldFile()
 {
     QFETCH(QString, failure);
+    QFETCH(int, number);
     const QString profiles = folder->path() + u"/Profiles"_s;
     const QByteArray old = "the earlier profile, kept as it was\r\n";
     if (failure == u"missing"_s) {
@@ -504,11 +506,11 @@ void MainWindowTest::saveFailureKeepsTheOldFile()
         setrlimit(RLIMIT_FSIZE, &saved);
 
     QCOMPARE(folder->snapshot(), before);
-    QCOMPARE(messages->shown.size(), 1);
-    QVERIFY(messages->shown.first() != savedMessage);
-    QCOMPARE(messages->shown.first().caption, u"Guildkeep"_s);
-    QVERIFY2(messages->shown.first().text.contains(u"Profiles"_s),
-             qPrintable(messages->shown.first().text));
+    QCOMPARE(messages->shown.size(), 1); // the report, and no success box
+    const Message& report = messages->shown.first();
+    QCOMPARE(report.caption, u"Guildkeep"_s);
+    QVERIFY2(report.text.startsWith(u"Error %1: "_s.arg(number)), qPrintable(report.text));
+    QVERIFY2(report.text.contains(u"Profiles"_s), qPrintable(report.text));
     QCOMPARE(boxTexts(), sample);
 }
 
