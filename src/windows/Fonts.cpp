@@ -16,6 +16,13 @@ void installFontSubstitutes()
                                {u"Roboto Black"_s, u"DejaVu Sans"_s, u"Liberation Sans"_s});
 }
 
+void setPointSize(QWidget* widget, double points)
+{
+    QFont font = widget->font();
+    font.setPointSizeF(points);
+    widget->setFont(font);
+}
+
 void useLayoutFont(QWidget* window)
 {
     QFont font(u"MS Sans Serif"_s);

@@ -1,24 +1,13 @@
 #include "frmMain.h"
 #include "ui_frmMain.h"
 
+#include "Fonts.h"
 #include "profile/ProfileFile.h"
 
 #include <QKeyEvent>
 #include <QLayout>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Designer keeps whole point sizes only; these are the window's own.
-void setPointSize(QWidget* widget, qreal points)
-{
-    QFont font = widget->font();
-    font.setPointSizeF(points);
-    widget->setFont(font);
-}
-
-} // namespace
 
 frmMain::frmMain(QString programFolder, ShowMessage showMessage, QWidget* parent)
     : QMainWindow(parent)

@@ -1,6 +1,8 @@
 #include "frmThanks.h"
 #include "ui_frmThanks.h"
 
+#include "Fonts.h"
+
 void frmThanks::Show()
 {
     if (raiseIfOpen())
@@ -8,11 +10,8 @@ void frmThanks::Show()
     auto* window = new QWidget;
     Ui::frmThanks ui;
     ui.setupUi(window);
-    for (QLabel* label : {ui.Label1, ui.Label2, ui.Label3}) {
-        QFont font = label->font();
-        font.setPointSizeF(8.25); // Designer keeps whole point sizes only
-        label->setFont(font);
-    }
+    for (QLabel* label : {ui.Label1, ui.Label2, ui.Label3})
+        setPointSize(label, 8.25);
     QObject::connect(ui.Command1, &QPushButton::clicked, window, [this] { Command1_Click(); });
     ui.Command1->setFocus();
     showNew(window);
