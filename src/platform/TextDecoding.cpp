@@ -52,11 +52,8 @@ QString decodeWindows1252(QByteArrayView bytes)
 
 QString decodeText(QByteArrayView bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes); // drops a leading byte-order mark
-    if (!decoder.hasError())
-        return text;
-    return decodeWindows1252(bytes);
+    const QByteArrayView text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
+    return isValidUtf8(text) ? decodeUtf8(text) : decodeWindows1252(bytes);
 }
 
 QString lineFeedsToCrLf(QString text)

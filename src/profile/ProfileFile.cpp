@@ -67,6 +67,12 @@ std::optional<Failure> checkProfilesFolder(const QString& programFolder)
                        QDir::toNativeSeparators(folder))};
 }
 
+Failure unreadable(const QString& shownPath, const QString& reason)
+{
+    return {Failure::ProfileUnreadable,
+            u"Could not read the profile %1: %2"_s.arg(shownPath, reason)};
+}
+
 } // namespace
 
 QByteArray fileBytes(const MemberProfile& profile)
@@ -136,9 +142,7 @@ LoadResult load(const QString& programFolder, const QString& username)
                     Failure{Failure::ProfileNotFound,
                             u"There is no profile for this user name: %1"_s.arg(shownPath)}};
         }
-        return {{},
-                Failure{Failure::ProfileUnreadable,
-                        u"Could not read the profile %1: %2"_s.arg(shownPath, file.errorString())}};
+        return {{}, unreadable(shownPath, file.errorString())};
     }
     return read(file, shownPath);
 }
@@ -153,11 +157,8 @@ LoadResult read(QIODevice& file, const QString& shownPath)
             break;
         items.append(std::move(*item));
     }
-    if (reader.readFailed()) {
-        return {{},
-                Failure{Failure::ProfileUnreadable,
-                        u"Could not read the profile %1: %2"_s.arg(shownPath, file.errorString())}};
-    }
+    if (reader.readFailed())
+        return {{}, unreadable(shownPath, file.errorString())};
     if (std::any_of(items.cbegin(), items.cend(),
                     [](const QByteArray& item) { return item.contains('\0'); })) {
         return {{},
