@@ -3,17 +3,14 @@
 #include <QImageReader>
 #include <QPainter>
 
-namespace {
-
 // The top-left part of the picture, at most `part` in size.
-QImage decodeTopLeft(const QString& file, QSize part)
+PictureBackground::Decoded PictureBackground::decodeTopLeft(const QString& file, QSize part)
 {
     QImageReader reader(file);
-    reader.setClipRect(QRect(QPoint(0, 0), part.boundedTo(reader.size())));
-    return reader.read();
+    const QSize whole = reader.size();
+    reader.setClipRect(QRect(QPoint(0, 0), part.boundedTo(whole)));
+    return {reader.read(), whole};
 }
-
-} // namespace
 
 PictureBackground::~PictureBackground()
 {
@@ -26,7 +23,7 @@ void PictureBackground::setPicture(const QString& file)
     if (decoding_.valid())
         decoding_.wait();
     file_ = file;
-    shown_ = QImage();
+    shown_ = {};
     decoding_ = std::async(std::launch::async, decodeTopLeft, file_, maximumSize());
     update();
 }
@@ -41,9 +38,8 @@ void PictureBackground::paintEvent(QPaintEvent*)
     if (decoding_.valid())
         shown_ = decoding_.get();
     // Grown past the part decoded: decode what shows now.
-    if (!file_.isEmpty() && (shown_.width() < width() || shown_.height() < height()) &&
-        shown_.size() != pictureSize()) {
+    const QSize showing = size().boundedTo(shown_.whole);
+    if (shown_.topLeft.width() < showing.width() || shown_.topLeft.height() < showing.height())
         shown_ = decodeTopLeft(file_, size());
-    }
-    QPainter(this).drawImage(0, 0, shown_);
+    QPainter(this).drawImage(0, 0, shown_.topLeft);
 }

@@ -29,7 +29,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct Decoded {
+        QImage topLeft; // the part decoded
+        QSize whole;    // the whole picture's size
+    };
+    static Decoded decodeTopLeft(const QString& file, QSize part);
+
     QString file_;
-    std::future<QImage> decoding_;
-    QImage shown_; // the decoded top-left part
+    std::future<Decoded> decoding_;
+    Decoded shown_;
 };
