@@ -453,11 +453,7 @@ void MainWindowTest::loadFailureChangesNothing()
 
     QCOMPARE(boxTexts(), sample);
     QCOMPARE(messages->shown.size(), 1);
-    const Message& report = messages->shown.first();
-    QCOMPARE(report.caption, u"Guildkeep"_s);
-    QCOMPARE(report.icon, Message::Icon::Critical);
-    QVERIFY2(report.text.startsWith(u"Error %1: "_s.arg(number)), qPrintable(report.text));
-    QVERIFY2(report.text.contains(u"/Profiles/Ravel.txt"_s), qPrintable(report.text));
+    QVERIFY(isFailureReport(messages->shown.first(), number, u"/Profiles/Ravel.txt"_s));
     QCOMPARE(folder->snapshot(), before);
     QVERIFY(window->isVisible()); // the program goes on
 }
@@ -507,10 +503,7 @@ void MainWindowTest::saveFailureKeepsTheOldFile()
 
     QCOMPARE(folder->snapshot(), before);
     QCOMPARE(messages->shown.size(), 1); // the report, and no success box
-    const Message& report = messages->shown.first();
-    QCOMPARE(report.caption, u"Guildkeep"_s);
-    QVERIFY2(report.text.startsWith(u"Error %1: "_s.arg(number)), qPrintable(report.text));
-    QVERIFY2(report.text.contains(u"Profiles"_s), qPrintable(report.text));
+    QVERIFY(isFailureReport(messages->shown.first(), number, u"Profiles"_s));
     QCOMPARE(boxTexts(), sample);
 }
 
@@ -538,7 +531,7 @@ void MainWindowTest::refusedUserNameTouchesNoFile()
     QCOMPARE(folder->snapshot(), before);
     QCOMPARE(messages->shown.size(), 2);
     for (const Message& report : messages->shown)
-        QVERIFY2(report.text.startsWith(u"Error 101: "_s), qPrintable(report.text));
+        QVERIFY(isFailureReport(report, 101, username));
     QCOMPARE(boxTexts(), typed);
 }
 

@@ -127,10 +127,7 @@ void NewsWindowTest::failedFetchOpensNothing()
 
     QVERIFY(!window());
     QCOMPARE(test->messages.shown.size(), 1);
-    const Message& report = test->messages.shown.first();
-    QCOMPARE(report.caption, u"Guildkeep"_s);
-    QVERIFY2(report.text.startsWith(u"Error %1: "_s.arg(number)), qPrintable(report.text));
-    QVERIFY2(report.text.contains(u"/KF-NEWS/KFNews1.txt"_s), qPrintable(report.text));
+    QVERIFY(isFailureReport(test->messages.shown.first(), number, u"/KF-NEWS/KFNews1.txt"_s));
     QVERIFY(program().mainWindow().isVisible());
 
     // The next choice tries again.
