@@ -11,7 +11,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -134,19 +133,7 @@ void LifetimeTest::quitClosesEveryWindow()
     QFETCH(QString, how);
     for (const QString& action : secondaryItems)
         trigger(action);
-    QTimer::singleShot(0, this, [&] {
-        frmMain& main = program().mainWindow();
-        if (how == u"menu"_s) {
-            trigger(u"mnuExit"_s);
-        } else if (how == u"key"_s) {
-            main.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&main));
-            QTest::keyClick(main.findChild<QLineEdit*>(u"txtAge"_s), Qt::Key_X,
-                            Qt::ControlModifier);
-        } else {
-            QTest::mouseClick(main.findChild<QWidget*>(u"lblCancel"_s), Qt::LeftButton);
-        }
-    });
+    QTimer::singleShot(0, this, [&] { QVERIFY(quitAsUser(program().mainWindow(), how)); });
     QCOMPARE(runEventLoop(), 0);
     QCOMPARE(visibleWindows(), QList<QWidget*>());
     QVERIFY(test->messages.shown.isEmpty());

@@ -601,14 +601,7 @@ void MainWindowTest::quitEndsTheProgram()
     QFETCH(QString, how);
     fillBoxes(sample);
     const auto before = folder->snapshot();
-    QTimer::singleShot(0, this, [&] {
-        if (how == u"menu"_s)
-            trigger(u"mnuExit"_s);
-        else if (how == u"key"_s)
-            QTest::keyClick(box(u"txtAge"_s), Qt::Key_X, Qt::ControlModifier);
-        else
-            click(u"lblCancel"_s);
-    });
+    QTimer::singleShot(0, this, [&] { QVERIFY(quitAsUser(*window, how)); });
     QCOMPARE(runEventLoop(), 0);
     QVERIFY(!window->isVisible());
     QVERIFY(messages->shown.isEmpty());   // nothing asked

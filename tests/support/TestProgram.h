@@ -9,6 +9,12 @@
 
 #include <memory>
 
+class frmMain;
+
+// Quits the way a user does: "menu" (File, Exit), "key" (Ctrl+X in a text box) or
+// "cancel" (a click on Cancel). False when the main window could not take the key.
+bool quitAsUser(frmMain& main, const QString& how);
+
 // The program as window tests run it: a temporary program folder, a server of its own on
 // 127.0.0.1 as its site (fetched with a one-second time-out), and recorders in place of
 // the message box and the browser. The main window is shown.
