@@ -6,11 +6,16 @@
 #include "windows/frmUpdate.h"
 
 #include <QApplication>
+#include <QIcon>
+
+using namespace Qt::StringLiterals;
 
 Program::Program(Environment environment)
     : environment_(std::move(environment))
     , main_(environment_.programFolder, environment_.showMessage)
 {
+    // Every window of the program, the main one first, shows the program's icon.
+    QApplication::setWindowIcon(QIcon(u":/pictures/guildkeep.ico"_s));
     QObject::connect(&main_, &frmMain::quitRequested, [this] { quit(); });
     QObject::connect(&main_, &frmMain::aboutRequested, [this] { openAbout(); });
     QObject::connect(&main_, &frmMain::thanksRequested, [this] { openThanks(); });
