@@ -1,7 +1,7 @@
 // Decoding of file and web text, and the LF to CR LF conversion: never a crash; valid
 // UTF-8 decodes as UTF-8, anything else byte for byte as Windows-1252.
 
-#include "platform/TextDecoding.h"
+#include "io/TextDecoding.h"
 
 #include <cstdlib>
 
@@ -9,12 +9,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), size);
     const QString text = decodeText(bytes);
-    if (isValidUtf8(bytes)) {
-        const QByteArrayView withoutMark =
-            bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
+    const QByteArrayView withoutMark = bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
+    if (withoutMark.isValidUtf8()) {
         if (text != decodeUtf8(withoutMark))
             std::abort();
-    } else if (text.size() != bytes.size() || text != decodeWindows1252(bytes)) {
+    } else if (text.size() != withoutMark.size() || text != decodeWindows1252(withoutMark)) {
         std::abort();
     }
 

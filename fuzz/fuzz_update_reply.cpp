@@ -2,7 +2,7 @@
 // the number back, and the archive name. Never a crash; a number read is written so that
 // it reads back to itself; only digits reach the archive name.
 
-#include "platform/TextDecoding.h"
+#include "io/TextDecoding.h"
 #include "update/UpdateCheck.h"
 
 #include <cmath>

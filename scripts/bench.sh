@@ -5,7 +5,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
-scripts/install-packages.sh $build_packages $bench_packages
+scripts/install-packages.sh $build_packages $server_packages $bench_packages
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DGUILDKEEP_BENCH=ON >/dev/null
 cmake --build build-bench --parallel "$(nproc)" \

@@ -1,9 +1,11 @@
 # The Debian packages the project needs; sourced by the scripts.
-build_packages="g++ make cmake pkg-config qt6-base-dev libcpp-httplib-dev"
+build_packages="g++ make cmake pkg-config qt6-base-dev zlib1g-dev"
+# the HTTP(S) server of the tests, the benchmarks and the demo site (brings libssl-dev)
+server_packages="libcpp-httplib-dev"
 # look-alikes for the faces the windows name; the program falls back without them
 font_packages="fonts-dejavu-core fonts-roboto-unhinted"
 # what the tests run besides the program
-test_packages="desktop-file-utils"
+test_packages="binutils desktop-file-utils appstream man-db"
 # fuzzing with libFuzzer
 fuzz_packages="clang libclang-rt-14-dev"
 # benchmarks

@@ -9,14 +9,13 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     exit 1
 fi
 . scripts/packages.sh
-scripts/install-packages.sh $build_packages $font_packages
+scripts/install-packages.sh $build_packages $server_packages $font_packages
 
-cmake -S . -B build
+cmake -S . -B build -DGUILDKEEP_DEMO_SITE=ON
 cmake --build build --parallel "$(nproc)" --target guildkeep site-server update-archive
 rm -rf build/demo-site
 scripts/publish.sh 2.10 "build/$(cat build/update-archive-name.txt)" build/demo-site
-
-build/tools/site-server build/demo-site 8642 &
-server=$!
+scripts/start-demo-site.sh build/demo-site 8642 build/demo-site.log
+server=$(cat build/demo-site.log.pid)
 trap 'kill $server 2>/dev/null || true' EXIT INT TERM
 build/guildkeep

@@ -6,8 +6,8 @@ program=$(mktemp -d)
 export XDG_RUNTIME_DIR="$program/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 pid=""
-build/tools/site-server build/demo-site 8642 &
-server=$!
+scripts/start-demo-site.sh build/demo-site 8642 "$program/site.log"
+server=$(cat "$program/site.log.pid")
 trap 'kill $server $pid 2>/dev/null || true; rm -rf "$program"' EXIT
 cp build/guildkeep "$program/"
 mkdir "$program/Profiles"

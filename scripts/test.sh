@@ -6,17 +6,17 @@
 set -eu
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
-scripts/install-packages.sh $build_packages $font_packages $test_packages
+scripts/install-packages.sh $build_packages $server_packages $font_packages $test_packages
 jobs=$(nproc)
 
-cmake -S . -B build -DBUILD_TESTING=ON
+cmake -S . -B build -DBUILD_TESTING=ON -DGUILDKEEP_DEMO_SITE=ON
 cmake --build build --parallel "$jobs"
 ctest --test-dir build --output-on-failure --parallel "$jobs"
 
 [ "${1:-}" = --quick ] && exit 0
 
 echo "== again, with AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-sanitize -DBUILD_TESTING=ON -DGUILDKEEP_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+cmake -S . -B build-sanitize -DBUILD_TESTING=ON -DGUILDKEEP_DEMO_SITE=ON -DGUILDKEEP_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 cmake --build build-sanitize --parallel "$jobs"
 ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"

@@ -2,7 +2,6 @@
 
 #include "app/Program.h"
 #include "support/TestProgram.h"
-#include "windows/Fonts.h"
 #include "windows/frmAbout.h"
 #include "windows/frmThanks.h"
 
@@ -19,7 +18,6 @@ class InfoWindowsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -37,11 +35,6 @@ private:
 
     std::unique_ptr<TestProgram> test;
 };
-
-void InfoWindowsTest::initTestCase()
-{
-    installFontSubstitutes();
-}
 
 void InfoWindowsTest::init()
 {

@@ -5,7 +5,6 @@
 #include "support/EventLoop.h"
 #include "support/Pictures.h"
 #include "support/TestProgram.h"
-#include "windows/Fonts.h"
 #include "windows/PictureBackground.h"
 
 #include <QAction>
@@ -78,7 +77,6 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -123,11 +121,6 @@ private:
     MessageLog* messages = nullptr;
     frmMain* window = nullptr;
 };
-
-void MainWindowTest::initTestCase()
-{
-    installFontSubstitutes();
-}
 
 void MainWindowTest::init()
 {
@@ -194,7 +187,7 @@ void MainWindowTest::opensEmptyWithFocusInClanName()
     QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!window->windowIcon().isNull());
     auto* background = qobject_cast<PictureBackground*>(window->centralWidget());
-    QCOMPARE(background->pictureSize(), QSize(874, 722));
+    QCOMPARE(backgroundPictureSize(background), QSize(874, 722));
     QVERIFY(showsPictureAt(background, {{1, 1}, {300, 300}, {570, 495}}));
     QCOMPARE(boxTexts(), QStringList(12));
     QCOMPARE(QApplication::focusWidget(), box(u"txtClanName"_s));

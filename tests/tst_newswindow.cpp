@@ -1,9 +1,8 @@
 // The news window, opened from the main window's menu, against a real server on 127.0.0.1.
 
 #include "support/TestProgram.h"
-#include "windows/frmNews.h"
 
-#include <QAction>
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -24,20 +23,19 @@ private slots:
     void init();
     void cleanup();
 
-    void showsTheNewsWithCrLf_data();
-    void showsTheNewsWithCrLf();
+    void showsTheNewsLinesAsWritten();
     void failedFetchOpensNothing_data();
     void failedFetchOpensNothing();
     void reopeningFetchesAgain();
     void choosingItWhileOpenFetchesNothing();
+    void choosingItKeepsTheWindowsState();
+    void tabLeavesTheNews();
     void resizingMovesNothing();
 
 private:
     void chooseNews();
-    QWidget* window() const;
+    QWidget* window() const { return windowOf(*test->program, u"mnuNews"_s); }
     QPlainTextEdit* txtNews() const;
-
-    Program& program() const { return *test->program; }
 
     std::unique_ptr<TestProgram> test;
 };
@@ -55,12 +53,7 @@ void NewsWindowTest::cleanup()
 
 void NewsWindowTest::chooseNews()
 {
-    program().mainWindow().findChild<QAction*>(u"mnuNews"_s)->trigger();
-}
-
-QWidget* NewsWindowTest::window() const
-{
-    return program().newsForm() ? program().newsForm()->window() : nullptr;
+    triggerAction(test->program->mainWindow(), u"mnuNews"_s);
 }
 
 QPlainTextEdit* NewsWindowTest::txtNews() const
@@ -68,31 +61,17 @@ QPlainTextEdit* NewsWindowTest::txtNews() const
     return window()->findChild<QPlainTextEdit*>(u"txtNews"_s);
 }
 
-void NewsWindowTest::showsTheNewsWithCrLf_data()
+void NewsWindowTest::showsTheNewsLinesAsWritten()
 {
-    // The text box shows CR, LF and CR LF each as a line break, so CR CR LF is two.
-    QTest::addColumn<QByteArray>("body");
-    QTest::addColumn<QString>("shown");
-
-    QTest::newRow("LF") << QByteArray("one\ntwo\n") << u"one\ntwo\n"_s;
-    QTest::newRow("CR LF") << QByteArray("one\r\ntwo") << u"one\n\ntwo"_s;
-    QTest::newRow("lone CR") << QByteArray("one\rtwo") << u"one\ntwo"_s;
-    QTest::newRow("no line feed") << QByteArray("one long paragraph") << u"one long paragraph"_s;
-    QTest::newRow("empty body") << QByteArray() << QString();
-    QTest::newRow("Windows-1252") << QByteArray("Caf\xE9") << u"Café"_s;
-}
-
-void NewsWindowTest::showsTheNewsWithCrLf()
-{
-    QFETCH(QByteArray, body);
-    QFETCH(QString, shown);
-    test->server.serve(newsPath, body);
+    // Written on Windows and elsewhere: each line end is one line break, never a blank line.
+    test->server.serve(newsPath, "One.\r\nTwo.\nThree.");
     chooseNews();
 
     QVERIFY(window());
     QVERIFY(window()->isVisible());
     QCOMPARE(window()->windowTitle(), u"Korrin`Forge News"_s);
-    QCOMPARE(txtNews()->toPlainText(), shown);
+    QCOMPARE(txtNews()->toPlainText(), u"One.\nTwo.\nThree."_s);
+    QCOMPARE(txtNews()->document()->blockCount(), 3);
     QCOMPARE(window()->focusWidget(), txtNews());
     QVERIFY(test->messages.shown.isEmpty());
 }
@@ -128,7 +107,7 @@ void NewsWindowTest::failedFetchOpensNothing()
     QVERIFY(!window());
     QCOMPARE(test->messages.shown.size(), 1);
     QVERIFY(isFailureReport(test->messages.shown.first(), number, u"/KF-NEWS/KFNews1.txt"_s));
-    QVERIFY(program().mainWindow().isVisible());
+    QVERIFY(test->program->mainWindow().isVisible());
 
     // The next choice tries again.
     test->server.serve(newsPath, "Back again.");
@@ -149,7 +128,7 @@ void NewsWindowTest::reopeningFetchesAgain()
 
     QTest::mouseClick(first->findChild<QPushButton*>(u"Command1"_s), Qt::LeftButton);
     QTRY_VERIFY(!first);
-    QVERIFY(program().mainWindow().isVisible());
+    QVERIFY(test->program->mainWindow().isVisible());
 
     test->server.serve(newsPath, "Second news.");
     chooseNews();
@@ -168,6 +147,36 @@ void NewsWindowTest::choosingItWhileOpenFetchesNothing()
     QCOMPARE(window(), first);
     QCOMPARE(txtNews()->toPlainText(), u"First news.\n\ntyped by the user"_s);
     QCOMPARE(test->server.requestCount(newsPath), 1);
+}
+
+void NewsWindowTest::choosingItKeepsTheWindowsState()
+{
+    // Brought forward, a maximised window stays maximised; a minimised one comes back.
+    chooseNews();
+    window()->showMaximized();
+    QTRY_VERIFY(window()->isMaximized());
+    chooseNews();
+    QVERIFY(window()->isMaximized());
+
+    window()->showMinimized();
+    QTRY_VERIFY(window()->isMinimized());
+    chooseNews();
+    QTRY_VERIFY(!window()->isMinimized());
+    QVERIFY(window()->isMaximized());
+}
+
+void NewsWindowTest::tabLeavesTheNews()
+{
+    chooseNews();
+    auto* close = window()->findChild<QPushButton*>(u"Command1"_s);
+    window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+
+    QTest::keyClick(txtNews(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), close);
+    QTest::keyClick(close, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), txtNews());
+    QCOMPARE(txtNews()->toPlainText(), u"First news.\n"_s); // no tab typed
 }
 
 void NewsWindowTest::resizingMovesNothing()

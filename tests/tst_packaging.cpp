@@ -1,10 +1,12 @@
 // Installing, the update archive, and publishing a release to an update site that the
 // real update check then reads.
 
+#include "io/WebFetch.h"
 #include "support/HttpServer.h"
 #include "update/UpdateCheck.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QProcess>
@@ -51,10 +53,71 @@ class PackagingTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void commandLine_data();
+    void commandLine();
+    void demoSiteHoldsItsPortAlone();
     void installGivesAWorkingProgramFolder();
     void archiveHoldsTheProgramFolder();
     void publishedSiteIsReadByTheUpdateCheck();
 };
+
+void PackagingTest::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("printed"); // part of what it prints
+
+    // No display can be reached: what answers in text must need none.
+    QTest::newRow("--version") << QStringList{u"--version"_s} << 0 << u"guildkeep 2.0.0\n"_s;
+    QTest::newRow("--help") << QStringList{u"--help"_s} << 0 << u"-v, --version"_s;
+    QTest::newRow("-h") << QStringList{u"-h"_s} << 0 << u"Usage:"_s;
+    QTest::newRow("no display") << QStringList() << 1
+                                << u"guildkeep: no display to open a window on"_s;
+    QTest::newRow("unknown option, no display")
+        << QStringList{u"--bogus"_s} << 1 << u"no display"_s;
+}
+
+void PackagingTest::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, printed);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"QT_QPA_PLATFORM"_s);
+    environment.remove(u"WAYLAND_DISPLAY"_s);
+    environment.insert(u"DISPLAY"_s, u":4321"_s); // where no X server listens
+    program.setProcessEnvironment(environment);
+    program.start(buildDir + u"/guildkeep"_s, arguments);
+    QVERIFY(program.waitForFinished(30'000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit); // no abort
+    QCOMPARE(program.exitCode(), exitCode);
+    const QString output =
+        QString::fromUtf8(program.readAllStandardOutput() + program.readAllStandardError());
+    QVERIFY2(output.contains(printed), qPrintable(output));
+    QVERIFY2(!output.contains(u"Reinstalling"_s), qPrintable(output));
+}
+
+void PackagingTest::demoSiteHoldsItsPortAlone()
+{
+    const QString server = buildDir + u"/tools/site-server"_s;
+    if (!QFileInfo::exists(server))
+        QSKIP("the demo site's server is not built (GUILDKEEP_DEMO_SITE)");
+    QTemporaryDir site;
+    const QString port = QString::number(closedPort());
+    QProcess first;
+    first.start(server, {site.path(), port});
+    QVERIFY(first.waitForReadyRead(10'000));
+    QVERIFY(first.readAllStandardOutput().startsWith("listening"));
+
+    QProcess second;
+    second.start(server, {site.path(), port});
+    QVERIFY(second.waitForFinished(10'000));
+    QCOMPARE(second.exitCode(), 1);
+    QVERIFY(second.readAllStandardError().contains("taken by another program"));
+    first.kill();
+    first.waitForFinished();
+}
 
 void PackagingTest::installGivesAWorkingProgramFolder()
 {
@@ -70,11 +133,50 @@ void PackagingTest::installGivesAWorkingProgramFolder()
     QCOMPARE(QFileInfo(prefix.path() + u"/bin/guildkeep"_s).canonicalFilePath(),
              QFileInfo(folder + u"/guildkeep"_s).canonicalFilePath());
 
-    const QString desktopEntry = prefix.path() + u"/share/applications/guildkeep.desktop"_s;
+    // Every file the install made is in its manifest, so that it can be removed again.
+    QStringList installed, listed;
+    QDirIterator it(prefix.path(), QDir::Files | QDir::System | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        installed.append(it.next());
+    QFile manifest(buildDir + u"/install_manifest.txt"_s);
+    QVERIFY(manifest.open(QIODevice::ReadOnly));
+    listed = QString::fromUtf8(manifest.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    installed.sort();
+    listed.sort();
+    QCOMPARE(listed, installed);
+
+    // The installed program carries no symbols.
+    QByteArray sections;
+    QVERIFY(run(u"readelf"_s, {u"--section-headers"_s, folder + u"/guildkeep"_s}, &sections));
+    QVERIFY(!sections.contains(".symtab"));
+    QVERIFY(!sections.contains(".debug_info"));
+
+    const QString desktopEntry =
+        prefix.path() + u"/share/applications/org.guildkeep.Guildkeep.desktop"_s;
     QVERIFY(run(u"desktop-file-validate"_s, {desktopEntry}));
     QFile entry(desktopEntry);
     QVERIFY(entry.open(QIODevice::ReadOnly));
-    QVERIFY(entry.readAll().contains("\nExec=" + folder.toUtf8() + "/guildkeep\n"));
+    const QByteArray entryText = entry.readAll();
+    QVERIFY(entryText.contains("\nExec=" + folder.toUtf8() + "/guildkeep\n"));
+    QVERIFY(entryText.contains("\nStartupWMClass=guildkeep\n"));
+    QVERIFY(run(u"appstreamcli"_s,
+                {u"validate"_s, u"--no-net"_s,
+                 prefix.path() + u"/share/metainfo/org.guildkeep.Guildkeep.metainfo.xml"_s}));
+
+    // The manual page renders without a warning and names both options.
+    QProcess man;
+    QProcessEnvironment manEnvironment = QProcessEnvironment::systemEnvironment();
+    manEnvironment.insert(u"MANWIDTH"_s, u"80"_s);
+    man.setProcessEnvironment(manEnvironment);
+    man.start(u"man"_s,
+              {u"--warnings"_s, u"-l"_s, prefix.path() + u"/share/man/man1/guildkeep.1"_s});
+    QVERIFY(man.waitForFinished(30'000));
+    QCOMPARE(man.exitCode(), 0);
+    QCOMPARE(man.readAllStandardError(), QByteArray());
+    const QByteArray page = man.readAllStandardOutput();
+    QVERIFY(page.contains("--version"));
+    QVERIFY(page.contains("--help"));
 
     for (const int size : {16, 32, 48, 64, 128, 256}) {
         QImageReader icon(

@@ -1,6 +1,6 @@
 // The item reader and text decoding, on the points the window tests cannot reach easily.
 
-#include "platform/TextDecoding.h"
+#include "io/TextDecoding.h"
 #include "profile/ItemReader.h"
 #include "profile/ProfileFile.h"
 

@@ -1,13 +1,15 @@
-// The update check against a real server on 127.0.0.1.
+// The update check and the news fetch against a real server on 127.0.0.1, and the texts
+// made of the program's version.
 
+#include "io/WebFetch.h"
 #include "support/HttpServer.h"
+#include "update/News.h"
 #include "update/UpdateCheck.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
-using update::ProgramVersion;
 
 namespace {
 
@@ -29,8 +31,11 @@ private slots:
     void notesFailureComesAfterTheVersion();
     void notesGetCrLf_data();
     void notesGetCrLf();
-    void versionText_data();
-    void versionText();
+    void newsGetsCrLf_data();
+    void newsGetsCrLf();
+    void newsFailureIsReported();
+    void versionTexts_data();
+    void versionTexts();
     void writeNumber_data();
     void writeNumber();
 
@@ -171,21 +176,69 @@ void UpdateCheckTest::notesGetCrLf()
     QCOMPARE(*fetched, notes);
 }
 
-void UpdateCheckTest::versionText_data()
+void UpdateCheckTest::newsGetsCrLf_data()
 {
-    QTest::addColumn<ProgramVersion>("version");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("2.0.0") << version200 << u"2.00"_s;
-    QTest::newRow("2.1.0") << ProgramVersion{2, 1, 0} << u"2.10"_s;
-    QTest::newRow("2.10.0") << ProgramVersion{2, 10, 0} << u"2.100"_s;
-    QTest::newRow("2.1.5") << ProgramVersion{2, 1, 5} << u"2.15"_s;
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("news");
+
+    QTest::newRow("LF") << QByteArray("one\ntwo\n") << u"one\r\ntwo\r\n"_s;
+    QTest::newRow("CR LF") << QByteArray("one\r\ntwo") << u"one\r\r\ntwo"_s;
+    QTest::newRow("lone CR") << QByteArray("one\rtwo") << u"one\rtwo"_s;
+    QTest::newRow("no line feed") << QByteArray("one long paragraph") << u"one long paragraph"_s;
+    QTest::newRow("empty body") << QByteArray() << QString();
+    QTest::newRow("Windows-1252") << QByteArray("Caf\xE9") << u"Café"_s;
 }
 
-void UpdateCheckTest::versionText()
+void UpdateCheckTest::newsGetsCrLf()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, news);
+    server->serve("/KF-NEWS/KFNews1.txt", body);
+    const news::Fetched fetched = news::fetch(fetch, server->address());
+    QVERIFY(!fetched.failure);
+    QCOMPARE(fetched.text, news);
+}
+
+void UpdateCheckTest::newsFailureIsReported()
+{
+    server->serve("/KF-NEWS/KFNews1.txt", "gone", 404);
+    const news::Fetched fetched = news::fetch(fetch, server->address());
+    QVERIFY(fetched.failure);
+    QCOMPARE(fetched.failure->number, Failure::FetchHttpError);
+    QVERIFY(fetched.failure->description.contains(server->address() + u"/KF-NEWS/KFNews1.txt"_s));
+    QVERIFY(fetched.text.isEmpty());
+}
+
+void UpdateCheckTest::versionTexts_data()
+{
+    QTest::addColumn<ProgramVersion>("version");
+    QTest::addColumn<QStringList>("texts");
+
+    QTest::newRow("2.0.0") << version200
+                           << QStringList{u"Guildkeep v2.0. Authored by Korrin`Forge"_s,
+                                          u"Version 2.0.0 Ember"_s,
+                                          u"~{Korrin`Forge Present Guildkeep v2.0.}~"_s,
+                                          u"Live Update 2.0"_s, u"2.00"_s};
+    QTest::newRow("3.1.4") << ProgramVersion{3, 1, 4}
+                           << QStringList{u"Guildkeep v3.1. Authored by Korrin`Forge"_s,
+                                          u"Version 3.1.4 Ember"_s,
+                                          u"~{Korrin`Forge Present Guildkeep v3.1.}~"_s,
+                                          u"Live Update 3.1"_s, u"3.14"_s};
+    QTest::newRow("2.10.0") << ProgramVersion{2, 10, 0}
+                            << QStringList{u"Guildkeep v2.10. Authored by Korrin`Forge"_s,
+                                           u"Version 2.10.0 Ember"_s,
+                                           u"~{Korrin`Forge Present Guildkeep v2.10.}~"_s,
+                                           u"Live Update 2.10"_s, u"2.100"_s};
+}
+
+void UpdateCheckTest::versionTexts()
 {
     QFETCH(ProgramVersion, version);
-    QFETCH(QString, text);
-    QCOMPARE(update::versionText(version), text);
+    QFETCH(QStringList, texts);
+    QCOMPARE(QStringList({versionText::mainCaption(version), versionText::aboutLine(version),
+                          versionText::profileHeader(version), versionText::updateCaption(version),
+                          versionText::onSite(version)}),
+             texts);
 }
 
 void UpdateCheckTest::writeNumber_data()

@@ -1,6 +1,6 @@
 // The blocking fetch against a real server on 127.0.0.1.
 
-#include "platform/WebFetch.h"
+#include "io/WebFetch.h"
 #include "support/HttpServer.h"
 
 #include <QTest>

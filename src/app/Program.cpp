@@ -1,21 +1,38 @@
 #include "Program.h"
 
+#include "io/ProgramVersion.h"
+#include "windows/ClickableLabel.h"
+#include "windows/Fonts.h"
 #include "windows/frmAbout.h"
 #include "windows/frmNews.h"
 #include "windows/frmThanks.h"
 #include "windows/frmUpdate.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QIcon>
 
 using namespace Qt::StringLiterals;
 
-Program::Program(Environment environment)
-    : environment_(std::move(environment))
-    , main_(environment_.programFolder, environment_.showMessage)
+void setUpApplicationNames()
 {
-    // Every window of the program, the main one first, shows the program's icon.
+    QCoreApplication::setApplicationName(u"guildkeep"_s);
+    QCoreApplication::setApplicationVersion(versionText::full(programVersion));
+}
+
+void setUpApplication()
+{
+    setUpApplicationNames();
+    QGuiApplication::setDesktopFileName(u"org.guildkeep.Guildkeep"_s);
+    installFontSubstitutes();
+    QAccessible::installFactory(ClickableLabel::accessibleInterface);
     QApplication::setWindowIcon(QIcon(u":/pictures/guildkeep.ico"_s));
+}
+
+Program::Program(Outside outside)
+    : outside_(std::move(outside))
+    , main_(outside_.programFolder, outside_.showMessage)
+{
     QObject::connect(&main_, &frmMain::quitRequested, [this] { quit(); });
     QObject::connect(&main_, &frmMain::aboutRequested, [this] { openAbout(); });
     QObject::connect(&main_, &frmMain::thanksRequested, [this] { openThanks(); });
@@ -42,18 +59,17 @@ void Program::openThanks()
 void Program::openUpdate()
 {
     if (!update_) {
-        update_ = std::make_unique<frmUpdate>(environment_.siteAddress, environment_.fetch,
-                                              environment_.openUrl, environment_.showMessage);
+        update_ = std::make_unique<frmUpdate>(outside_.siteAddress, outside_.fetch,
+                                              outside_.openUrl, outside_.showMessage);
     }
     update_->Show();
 }
 
 void Program::openNews()
 {
-    if (!news_) {
-        news_ = std::make_unique<frmNews>(environment_.siteAddress, environment_.fetch,
-                                          environment_.showMessage);
-    }
+    if (!news_)
+        news_ =
+            std::make_unique<frmNews>(outside_.siteAddress, outside_.fetch, outside_.showMessage);
     news_->Show();
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "platform/DesktopUrl.h"
-#include "platform/Message.h"
-#include "platform/WebFetch.h"
+#include "io/Seams.h"
 #include "windows/frmMain.h"
 
 #include <memory>
@@ -12,13 +10,20 @@ class frmNews;
 class frmThanks;
 class frmUpdate;
 
-// What the windows need from outside. main() passes the real ones; tests pass a temporary
+// The program's name and version, as the command line and the desktop know it.
+void setUpApplicationNames();
+
+// Once per run, before the first window: the names, the look-alike faces, the screen-reader
+// support of the program's own controls and the icon of every window.
+void setUpApplication();
+
+// What the program needs from outside. main() passes the real ones; tests pass a temporary
 // program folder, a server on 127.0.0.1 and recorders.
-struct Environment {
+struct Outside {
     QString programFolder;
     QString siteAddress;
     Fetch fetch;
-    UrlHandler openUrl;
+    OpenUrl openUrl;
     ShowMessage showMessage;
 };
 
@@ -27,7 +32,7 @@ struct Environment {
 // kept until the program ends.
 class Program {
 public:
-    explicit Program(Environment environment);
+    explicit Program(Outside outside);
     ~Program();
 
     frmMain& mainWindow() { return main_; }
@@ -38,16 +43,15 @@ public:
     frmUpdate* updateForm() const { return update_.get(); }
     frmNews* newsForm() const { return news_.get(); }
 
+private:
     void openAbout();
     void openThanks();
     void openUpdate();
     void openNews();
-
     // Ends the program at once: every window closes, nothing is asked or saved.
     void quit();
 
-private:
-    const Environment environment_;
+    const Outside outside_;
     frmMain main_;
     std::unique_ptr<frmAbout> about_;
     std::unique_ptr<frmThanks> thanks_;

@@ -1,21 +1,79 @@
 #include "BuildConfig.h"
-#include "MessageBox.h"
+#include "Desktop.h"
 #include "Program.h"
-#include "windows/Fonts.h"
+#include "io/WebFetch.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The options the program takes; process() answers --help and --version, and refuses any
+// other option, with a non-zero exit.
+void processCommandLine(const QCoreApplication& app)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        u"Keeps the profile card of an online gaming clan's member."_s);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.process(app);
+}
+
+// --help and --version are answered without a display.
+bool asksOnlyForText(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        for (const char* option : {"-h", "--help", "-?", "--help-all", "-v", "--version"})
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+    }
+    return false;
+}
+
+// Qt gives up with an abort, after its plugins' own complaints and advice to reinstall,
+// when it finds no display: say what is wrong instead, and exit.
+QtMessageHandler qtHandler = nullptr;
+void reportMissingDisplay(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtFatalMsg) {
+        if (!context.category || std::strncmp(context.category, "qt.qpa.", 7) != 0)
+            qtHandler(type, context, text);
+        return;
+    }
+    std::fprintf(stderr, "guildkeep: no display to open a window on (DISPLAY is \"%s\").\n",
+                 qgetenv("DISPLAY").constData());
+    std::fflush(stderr);
+    _exit(1);
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    if (asksOnlyForText(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        setUpApplicationNames();
+        processCommandLine(app);
+    }
+
+    qtHandler = qInstallMessageHandler(reportMissingDisplay);
     QApplication app(argc, argv);
-    installFontSubstitutes();
+    qInstallMessageHandler(qtHandler);
+    setUpApplication();
+    processCommandLine(app);
 
     WebFetch webFetch;
     Program program({
         .programFolder = QCoreApplication::applicationDirPath(),
         .siteAddress = QString::fromUtf16(build::siteAddress),
         .fetch = [&webFetch](const QUrl& url) { return webFetch.get(url); },
-        .openUrl = openWithDesktop,
+        .openUrl = openUrl,
         .showMessage = showMessageBox,
     });
     program.mainWindow().show();

@@ -19,7 +19,7 @@ struct MemberProfile {
     QString email;
 
     // The fields in card order: the order of the values in the file and of the boxes.
-    static constexpr std::array<QString MemberProfile::*, 12> fields = {
+    static constexpr std::array fields = {
         &MemberProfile::clanName, &MemberProfile::clanTag,  &MemberProfile::clanRank,
         &MemberProfile::username, &MemberProfile::botsName, &MemberProfile::realName,
         &MemberProfile::age,      &MemberProfile::location, &MemberProfile::aim,

@@ -1,7 +1,7 @@
 #include "ProfileFile.h"
 
 #include "ItemReader.h"
-#include "platform/TextDecoding.h"
+#include "io/TextDecoding.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,17 +73,12 @@ Failure unreadable(const QString& shownPath, const QString& reason)
             u"Could not read the profile %1: %2"_s.arg(shownPath, reason)};
 }
 
-} // namespace
-
-QByteArray fileBytes(const MemberProfile& profile)
-{
-    QByteArray bytes;
-    for (const Line& line : layout) {
-        bytes += line.field ? (profile.*line.field).toUtf8() : QByteArray(line.fixedText);
-        bytes += "\r\n";
-    }
-    return bytes;
-}
+// The file for a user name, or the reason the name cannot name one: a name that holds
+// "/", "\\" or a control character would leave the Profiles folder or name no file.
+struct PathResult {
+    QString path;
+    std::optional<Failure> failure;
+};
 
 PathResult path(const QString& programFolder, const QString& username)
 {
@@ -94,6 +89,18 @@ PathResult path(const QString& programFolder, const QString& username)
                         "or a control character."_s.arg(username)}};
     }
     return {programFolder + u"/Profiles/"_s + username + u".txt"_s, std::nullopt};
+}
+
+} // namespace
+
+QByteArray fileBytes(const MemberProfile& profile)
+{
+    QByteArray bytes;
+    for (const Line& line : layout) {
+        bytes += line.field ? (profile.*line.field).toUtf8() : QByteArray(line.fixedText);
+        bytes += "\r\n";
+    }
+    return bytes;
 }
 
 std::optional<Failure> save(const QString& programFolder, const MemberProfile& profile)
@@ -173,7 +180,9 @@ LoadResult read(QIODevice& file, const QString& shownPath)
                             .arg(itemCount)}};
     }
 
-    const bool utf8 = std::all_of(items.cbegin(), items.cend(), isValidUtf8);
+    const bool utf8 = std::all_of(items.cbegin(), items.cend(), [](const QByteArray& item) {
+        return QByteArrayView(item).isValidUtf8();
+    });
     LoadResult result;
     for (int i = 0; i < itemCount; ++i) {
         if (layout[i].field) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MemberProfile.h"
-#include "platform/Failure.h"
+#include "io/Failure.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,14 +17,6 @@ inline constexpr int itemCount = 28;
 
 // The 28 lines of the file, as written.
 QByteArray fileBytes(const MemberProfile& profile);
-
-// The file for a user name, or the reason the name cannot name one: a name that holds
-// "/", "\" or a control character would leave the Profiles folder or name no file.
-struct PathResult {
-    QString path;
-    std::optional<Failure> failure;
-};
-PathResult path(const QString& programFolder, const QString& username);
 
 // Writes the profile to the file of its user name, replacing it as a whole or not at all.
 std::optional<Failure> save(const QString& programFolder, const MemberProfile& profile);

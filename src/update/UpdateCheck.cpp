@@ -1,6 +1,6 @@
 #include "UpdateCheck.h"
 
-#include "platform/TextDecoding.h"
+#include "io/TextDecoding.h"
 
 #include <cmath>
 
@@ -14,12 +14,13 @@ bool isCleanedAway(QChar c)
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == QChar::ByteOrderMark;
 }
 
-} // namespace
-
-QString versionText(ProgramVersion version)
+// The folder of the update files on the site, ending in a slash.
+QString updateFolder(const QString& siteAddress)
 {
-    return u"%1.%2%3"_s.arg(version.major).arg(version.minor).arg(version.revision);
+    return siteAddress + u"/VLKRroster/"_s;
 }
+
+} // namespace
 
 QString cleanReply(const QString& reply)
 {
@@ -69,11 +70,6 @@ QString writeNumber(double number)
     return digits.left(integerDigits) + u'.' + digits.mid(integerDigits);
 }
 
-QString updateFolder(const QString& siteAddress)
-{
-    return siteAddress + u"/VLKRroster/"_s;
-}
-
 std::optional<VersionResult> checkVersion(const Fetch& fetch, const QString& siteAddress,
                                           ProgramVersion version)
 {
@@ -85,7 +81,7 @@ std::optional<VersionResult> checkVersion(const Fetch& fetch, const QString& sit
     if (!newestNumber)
         return std::nullopt;
 
-    if (*newestNumber > *readNumber(versionText(version))) {
+    if (*newestNumber > *readNumber(versionText::onSite(version))) {
         return VersionResult{u"App v"_s + writeNumber(*newestNumber),
                              updateFolder(siteAddress) + u"app"_s + QString(newest).remove(u'.') +
                                  u".zip"_s};

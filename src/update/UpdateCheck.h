@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/WebFetch.h"
+#include "io/ProgramVersion.h"
+#include "io/Seams.h"
 
 #include <QString>
 #include <optional>
@@ -9,15 +10,6 @@
 // The site's folder holds app.txt (the newest version number), news.txt (the notes) and
 // the archives, named "app" + the version's digits + ".zip".
 namespace update {
-
-struct ProgramVersion {
-    int major;
-    int minor;
-    int revision;
-};
-
-// The version written as the site writes it: 2.0.0 is "2.00", 2.1.5 is "2.15".
-QString versionText(ProgramVersion version);
 
 // app.txt with white space and byte-order marks taken off both ends.
 QString cleanReply(const QString& reply);
@@ -35,9 +27,6 @@ struct VersionResult {
 };
 
 inline constexpr char16_t noDownload[] = u"none";
-
-// The folder of the update files on the site, ending in a slash.
-QString updateFolder(const QString& siteAddress);
 
 // Fetches app.txt and compares it with the program's version; nothing when the fetch
 // fails or the reply is not a version number.

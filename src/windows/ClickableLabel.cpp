@@ -31,20 +31,18 @@ public:
     }
 };
 
-QAccessibleInterface* accessibleInterface(const QString& className, QObject* object)
+} // namespace
+
+QAccessibleInterface* ClickableLabel::accessibleInterface(const QString& className, QObject* object)
 {
     if (className == u"ClickableLabel"_s && object->isWidgetType())
         return new AccessibleClickableLabel(static_cast<ClickableLabel*>(object));
     return nullptr;
 }
 
-} // namespace
-
 ClickableLabel::ClickableLabel(QWidget* parent)
     : QLabel(parent)
 {
-    static const bool registered = (QAccessible::installFactory(accessibleInterface), true);
-    Q_UNUSED(registered);
 }
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event)

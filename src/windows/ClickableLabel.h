@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+class QAccessibleInterface;
+
 // A label that reports a click anywhere inside its box, like a button that looks like
 // text. Screen readers see it as a button they can press.
 class ClickableLabel : public QLabel {
@@ -9,6 +11,9 @@ class ClickableLabel : public QLabel {
 
 public:
     explicit ClickableLabel(QWidget* parent = nullptr);
+
+    // What screen readers see of a clickable label; installed once as an accessibility factory.
+    static QAccessibleInterface* accessibleInterface(const QString& className, QObject* object);
 
 signals:
     void clicked();

@@ -28,11 +28,6 @@ void PictureBackground::setPicture(const QString& file)
     update();
 }
 
-QSize PictureBackground::pictureSize() const
-{
-    return QImageReader(file_).size();
-}
-
 void PictureBackground::paintEvent(QPaintEvent*)
 {
     if (decoding_.valid())

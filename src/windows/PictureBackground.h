@@ -22,9 +22,6 @@ public:
     QString picture() const { return file_; }
     void setPicture(const QString& file);
 
-    // The whole picture's size, of which the area shows the top-left part.
-    QSize pictureSize() const;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -9,16 +9,16 @@ bool SecondaryForm::raiseIfOpen()
 {
     if (!window_)
         return false;
-    window_->showNormal();
+    // Only a minimised window changes state; a maximised one stays as the user left it.
+    if (window_->isMinimized())
+        window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     window_->raise();
     window_->activateWindow();
     return true;
 }
 
-void SecondaryForm::showNew(QWidget* window)
+void SecondaryForm::showNew()
 {
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window_ = window;
-    window->show();
-    window->activateWindow();
+    window_->show();
+    window_->activateWindow();
 }

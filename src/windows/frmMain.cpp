@@ -2,6 +2,7 @@
 #include "ui_frmMain.h"
 
 #include "Fonts.h"
+#include "io/ProgramVersion.h"
 #include "profile/ProfileFile.h"
 
 #include <QKeyEvent>
@@ -19,9 +20,10 @@ frmMain::frmMain(QString programFolder, ShowMessage showMessage, QWidget* parent
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setWindowTitle(versionText::mainCaption(programVersion));
 
-    // The window font shows nowhere: every control has its own, and the menus keep the
-    // desktop's.
+    // The window's own face, at a size Designer cannot store. No control inherits it, each
+    // having a face of its own, and the menu bar is given the desktop's back.
     setPointSize(this, 11.25);
     ui->menubar->setFont(QApplication::font(ui->menubar));
     setPointSize(ui->lblOk, 14.25);
@@ -47,7 +49,7 @@ frmMain::frmMain(QString programFolder, ShowMessage showMessage, QWidget* parent
 
 frmMain::~frmMain() = default;
 
-std::array<QLineEdit*, 12> frmMain::boxes() const
+frmMain::Boxes frmMain::boxes() const
 {
     return {ui->txtClanName, ui->txtClanTag,  ui->txtClanRank, ui->txtUsername,
             ui->txtBotsName, ui->txtRealName, ui->txtAge,      ui->txtLocation,
@@ -89,7 +91,7 @@ void frmMain::mnuLoad_Click()
         reportFailure(*loaded.failure);
         return;
     }
-    const std::array<QLineEdit*, 12> fieldBoxes = boxes();
+    const Boxes fieldBoxes = boxes();
     for (std::size_t i = 0; i < fieldBoxes.size(); ++i)
         fieldBoxes[i]->setText(loaded.profile.*MemberProfile::fields[i]);
 }
@@ -143,7 +145,7 @@ void frmMain::reportFailure(const Failure& failure)
 MemberProfile frmMain::profileInBoxes() const
 {
     MemberProfile profile;
-    const std::array<QLineEdit*, 12> fieldBoxes = boxes();
+    const Boxes fieldBoxes = boxes();
     for (std::size_t i = 0; i < fieldBoxes.size(); ++i)
         profile.*MemberProfile::fields[i] = fieldBoxes[i]->text();
     return profile;

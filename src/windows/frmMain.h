@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Message.h"
+#include "io/Seams.h"
 #include "profile/MemberProfile.h"
 
 #include <QMainWindow>
@@ -23,8 +23,9 @@ public:
     frmMain(QString programFolder, ShowMessage showMessage, QWidget* parent = nullptr);
     ~frmMain() override;
 
-    // The twelve boxes in card order.
-    std::array<QLineEdit*, 12> boxes() const;
+    // The boxes of the card, in card order.
+    using Boxes = std::array<QLineEdit*, MemberProfile::fields.size()>;
+    Boxes boxes() const;
 
 signals:
     void quitRequested();

@@ -2,9 +2,14 @@
 #include "ui_frmNews.h"
 
 #include "Fonts.h"
-#include "platform/TextDecoding.h"
+#include "io/TextDecoding.h"
+#include "update/News.h"
 
-using namespace Qt::StringLiterals;
+namespace {
+
+using Window = FormWindow<Ui::frmNews, QWidget>;
+
+} // namespace
 
 frmNews::frmNews(QString siteAddress, Fetch fetch, ShowMessage showMessage)
     : siteAddress_(std::move(siteAddress))
@@ -17,27 +22,27 @@ void frmNews::Show()
 {
     if (raiseIfOpen())
         return;
-    auto window = std::make_unique<QWidget>();
-    Ui::frmNews ui;
-    ui.setupUi(window.get());
-    useLayoutFont(window.get());
-    if (!Form_Load(ui))
+    auto* window = new Window;
+    window_ = window;
+    useLayoutFont(window);
+    if (!Form_Load()) {
+        delete window;
         return;
-    QObject::connect(ui.Command1, &QPushButton::clicked, window.get(),
+    }
+    QObject::connect(window->ui.Command1, &QPushButton::clicked, window,
                      [this] { Command1_Click(); });
-    ui.txtNews->setFocus();
-    showNew(window.release());
+    window->ui.txtNews->setFocus();
+    showNew();
 }
 
-bool frmNews::Form_Load(Ui::frmNews& ui)
+bool frmNews::Form_Load()
 {
-    const QUrl address(siteAddress_ + u"/KF-NEWS/"_s + u"KFNews1.txt"_s);
-    const FetchResult news = fetch_(address);
-    if (news.failure) {
-        showMessage_(failureMessage(*news.failure));
+    const news::Fetched fetched = news::fetch(fetch_, siteAddress_);
+    if (fetched.failure) {
+        showMessage_(failureMessage(*fetched.failure));
         return false;
     }
-    ui.txtNews->setPlainText(lineFeedsToCrLf(decodeText(news.body)));
+    controls<Window>().txtNews->setPlainText(textForTextBox(fetched.text));
     return true;
 }
 

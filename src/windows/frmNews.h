@@ -1,15 +1,9 @@
 #pragma once
 
-#include "platform/Message.h"
-#include "platform/WebFetch.h"
-
 #include "SecondaryForm.h"
+#include "io/Seams.h"
 
 #include <QString>
-
-namespace Ui {
-class frmNews;
-}
 
 // The news window: the maker's news file, fetched each time the window opens.
 class frmNews : public SecondaryForm {
@@ -21,7 +15,7 @@ public:
     void Show();
 
 private:
-    bool Form_Load(Ui::frmNews& ui);
+    bool Form_Load();
     void Command1_Click();
 
     const QString siteAddress_;

@@ -3,6 +3,7 @@
 
 #include "BuildConfig.h"
 #include "Fonts.h"
+#include "io/TextDecoding.h"
 #include "update/UpdateCheck.h"
 
 #include <QGuiApplication>
@@ -11,7 +12,13 @@
 
 using namespace Qt::StringLiterals;
 
-frmUpdate::frmUpdate(QString siteAddress, Fetch fetch, UrlHandler openUrl, ShowMessage showMessage)
+namespace {
+
+using Window = FormWindow<Ui::frmUpdate, PictureBackground>;
+
+} // namespace
+
+frmUpdate::frmUpdate(QString siteAddress, Fetch fetch, OpenUrl openUrl, ShowMessage showMessage)
     : siteAddress_(std::move(siteAddress))
     , fetch_(std::move(fetch))
     , openUrl_(std::move(openUrl))
@@ -19,68 +26,64 @@ frmUpdate::frmUpdate(QString siteAddress, Fetch fetch, UrlHandler openUrl, ShowM
 {
 }
 
-frmUpdate::~frmUpdate() = default;
-
 void frmUpdate::Show()
 {
     if (raiseIfOpen())
         return;
-    auto* window = new PictureBackground;
-    ui_ = std::make_unique<Ui::frmUpdate>();
-    ui_->setupUi(window);
+    auto* window = new Window;
+    window_ = window;
+    Ui::frmUpdate& ui = window->ui;
     useLayoutFont(window);
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    QObject::connect(ui_->Command1, &QPushButton::clicked, window, [this] { Command1_Click(); });
-    QObject::connect(ui_->Command2, &QPushButton::clicked, window, [this] { Command2_Click(); });
-    QObject::connect(ui_->Command3, &QPushButton::clicked, window, [this] { Command3_Click(); });
-    window_ = window;
+    QObject::connect(ui.Command1, &QPushButton::clicked, window, [this] { Command1_Click(); });
+    QObject::connect(ui.Command2, &QPushButton::clicked, window, [this] { Command2_Click(); });
+    QObject::connect(ui.Command3, &QPushButton::clicked, window, [this] { Command3_Click(); });
 
     Form_Load();
     const QScreen* screen = QGuiApplication::primaryScreen();
     window->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(),
                                             screen->availableGeometry()));
-    ui_->Command1->setFocus();
-    showNew(window);
+    ui.Command1->setFocus();
+    showNew();
 }
 
 void frmUpdate::Form_Load()
 {
-    window_->setWindowTitle(
-        u"Live Update %1.%2"_s.arg(build::versionMajor).arg(build::versionMinor));
+    window_->setWindowTitle(versionText::updateCaption(programVersion));
 }
 
 void frmUpdate::Command1_Click()
 {
-    ui_->List1->clear();
-    ui_->Text1->setPlainText(QString());
+    Ui::frmUpdate& ui = controls<Window>();
+    ui.List1->clear();
+    ui.Text1->setPlainText(QString());
     window_->setCursor(Qt::WaitCursor);
 
-    const update::ProgramVersion version{build::versionMajor, build::versionMinor,
-                                         build::versionRevision};
     const std::optional<update::VersionResult> found =
-        update::checkVersion(fetch_, siteAddress_, version);
+        update::checkVersion(fetch_, siteAddress_, programVersion);
     if (!found)
         return showFailure();
-    ui_->List1->addItem(found->entry);
+    ui.List1->addItem(found->entry);
     DLWhat = found->downloadTarget;
 
     const std::optional<QString> notes = update::fetchNotes(fetch_, siteAddress_);
     if (!notes)
         return showFailure();
-    ui_->Text1->setPlainText(*notes);
-    ui_->Command2->setEnabled(true);
+    ui.Text1->setPlainText(textForTextBox(*notes));
+    ui.Command2->setEnabled(true);
     window_->unsetCursor();
 }
 
 void frmUpdate::showFailure()
 {
+    Ui::frmUpdate& ui = controls<Window>();
     // The bigger, bold font stays until the window closes.
-    QFont font = ui_->Text1->font();
+    QFont font = ui.Text1->font();
     font.setPointSize(12);
     font.setBold(true);
-    ui_->Text1->setFont(font);
-    ui_->Text1->setPlainText(u"Error Connecting to App's Website!"_s);
+    ui.Text1->setFont(font);
+    ui.Text1->setPlainText(u"Error Connecting to App's Website!"_s);
     window_->unsetCursor();
 }
 
@@ -91,7 +94,17 @@ void frmUpdate::Command2_Click()
                       u"You Are Up To Date or Have Not Checked!"_s, Message::Icon::None});
         return;
     }
-    ShellOpen(DLWhat);
+    // Only a web address goes to the desktop: never a file or a program.
+    const QUrl address(DLWhat);
+    if (address.scheme() != u"http"_s && address.scheme() != u"https"_s)
+        return;
+    if (!ShellOpen(address)) {
+        showMessage_({QString::fromUtf16(build::applicationTitle),
+                      u"No web browser could be opened for the update. To download it, copy "
+                      "this address into your browser:\n\n"_s +
+                          DLWhat,
+                      Message::Icon::Information});
+    }
 }
 
 void frmUpdate::Command3_Click()
@@ -99,11 +112,7 @@ void frmUpdate::Command3_Click()
     window_->close();
 }
 
-bool frmUpdate::ShellOpen(const QString& url)
+bool frmUpdate::ShellOpen(const QUrl& url)
 {
-    // Only a web address goes to the desktop: never a file or a program.
-    const QUrl address(url);
-    if (address.scheme() != u"http"_s && address.scheme() != u"https"_s)
-        return false;
-    return openUrl_(address);
+    return openUrl_(url);
 }

@@ -1,24 +1,15 @@
 #pragma once
 
-#include "platform/DesktopUrl.h"
-#include "platform/Message.h"
-#include "platform/WebFetch.h"
-
 #include "SecondaryForm.h"
+#include "io/Seams.h"
 
 #include <QString>
-#include <memory>
-
-namespace Ui {
-class frmUpdate;
-}
 
 // The live update window: runs the update check, shows what it found, and hands the
 // archive of a newer version to the web browser.
 class frmUpdate : public SecondaryForm {
 public:
-    frmUpdate(QString siteAddress, Fetch fetch, UrlHandler openUrl, ShowMessage showMessage);
-    ~frmUpdate();
+    frmUpdate(QString siteAddress, Fetch fetch, OpenUrl openUrl, ShowMessage showMessage);
 
     // Opens the window, or brings the open one to the front.
     void Show();
@@ -33,11 +24,10 @@ private:
     void Command2_Click();
     void Command3_Click();
     void showFailure();
-    bool ShellOpen(const QString& url);
+    bool ShellOpen(const QUrl& url);
 
     const QString siteAddress_;
     const Fetch fetch_;
-    const UrlHandler openUrl_;
+    const OpenUrl openUrl_;
     const ShowMessage showMessage_;
-    std::unique_ptr<Ui::frmUpdate> ui_; // the controls of window_
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Message.h"
+#include "io/Seams.h"
 
 #include <QDebug>
 #include <QList>

@@ -3,6 +3,7 @@
 #include "windows/PictureBackground.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 #include <QtTest>
 
@@ -24,4 +25,10 @@ bool showsPictureAt(QWidget* background, const QList<QPoint>& points)
         }
     }
     return true;
+}
+
+QSize backgroundPictureSize(QWidget* background)
+{
+    const auto* pictured = qobject_cast<PictureBackground*>(background);
+    return pictured ? QImageReader(pictured->picture()).size() : QSize();
 }

@@ -1,5 +1,10 @@
 #include "TestProgram.h"
 
+#include "windows/frmAbout.h"
+#include "windows/frmNews.h"
+#include "windows/frmThanks.h"
+#include "windows/frmUpdate.h"
+
 #include <QAction>
 #include <QLineEdit>
 #include <QTest>
@@ -7,10 +12,32 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
+void triggerAction(QWidget& window, const QString& name)
+{
+    auto* action = window.findChild<QAction*>(name);
+    QVERIFY2(action, qPrintable(u"no menu item "_s + name));
+    QVERIFY2(action->isEnabled(), qPrintable(u"menu item "_s + name + u" is disabled"_s));
+    action->trigger();
+}
+
+QWidget* windowOf(const Program& program, const QString& item)
+{
+    const SecondaryForm* form = nullptr;
+    if (item == u"mnuAbout"_s)
+        form = program.aboutForm();
+    else if (item == u"mnuThanks"_s)
+        form = program.thanksForm();
+    else if (item == u"mnuUpdate"_s)
+        form = program.updateForm();
+    else if (item == u"mnuNews"_s)
+        form = program.newsForm();
+    return form ? form->window() : nullptr;
+}
+
 bool quitAsUser(frmMain& main, const QString& how)
 {
     if (how == u"menu"_s) {
-        main.findChild<QAction*>(u"mnuExit"_s)->trigger();
+        triggerAction(main, u"mnuExit"_s);
     } else if (how == u"key"_s) {
         main.activateWindow();
         if (!QTest::qWaitForWindowActive(&main))
@@ -27,6 +54,7 @@ bool quitAsUser(frmMain& main, const QString& how)
 TestProgram::TestProgram()
     : webFetch(1s)
 {
+    setUpApplication();
     restart(server.address());
 }
 
@@ -38,8 +66,8 @@ TestProgram::~TestProgram()
 void TestProgram::restart(const QString& siteAddress)
 {
     program.reset();
-    program = std::make_unique<Program>(Environment{
-        folder.path(), siteAddress, [this](const QUrl& url) { return webFetch.get(url); },
-        urls.recorder(), messages.recorder()});
+    program = std::make_unique<Program>(
+        Outside{folder.path(), siteAddress, [this](const QUrl& url) { return webFetch.get(url); },
+                urls.recorder(), messages.recorder()});
     program->mainWindow().show();
 }

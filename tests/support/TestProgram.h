@@ -2,22 +2,32 @@
 
 #include "HttpServer.h"
 #include "MessageLog.h"
+#include "OpenUrlLog.h"
 #include "ProgramFolder.h"
-#include "UrlLog.h"
 #include "app/Program.h"
-#include "platform/WebFetch.h"
+#include "io/WebFetch.h"
 
 #include <memory>
 
 class frmMain;
+class QWidget;
+
+// Chooses a menu item of the window by its object name, as a user does. Fails the test,
+// naming the item, when the window has no such item or it is disabled.
+void triggerAction(QWidget& window, const QString& name);
+
+// The on-screen window that a main-window menu item ("mnuAbout", "mnuThanks", "mnuUpdate",
+// "mnuNews") opens, while it is open; else null.
+QWidget* windowOf(const Program& program, const QString& item);
 
 // Quits the way a user does: "menu" (File, Exit), "key" (Ctrl+X in a text box) or
 // "cancel" (a click on Cancel). False when the main window could not take the key.
 bool quitAsUser(frmMain& main, const QString& how);
 
-// The program as window tests run it: a temporary program folder, a server of its own on
-// 127.0.0.1 as its site (fetched with a one-second time-out), and recorders in place of
-// the message box and the browser. The main window is shown.
+// The program as window tests run it, set up as main() sets it up: a temporary program
+// folder, a server of its own on 127.0.0.1 as its site (fetched with a one-second
+// time-out), and recorders in place of the message box and the browser. The main window
+// is shown.
 struct TestProgram {
     TestProgram();
     ~TestProgram();
@@ -29,6 +39,6 @@ struct TestProgram {
     WebFetch webFetch;
     ProgramFolder folder;
     MessageLog messages;
-    UrlLog urls;
+    OpenUrlLog urls;
     std::unique_ptr<Program> program;
 };

@@ -1,23 +1,10 @@
 #pragma once
 
-#include "Failure.h"
+#include "Seams.h"
 
-#include <QByteArray>
 #include <QNetworkAccessManager>
-#include <QUrl>
 #include <chrono>
-#include <functional>
 #include <memory>
-#include <optional>
-
-// The body of a reply, or why there is none.
-struct FetchResult {
-    QByteArray body;
-    std::optional<Failure> failure;
-};
-
-// One blocking fetch: URL in, body out or a failure.
-using Fetch = std::function<FetchResult(const QUrl& url)>;
 
 // Fetches over HTTP and waits for the whole reply. While it waits, no key, click or close
 // reaches the program, so no other handler runs; windows still repaint.

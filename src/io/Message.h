@@ -1,12 +1,10 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
 struct Failure;
 
-// What a modal message box is asked to show. The windows get a ShowMessage from outside,
-// so that the running program shows a real box and tests record what would be shown.
+// What a modal message box is asked to show: always plain text, never markup.
 struct Message {
     enum class Icon { None, Information, Critical };
 
@@ -16,8 +14,6 @@ struct Message {
 
     bool operator==(const Message&) const = default;
 };
-
-using ShowMessage = std::function<void(const Message&)>;
 
 // The report of a failure: its number and description under the application's title.
 Message failureMessage(const Failure& failure);

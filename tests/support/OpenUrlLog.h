@@ -1,0 +1,20 @@
+#pragma once
+
+#include "io/Seams.h"
+
+#include <QList>
+
+// Stands in for the desktop: records the URLs it was handed instead of opening them, and
+// answers as a desktop that could, or could not, open them.
+struct OpenUrlLog {
+    QList<QUrl> opened;
+    bool desktopOpens = true;
+
+    OpenUrl recorder()
+    {
+        return [this](const QUrl& url) {
+            opened.append(url);
+            return desktopOpens;
+        };
+    }
+};
