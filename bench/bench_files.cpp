@@ -52,7 +52,7 @@ void setUpFiles()
     const MemberProfile tail = sampleProfile(u"Tail"_s);
     QFile file(programFolder->path() + u"/Profiles/Tail.txt"_s);
     file.open(QIODevice::WriteOnly);
-    file.write(profile::fileBytes(tail));
+    file.write(profile::fileBytes(tail).bytes);
     const QByteArray lines = QByteArray("a further line, never read\r\n").repeated(1 << 16);
     for (qint64 written = 0; written < 100'000'000; written += lines.size())
         file.write(lines);
@@ -67,7 +67,7 @@ void BM_Save(benchmark::State& state)
 void BM_SaveFloor(benchmark::State& state)
 {
     const QString path = programFolder->path() + u"/Profiles/Floor.txt"_s;
-    const QByteArray bytes = profile::fileBytes(ravel);
+    const QByteArray bytes = profile::fileBytes(ravel).bytes;
     for (auto _ : state) {
         QSaveFile file(path);
         file.open(QIODevice::WriteOnly);

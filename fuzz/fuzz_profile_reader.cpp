@@ -1,5 +1,6 @@
-// The profile reader over arbitrary file bytes: it must never crash, and it must load
-// exactly when the file holds 28 items and no NUL byte.
+// The profile reader over arbitrary file bytes: it must never crash, it must load exactly
+// when the file holds 28 items within the bound and no NUL byte, and every value it gives
+// fits a text box.
 
 #include "profile/ItemReader.h"
 #include "profile/ProfileFile.h"
@@ -13,20 +14,41 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QBuffer file(&bytes);
     file.open(QIODevice::ReadOnly);
     const profile::LoadResult loaded = profile::read(file, QStringLiteral("fuzz.txt"));
+    for (const auto field : MemberProfile::fields)
+        if ((loaded.profile.*field).size() > profile::maxValueLength)
+            std::abort();
 
+    // The same bytes read with a small bound, so that short inputs reach it too.
     file.seek(0);
-    ItemReader reader(file);
+    ItemReader reader(file, 16);
     int items = 0;
     bool nul = false;
-    while (items < profile::itemCount) {
-        const std::optional<QByteArray> item = reader.next();
-        if (!item)
-            break;
-        nul = nul || item->contains('\0');
+    for (ItemReader::Result item = reader.next();
+         item.status == ItemReader::Status::Item && items < profile::itemCount;
+         item = reader.next()) {
+        if (item.bytes.size() > 16)
+            std::abort();
+        nul = nul || item.bytes.contains('\0');
         ++items;
     }
-    const bool shouldLoad = items == profile::itemCount && !nul;
-    if (shouldLoad != !loaded.failure)
+
+    file.seek(0);
+    ItemReader wide(file, 3 * profile::maxValueLength + 3);
+    items = 0;
+    nul = false;
+    ItemReader::Result item{ItemReader::Status::Item, {}};
+    while (items < profile::itemCount) {
+        item = wide.next();
+        if (item.status != ItemReader::Status::Item)
+            break;
+        nul = nul || item.bytes.contains('\0');
+        ++items;
+    }
+    const bool tooLong = item.status == ItemReader::Status::TooLong;
+    const bool shouldRead = items == profile::itemCount && !nul && !tooLong;
+    if (!shouldRead && !loaded.failure)
+        std::abort();
+    if (shouldRead && loaded.failure && loaded.failure->number != Failure::ProfileValueTooLong)
         std::abort();
     return 0;
 }

@@ -53,8 +53,8 @@ private:
 void AccessibilityTest::everyControlHasAName()
 {
     frmMain& main = test->program->mainWindow();
-    main.findChild<QAction*>(u"mnuUpdate"_s)->trigger();
-    QWidget* update = test->program->updateForm()->window();
+    triggerAction(main, u"mnuUpdate"_s);
+    QWidget* update = windowOf(*test->program, u"mnuUpdate"_s);
 
     const QList<QWidget*> mainControls = controls(&main), updateControls = controls(update);
     QCOMPARE(mainControls.size(), 12 + 14 + 3); // boxes, labels, menus

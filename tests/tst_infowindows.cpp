@@ -49,9 +49,8 @@ void InfoWindowsTest::cleanup()
 
 QWidget* InfoWindowsTest::open(const QString& action)
 {
-    program().mainWindow().findChild<QAction*>(action)->trigger();
-    QWidget* window = action == u"mnuAbout"_s ? program().aboutForm()->window()
-                                              : program().thanksForm()->window();
+    triggerAction(program().mainWindow(), action);
+    QWidget* window = windowOf(program(), action);
     if (window && !QTest::qWaitForWindowExposed(window))
         return nullptr;
     return window;
@@ -80,7 +79,7 @@ void InfoWindowsTest::aboutWindow()
     // Opened again, it is the same window; closed and opened, a new one at the same place.
     QCOMPARE(open(u"mnuAbout"_s), about);
     QTest::mouseClick(ok, Qt::LeftButton);
-    QTRY_VERIFY(!program().aboutForm()->window());
+    QTRY_VERIFY(!windowOf(program(), u"mnuAbout"_s));
     program().mainWindow().move(10, 10);
     QWidget* again = open(u"mnuAbout"_s);
     QVERIFY(again);
@@ -130,7 +129,7 @@ void InfoWindowsTest::thanksWindow()
     QCOMPARE(close->geometry(), closeAt);
 
     QTest::mouseClick(close, Qt::LeftButton);
-    QTRY_VERIFY(!program().thanksForm()->window());
+    QTRY_VERIFY(!windowOf(program(), u"mnuThanks"_s));
     QVERIFY(program().mainWindow().isVisible());
 }
 

@@ -34,8 +34,6 @@ private slots:
     void escClosesOnlyTheAboutWindow();
 
 private:
-    void trigger(const QString& action);
-    QWidget* secondaryWindow(const QString& action) const;
     QList<QWidget*> visibleWindows() const;
 
     Program& program() const { return *test->program; }
@@ -54,22 +52,6 @@ void LifetimeTest::init()
 void LifetimeTest::cleanup()
 {
     test.reset();
-}
-
-void LifetimeTest::trigger(const QString& action)
-{
-    program().mainWindow().findChild<QAction*>(action)->trigger();
-}
-
-QWidget* LifetimeTest::secondaryWindow(const QString& action) const
-{
-    if (action == u"mnuAbout"_s)
-        return program().aboutForm() ? program().aboutForm()->window() : nullptr;
-    if (action == u"mnuThanks"_s)
-        return program().thanksForm() ? program().thanksForm()->window() : nullptr;
-    if (action == u"mnuUpdate"_s)
-        return program().updateForm() ? program().updateForm()->window() : nullptr;
-    return program().newsForm() ? program().newsForm()->window() : nullptr;
 }
 
 QList<QWidget*> LifetimeTest::visibleWindows() const
@@ -95,8 +77,8 @@ void LifetimeTest::menuItemsOpenTheirWindows()
 {
     QFETCH(QString, action);
     QFETCH(QString, title);
-    trigger(action);
-    QWidget* window = secondaryWindow(action);
+    triggerAction(program().mainWindow(), action);
+    QWidget* window = windowOf(program(), action);
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), title);
     QVERIFY(window->isVisible());
@@ -104,8 +86,8 @@ void LifetimeTest::menuItemsOpenTheirWindows()
     QVERIFY(!window->isModal());
 
     // Chosen again, the same window comes forward; nothing is added.
-    trigger(action);
-    QCOMPARE(secondaryWindow(action), window);
+    triggerAction(program().mainWindow(), action);
+    QCOMPARE(windowOf(program(), action), window);
     QCOMPARE(visibleWindows().size(), 2);
     QVERIFY(test->messages.shown.isEmpty());
 }
@@ -113,10 +95,10 @@ void LifetimeTest::menuItemsOpenTheirWindows()
 void LifetimeTest::allFiveWindowsAtOnce()
 {
     for (const QString& action : secondaryItems)
-        trigger(action);
+        triggerAction(program().mainWindow(), action);
     QCOMPARE(visibleWindows().size(), 5);
     for (const QString& action : secondaryItems)
-        QVERIFY(secondaryWindow(action)->isVisible());
+        QVERIFY(windowOf(program(), action)->isVisible());
     QVERIFY(program().mainWindow().isVisible());
 }
 
@@ -132,7 +114,7 @@ void LifetimeTest::quitClosesEveryWindow()
 {
     QFETCH(QString, how);
     for (const QString& action : secondaryItems)
-        trigger(action);
+        triggerAction(program().mainWindow(), action);
     QTimer::singleShot(0, this, [&] { QVERIFY(quitAsUser(program().mainWindow(), how)); });
     QCOMPARE(runEventLoop(), 0);
     QCOMPARE(visibleWindows(), QList<QWidget*>());
@@ -141,8 +123,8 @@ void LifetimeTest::quitClosesEveryWindow()
 
 void LifetimeTest::closingTheMainWindowLeavesTheOthersRunning()
 {
-    trigger(u"mnuUpdate"_s);
-    QPointer<QWidget> update = secondaryWindow(u"mnuUpdate"_s);
+    triggerAction(program().mainWindow(), u"mnuUpdate"_s);
+    QPointer<QWidget> update = windowOf(program(), u"mnuUpdate"_s);
     bool runningWithoutMain = false;
     QTimer::singleShot(0, &program().mainWindow(), &QWidget::close);
     QTimer::singleShot(300ms, update, [&] {
@@ -157,16 +139,16 @@ void LifetimeTest::closingTheMainWindowLeavesTheOthersRunning()
 void LifetimeTest::closingASecondaryWindowEndsNothing()
 {
     for (const QString& action : secondaryItems)
-        trigger(action);
+        triggerAction(program().mainWindow(), action);
     bool endedByQuit = false;
     QTimer::singleShot(0, this, [&] {
         for (const QString& action : secondaryItems)
-            secondaryWindow(action)->close();
+            windowOf(program(), action)->close();
     });
     QTimer::singleShot(300ms, this, [&] {
         QVERIFY(program().mainWindow().isVisible());
         endedByQuit = true;
-        trigger(u"mnuExit"_s);
+        triggerAction(program().mainWindow(), u"mnuExit"_s);
     });
     QCOMPARE(runEventLoop(), 0);
     QVERIFY(endedByQuit);
@@ -175,9 +157,9 @@ void LifetimeTest::closingASecondaryWindowEndsNothing()
 void LifetimeTest::escClosesOnlyTheAboutWindow()
 {
     for (const QString& action : secondaryItems)
-        trigger(action);
+        triggerAction(program().mainWindow(), action);
     for (const QString& action : secondaryItems) {
-        QPointer<QWidget> window = secondaryWindow(action);
+        QPointer<QWidget> window = windowOf(program(), action);
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         QTest::keyClick(window->focusWidget(), Qt::Key_Escape);

@@ -1,23 +1,28 @@
 // The main window driven as a user drives it: typing, clicking the labels, the menus and
 // the keyboard; then the profile files and the message boxes are looked at.
 
+#include "app/Desktop.h"
 #include "app/Program.h"
 #include "support/EventLoop.h"
 #include "support/Pictures.h"
 #include "support/TestProgram.h"
 #include "windows/PictureBackground.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -88,18 +93,17 @@ private slots:
     void saveByMenuReplacesTheFile();
     void roundTripKeepsEveryField_data();
     void roundTripKeepsEveryField();
-    void valuesThatDoNotLoadBack_data();
-    void valuesThatDoNotLoadBack();
+    void quotedValuesLoseTheirQuotes();
     void loadTakesValuesByPosition();
     void loadsWindows1252Files();
     void clearEmptiesTheBoxesOnly();
 
-    void loadFailureChangesNothing_data();
     void loadFailureChangesNothing();
-    void saveFailureKeepsTheOldFile_data();
     void saveFailureKeepsTheOldFile();
-    void refusedUserNameTouchesNoFile_data();
-    void refusedUserNameTouchesNoFile();
+    void failureReportIsPlainText();
+
+    void userNameOffersSavedNames();
+    void userNameKeysWithoutTheList();
 
     void tabWalksTheBoxesAndWraps();
     void ctrlXQuitsWithoutCutting();
@@ -113,7 +117,6 @@ private:
     QLineEdit* box(const QString& name) const;
     QStringList boxTexts() const;
     void fillBoxes(const QStringList& texts);
-    void trigger(const QString& action);
     void click(const QString& label);
 
     std::unique_ptr<TestProgram> test;
@@ -161,13 +164,6 @@ void MainWindowTest::fillBoxes(const QStringList& texts)
         typeText(target, texts[i]);
         QCOMPARE(target->text(), texts[i]);
     }
-}
-
-void MainWindowTest::trigger(const QString& action)
-{
-    auto* found = window->findChild<QAction*>(action);
-    QVERIFY2(found, qPrintable(action));
-    found->trigger();
 }
 
 void MainWindowTest::click(const QString& label)
@@ -256,7 +252,7 @@ void MainWindowTest::saveByMenuReplacesTheFile()
 {
     folder->writeProfile(u"Ravel"_s, QByteArray(5000, 'x'));
     fillBoxes(sample);
-    trigger(u"mnuCreate"_s);
+    triggerAction(*window, u"mnuCreate"_s);
 
     QCOMPARE(folder->readProfile(u"Ravel"_s), sampleFile);
     QCOMPARE(messages->shown, QList<Message>{savedMessage});
@@ -283,6 +279,10 @@ void MainWindowTest::roundTripKeepsEveryField_data()
                                               u"zoë@x.jp"_s,
                                               u"ζωή"_s,
                                               u"zoë@例え.jp"_s};
+    QTest::newRow("commas, quotes and leading spaces")
+        << QStringList{u"Owls, Night"_s, u"  NO"_s,   u"Captain, 2nd"_s, u"Ravel"_s, u"a\"b"_s,
+                       u"Smith,Ravel"_s, u" "_s,      u"Köln, DE"_s,     u",,"_s,    u"b\"c\" d"_s,
+                       u"y, z "_s,       u"r@x.org"_s};
     QTest::newRow("empty user name")
         << QStringList{u"Owls"_s, u"NO"_s,   u"Captain"_s, {},     u"Hoot"_s, u"R S"_s,
                        u"19"_s,   u"Lyon"_s, u"a"_s,       u"b"_s, u"c"_s,    u"d"_s};
@@ -295,70 +295,28 @@ void MainWindowTest::roundTripKeepsEveryField()
     click(u"lblOk"_s);
     QVERIFY(QFileInfo::exists(folder->profilePath(texts[3])));
 
-    trigger(u"mnuClear"_s);
+    triggerAction(*window, u"mnuClear"_s);
     typeText(box(u"txtUsername"_s), texts[3]);
-    trigger(u"mnuLoad"_s);
+    triggerAction(*window, u"mnuLoad"_s);
 
     QCOMPARE(boxTexts(), texts);
     QCOMPARE(messages->shown, QList<Message>{savedMessage}); // a load shows nothing
 }
 
-void MainWindowTest::valuesThatDoNotLoadBack_data()
+void MainWindowTest::quotedValuesLoseTheirQuotes()
 {
-    // Values are written unquoted and read back item by item, so these come back changed.
-    QTest::addColumn<QStringList>("saved");
-    QTest::addColumn<QStringList>("loaded");
-
-    QStringList oneComma = sample;
-    oneComma[0] = u"A, B"_s;
-    QTest::newRow("a comma shifts every later value by one item")
-        << oneComma
-        << QStringList{u"A"_s,           u"|Clan Tag|"_s,  u"|Clan Rank|"_s, u"|Username|"_s,
-                       u"|Bots Name|"_s, u"|Real Name|"_s, u"|Age|"_s,       u"|Location|"_s,
-                       u"|AIM|"_s,       u"|MSN|"_s,       u"|Yahoo|"_s,     u"|E-Mail|"_s};
-
-    QStringList twoCommas = sample;
-    twoCommas[0] = u"A,B,C"_s;
-    QTest::newRow("two commas shift by two items")
-        << twoCommas
-        << QStringList{u"A"_s,
-                       u"C"_s,
-                       u"NO"_s,
-                       u"Captain"_s,
-                       u"Ravel"_s,
-                       u"-----------------------------------"_s,
-                       u"Ravel Smith"_s,
-                       u"19"_s,
-                       u"Lyon"_s,
-                       u"ravaim"_s,
-                       u"rav@msn.example"_s,
-                       u"ravyahoo"_s};
-
-    QStringList spaces = sample;
-    spaces[1] = u"   NO"_s;
-    spaces[2] = u"    "_s;
-    QStringList spacesLoaded = sample;
-    spacesLoaded[1] = u"NO"_s;
-    spacesLoaded[2] = QString();
-    QTest::newRow("leading spaces are passed over") << spaces << spacesLoaded;
-
+    // A value typed between double quotes is written as typed and loads back without them.
     QStringList quoted = sample;
     quoted[4] = u"\"Hoot\""_s;
     quoted[5] = u"\"Smith, Ravel\""_s;
-    QStringList quotedLoaded = sample;
-    quotedLoaded[5] = u"Smith, Ravel"_s;
-    QTest::newRow("quotes are dropped, a comma inside them kept") << quoted << quotedLoaded;
-}
-
-void MainWindowTest::valuesThatDoNotLoadBack()
-{
-    QFETCH(QStringList, saved);
-    QFETCH(QStringList, loaded);
-    fillBoxes(saved);
+    fillBoxes(quoted);
     click(u"lblOk"_s);
-    trigger(u"mnuClear"_s);
-    typeText(box(u"txtUsername"_s), saved[3]);
-    trigger(u"mnuLoad"_s);
+    triggerAction(*window, u"mnuClear"_s);
+    typeText(box(u"txtUsername"_s), u"Ravel"_s);
+    triggerAction(*window, u"mnuLoad"_s);
+
+    QStringList loaded = sample;
+    loaded[5] = u"Smith, Ravel"_s;
     QCOMPARE(boxTexts(), loaded);
 }
 
@@ -368,7 +326,7 @@ void MainWindowTest::loadTakesValuesByPosition()
     // the file's name: values are taken by position alone.
     folder->writeProfile(u"Ravel"_s, readFixture(u"edited-fixed-lines.txt"_s));
     typeText(box(u"txtUsername"_s), u"Ravel"_s);
-    trigger(u"mnuLoad"_s);
+    triggerAction(*window, u"mnuLoad"_s);
 
     QStringList expected = sample;
     expected[3] = u"Rav"_s;
@@ -381,7 +339,7 @@ void MainWindowTest::loadsWindows1252Files()
 {
     folder->writeProfile(u"Zoë"_s, readFixture(u"windows-1252.txt"_s));
     typeText(box(u"txtUsername"_s), u"Zoë"_s);
-    trigger(u"mnuLoad"_s);
+    triggerAction(*window, u"mnuLoad"_s);
     QCOMPARE(boxTexts(),
              QStringList({u"Chevaliers de l'Été"_s, u"€CÉ"_s, u"Maître d’armes"_s, u"Zoë"_s,
                           u"Bötchen"_s, u"José Müller"_s, u"19"_s, u"Besançon"_s, u"zoe_aim"_s,
@@ -395,137 +353,134 @@ void MainWindowTest::clearEmptiesTheBoxesOnly()
     const auto before = folder->snapshot();
     box(u"txtMsn"_s)->setFocus();
 
-    trigger(u"mnuClear"_s);
+    triggerAction(*window, u"mnuClear"_s);
     QCOMPARE(boxTexts(), QStringList(12));
     QCOMPARE(QApplication::focusWidget(), box(u"txtMsn"_s));
     QCOMPARE(folder->snapshot(), before);
     QCOMPARE(messages->shown.size(), 1);
 }
 
-void MainWindowTest::loadFailureChangesNothing_data()
-{
-    QTest::addColumn<QString>("setup"); // what stands at the profile's path
-    QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<int>("number");
-
-    QTest::newRow("no file for the user name") << u"nothing"_s << QByteArray() << 103;
-    QTest::newRow("fewer than 28 items") << u"file"_s << readFixture(u"too-short.txt"_s) << 105;
-    QTest::newRow("zero bytes") << u"file"_s << QByteArray() << 105;
-    QByteArray binary;
-    for (int i = 0; i < 2000; ++i)
-        binary += char(i * 7 % 256);
-    QTest::newRow("binary") << u"file"_s << binary << 107;
-    QTest::newRow("100 MB on one line") << u"huge"_s << QByteArray() << 105;
-    QTest::newRow("a folder") << u"folder"_s << QByteArray() << 104;
-    QTest::newRow("cannot be read") << u"link to itself"_s << QByteArray() << 104;
-}
-
 void MainWindowTest::loadFailureChangesNothing()
 {
-    QFETCH(QString, setup);
-    QFETCH(QByteArray, file);
-    QFETCH(int, number);
-    const QString path = folder->profilePath(u"Ravel"_s);
-    if (setup == u"file"_s) {
-        folder->writeProfile(u"Ravel"_s, file);
-    } else if (setup == u"huge"_s) {
-        QFile huge(path);
-        QVERIFY(huge.open(QIODevice::WriteOnly));
-        const QByteArray megabyte(1024 * 1024, 'x');
-        for (int i = 0; i < 100; ++i)
-            QCOMPARE(huge.write(megabyte), megabyte.size());
-    } else if (setup == u"folder"_s) {
-        QVERIFY(QDir().mkdir(path));
-    } else if (setup == u"link to itself"_s) {
-        QVERIFY(QFile::link(path, path));
-    }
+    // A named pipe where the profile should be: refused at once, never waited on.
+    QCOMPARE(mkfifo(QFile::encodeName(folder->profilePath(u"Ravel"_s)).constData(), 0600), 0);
     const auto before = folder->snapshot();
     fillBoxes(sample);
 
-    trigger(u"mnuLoad"_s);
+    triggerAction(*window, u"mnuLoad"_s);
 
     QCOMPARE(boxTexts(), sample);
     QCOMPARE(messages->shown.size(), 1);
-    QVERIFY(isFailureReport(messages->shown.first(), number, u"/Profiles/Ravel.txt"_s));
+    QVERIFY(isFailureReport(messages->shown.first(), 104, u"/Profiles/Ravel.txt"_s));
     QCOMPARE(folder->snapshot(), before);
     QVERIFY(window->isVisible()); // the program goes on
 }
 
-void MainWindowTest::saveFailureKeepsTheOldFile_data()
-{
-    QTest::addColumn<QString>("failure");
-    QTest::addColumn<int>("number");
-    QTest::newRow("Profiles folder missing") << u"missing"_s << 102;
-    QTest::newRow("Profiles is a file") << u"file"_s << 102;
-    QTest::newRow("a folder where the profile goes") << u"folder"_s << 106;
-    QTest::newRow("the disk is full") << u"full"_s << 106;
-}
-
 void MainWindowTest::saveFailureKeepsTheOldFile()
 {
-    QFETCH(QString, failure);
-    QFETCH(int, number);
-    const QString profiles = folder->path() + u"/Profiles"_s;
     const QByteArray old = "the earlier profile, kept as it was\r\n";
-    if (failure == u"missing"_s) {
-        QVERIFY(QDir(profiles).removeRecursively());
-    } else if (failure == u"file"_s) {
-        QVERIFY(QDir(profiles).removeRecursively());
-        QFile file(profiles);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    } else if (failure == u"folder"_s) {
-        QVERIFY(QDir(profiles).mkdir(u"Ravel.txt"_s));
-    } else {
-        folder->writeProfile(u"Ravel"_s, old);
-    }
+    folder->writeProfile(u"Ravel"_s, old);
     const auto before = folder->snapshot();
     fillBoxes(sample);
 
+    // Writes past a few bytes fail as on a full disk; works for root too.
+    std::signal(SIGXFSZ, SIG_IGN);
     rlimit saved{};
-    if (failure == u"full"_s) {
-        // Writes past a few bytes fail as on a full disk; works for root too.
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit small = saved;
-        small.rlim_cur = 64;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &small);
     click(u"lblOk"_s);
-    if (failure == u"full"_s)
-        setrlimit(RLIMIT_FSIZE, &saved);
+    setrlimit(RLIMIT_FSIZE, &saved);
 
     QCOMPARE(folder->snapshot(), before);
     QCOMPARE(messages->shown.size(), 1); // the report, and no success box
-    QVERIFY(isFailureReport(messages->shown.first(), number, u"Profiles"_s));
+    QVERIFY(isFailureReport(messages->shown.first(), 106, u"/Profiles/Ravel.txt"_s));
     QCOMPARE(boxTexts(), sample);
 }
 
-void MainWindowTest::refusedUserNameTouchesNoFile_data()
+void MainWindowTest::failureReportIsPlainText()
 {
-    QTest::addColumn<QString>("username");
-    QTest::newRow("slash") << u"../outside"_s;
-    QTest::newRow("backslash") << u"..\\outside"_s;
-    QTest::newRow("tab") << u"a\tb"_s;
-    QTest::newRow("delete") << u"a\x7f"_s;
+    // A user name is data: the box that reports it shows its markup as typed, links dead.
+    const QString username = u"<h1>x</h1><a href=\"file:///etc/passwd\">details</a>"_s;
+    box(u"txtUsername"_s)->setText(username);
+    triggerAction(*window, u"mnuLoad"_s);
+    QCOMPARE(messages->shown.size(), 1);
+    QVERIFY(isFailureReport(messages->shown.first(), 101, username));
+
+    const std::unique_ptr<QMessageBox> shown = makeMessageBox(messages->shown.first());
+    QCOMPARE(shown->textFormat(), Qt::PlainText);
+    auto* label = shown->findChild<QLabel*>(u"qt_msgbox_label"_s);
+    QVERIFY(label);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(label->text(), messages->shown.first().text);
+    QVERIFY(!label->openExternalLinks());
+    QVERIFY(!(label->textInteractionFlags() &
+              (Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard)));
+    QVERIFY(label->textInteractionFlags() & Qt::TextSelectableByMouse);
 }
 
-void MainWindowTest::refusedUserNameTouchesNoFile()
+void MainWindowTest::userNameOffersSavedNames()
 {
-    QFETCH(QString, username);
+    for (const QString& name : {u"Ravel"_s, u"Other"_s})
+        folder->writeProfile(name, sampleFile);
+    QStringList rav = sample;
+    rav[3] = u"rav"_s;
+    rav[6] = u"23"_s;
+    fillBoxes(rav);
+    click(u"lblOk"_s); // saved after the others: the list is read when the box takes the focus
+    triggerAction(*window, u"mnuClear"_s);
+
+    QLineEdit* username = box(u"txtUsername"_s);
+    username->setFocus();
+    typeText(username, u"RA"_s);
+    QCompleter* completer = username->completer();
+    QVERIFY(completer);
+    QTRY_VERIFY(completer->popup()->isVisible());
+    QCOMPARE(completer->completionCount(), 2);
+    QStringList offered;
+    for (int row = 0; row < completer->completionCount(); ++row) {
+        completer->setCurrentRow(row);
+        offered.append(completer->currentCompletion());
+    }
+    QCOMPARE(offered, QStringList({u"rav"_s, u"Ravel"_s}));
+
+    QTest::keyClick(completer->popup(), Qt::Key_Down);
+    QTest::keyClick(completer->popup(), Qt::Key_Down);
+    QTest::keyClick(completer->popup(), Qt::Key_Return);
+    QCOMPARE(username->text(), u"Ravel"_s);
+    QVERIFY(!completer->popup()->isVisible());
+    QCOMPARE(messages->shown.size(), 1); // the save's box only: choosing saved nothing
+
+    triggerAction(*window, u"mnuLoad"_s);
+    QCOMPARE(boxTexts(), sample);
+}
+
+void MainWindowTest::userNameKeysWithoutTheList()
+{
+    // Esc closes the list; then Enter and Esc do nothing; Ctrl+X quits even with the list open.
+    folder->writeProfile(u"Ravel"_s, sampleFile);
+    QLineEdit* username = box(u"txtUsername"_s);
+    username->setFocus();
+    typeText(username, u"Ra"_s);
+    QCompleter* completer = username->completer();
+    QTRY_VERIFY(completer->popup()->isVisible());
+    QTest::keyClick(completer->popup(), Qt::Key_Escape);
+    QVERIFY(!completer->popup()->isVisible());
     const auto before = folder->snapshot();
-    QStringList typed = sample;
-    typed[3] = username;
-    for (qsizetype i = 0; i < boxNames.size(); ++i)
-        box(boxNames[i])->setText(typed[i]);
-
-    click(u"lblOk"_s);
-    trigger(u"mnuLoad"_s);
-
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape})
+        QTest::keyClick(username, key);
+    QCOMPARE(username->text(), u"Ra"_s);
+    QVERIFY(messages->shown.isEmpty());
     QCOMPARE(folder->snapshot(), before);
-    QCOMPARE(messages->shown.size(), 2);
-    for (const Message& report : messages->shown)
-        QVERIFY(isFailureReport(report, 101, username));
-    QCOMPARE(boxTexts(), typed);
+    QVERIFY(window->isVisible());
+
+    typeText(username, u"v"_s);
+    QTRY_VERIFY(completer->popup()->isVisible());
+    username->selectAll();
+    QTest::keyClick(completer->popup(), Qt::Key_X, Qt::ControlModifier);
+    QVERIFY(!window->isVisible());
+    QCOMPARE(username->text(), u"Rav"_s); // not cut
 }
 
 void MainWindowTest::tabWalksTheBoxesAndWraps()

@@ -71,7 +71,7 @@ void UpdateWindowTest::cleanup()
 
 void UpdateWindowTest::openWindow()
 {
-    program().mainWindow().findChild<QAction*>(u"mnuUpdate"_s)->trigger();
+    triggerAction(program().mainWindow(), u"mnuUpdate"_s);
     QVERIFY(window());
     QVERIFY(QTest::qWaitForWindowExposed(window()));
 }
@@ -83,7 +83,7 @@ void UpdateWindowTest::check()
 
 QWidget* UpdateWindowTest::window() const
 {
-    return program().updateForm() ? program().updateForm()->window() : nullptr;
+    return windowOf(program(), u"mnuUpdate"_s);
 }
 
 template <typename T>

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QMessageBox>
+
+using namespace Qt::StringLiterals;
 
 std::unique_ptr<QMessageBox> makeMessageBox(const Message& message, QWidget* parent)
 {
@@ -16,6 +19,8 @@ std::unique_ptr<QMessageBox> makeMessageBox(const Message& message, QWidget* par
     box->setTextFormat(Qt::PlainText);
     box->setText(message.text);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    if (auto* label = box->findChild<QLabel*>(u"qt_msgbox_label"_s))
+        label->setOpenExternalLinks(false);
     return box;
 }
 

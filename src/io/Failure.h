@@ -13,12 +13,18 @@ struct Failure {
         ProfileTooShort = 105,
         ProfileNotWritten = 106,
         ProfileNotText = 107,
+        ProfileOutsideFolder = 108,
+        ProfileValueTooLong = 109,
+        ProfileValueNotSaved = 110,
 
         FetchFailed = 201,
         FetchTimedOut = 202,
         FetchHttpError = 203,
         FetchTooLarge = 204,
         FetchRedirectRefused = 205,
+        FetchTooManyRedirects = 206,
+        FetchEncodingUnknown = 207,
+        FetchNotSecure = 208,
     };
 
     Number number;

@@ -4,95 +4,108 @@
 
 namespace {
 
-// A profile is a few hundred bytes: the first read takes it whole, and whatever follows
-// the 28th item is never read.
+// A profile is a few hundred bytes: the first read takes it whole.
 constexpr qint64 firstReadSize = 4096;
 constexpr qint64 laterReadSize = 64 * 1024;
 
 } // namespace
 
-ItemReader::ItemReader(QIODevice& file)
+ItemReader::ItemReader(QIODevice& file, qsizetype maxItemSize)
     : file_(file)
+    , maxItemSize_(maxItemSize)
 {
 }
 
-std::optional<QByteArray> ItemReader::next()
+void ItemReader::fill(qsizetype wanted)
 {
-    while (nextPending_ == pending_.size()) {
-        std::optional<QByteArray> line = nextLine();
-        if (!line)
-            return std::nullopt;
-        pending_ = splitLine(*line);
-        nextPending_ = 0;
+    while (!atEnd_ && buffer_.size() - pos_ < wanted) {
+        buffer_.remove(0, pos_);
+        pos_ = 0;
+        const qsizetype kept = buffer_.size();
+        const qint64 size = atStart_ ? firstReadSize : laterReadSize;
+        buffer_.resize(kept + size);
+        const qint64 got = file_.read(buffer_.data() + kept, size);
+        buffer_.resize(kept + std::max<qint64>(got, 0));
+        if (got < 0)
+            readFailed_ = true;
+        if (got <= 0)
+            atEnd_ = true;
+        if (atStart_ && buffer_.startsWith("\xEF\xBB\xBF"))
+            buffer_.remove(0, 3);
+        atStart_ = false;
     }
-    return pending_.at(nextPending_++);
 }
 
-std::optional<QByteArray> ItemReader::nextLine()
+qsizetype ItemReader::find(qsizetype from, char a, char b)
 {
-    qsizetype scanned = 0; // bytes of this line already searched for its end
+    // Only as far as the item may reach, and one byte beyond to tell that it goes on.
+    const qsizetype reach = maxItemSize_ + 1;
+    qsizetype at = from; // from pos_, which reading more may move
     while (true) {
-        const qsizetype lineFeed = buffer_.indexOf('\n', lineStart_ + scanned);
-        if (lineFeed >= 0) {
-            QByteArray line = buffer_.sliced(lineStart_, lineFeed - lineStart_);
-            lineStart_ = lineFeed + 1;
-            if (line.endsWith('\r'))
-                line.chop(1);
-            return line;
+        const qsizetype limit = std::min(buffer_.size() - pos_, reach);
+        for (; at < limit; ++at) {
+            const char byte = buffer_[pos_ + at];
+            if (byte == a || byte == b)
+                return at;
         }
-        scanned = buffer_.size() - lineStart_;
-        if (!readMore())
+        if (limit == reach || atEnd_)
+            return -1;
+        fill(at + 1);
+    }
+}
+
+ItemReader::Result ItemReader::next()
+{
+    fill(1);
+    if (readFailed_)
+        return {Status::ReadError, {}};
+    if (atLineStart_ && pos_ == buffer_.size())
+        return {Status::End, {}};
+
+    const auto tooLong = [&] {
+        fill(maxItemSize_);
+        return Result{Status::TooLong,
+                      buffer_.sliced(pos_, std::min(maxItemSize_, buffer_.size() - pos_))};
+    };
+    // Where the item's text starts and ends, and where the next item starts.
+    qsizetype start = 0;
+    while (true) {
+        fill(start + 1);
+        if (pos_ + start >= buffer_.size() || buffer_[pos_ + start] != ' ')
             break;
+        if (++start > maxItemSize_)
+            return tooLong();
     }
-    if (lineStart_ == buffer_.size())
-        return std::nullopt;
-    QByteArray last = buffer_.sliced(lineStart_); // the file ends without a line end
-    lineStart_ = buffer_.size();
-    return last;
-}
-
-bool ItemReader::readMore()
-{
-    if (atEnd_)
-        return false;
-    buffer_.remove(0, lineStart_);
-    lineStart_ = 0;
-    const qsizetype kept = buffer_.size();
-    const qint64 wanted = atStart_ ? firstReadSize : laterReadSize;
-    buffer_.resize(kept + wanted);
-    const qint64 got = file_.read(buffer_.data() + kept, wanted);
-    buffer_.resize(kept + std::max<qint64>(got, 0));
-    if (got < 0)
-        readFailed_ = true;
-    if (got <= 0) {
-        atEnd_ = true;
-        return false;
-    }
-    if (atStart_ && buffer_.startsWith("\xEF\xBB\xBF"))
-        buffer_.remove(0, 3);
-    atStart_ = false;
-    return true;
-}
-
-QList<QByteArray> ItemReader::splitLine(QByteArrayView line)
-{
-    QList<QByteArray> items;
-    qsizetype pos = 0;
-    while (true) {
-        while (pos < line.size() && line[pos] == ' ')
-            ++pos;
-        const qsizetype closingQuote =
-            (pos < line.size() && line[pos] == '"') ? line.indexOf('"', pos + 1) : -1;
-        qsizetype comma;
-        if (closingQuote >= 0) {
-            items.append(line.sliced(pos + 1, closingQuote - pos - 1).toByteArray());
-            comma = line.indexOf(',', closingQuote + 1);
-        } else {
-            comma = line.indexOf(',', pos);
-            items.append(line.sliced(pos, (comma < 0 ? line.size() : comma) - pos).toByteArray());
+    qsizetype textStart = start, textEnd = -1, terminator = -1;
+    if (pos_ + start < buffer_.size() && buffer_[pos_ + start] == '"') {
+        const qsizetype partner = find(start + 1, '"', '\n');
+        if (partner < 0 && pos_ + maxItemSize_ < buffer_.size())
+            return tooLong(); // whether the quote has a partner lies beyond the bound
+        if (partner >= 0 && buffer_[pos_ + partner] == '"') {
+            textStart = start + 1;
+            textEnd = partner;
+            terminator = find(partner + 1, ',', '\n');
         }
-        if (comma < 0)
-            return items;
-        pos = comma + 1;
     }
+    if (textEnd < 0) {
+        terminator = find(start, ',', '\n');
+        textEnd = terminator;
+    }
+    if (terminator < 0) {
+        if (readFailed_)
+            return {Status::ReadError, {}};
+        if (pos_ + maxItemSize_ < buffer_.size())
+            return tooLong();
+        terminator = buffer_.size() - pos_; // the file ends the line
+        if (textEnd < 0)
+            textEnd = terminator;
+    }
+    const bool lineEnds = pos_ + terminator >= buffer_.size() || buffer_[pos_ + terminator] == '\n';
+    if (lineEnds && textEnd == terminator && textEnd > textStart &&
+        buffer_[pos_ + textEnd - 1] == '\r')
+        --textEnd; // CR LF ends a line as LF does
+    Result item{Status::Item, buffer_.sliced(pos_ + textStart, textEnd - textStart)};
+    pos_ = std::min(pos_ + terminator + 1, buffer_.size());
+    atLineStart_ = lineEnds;
+    return item;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QList>
 #include <optional>
 
 class QIODevice;
@@ -15,30 +14,36 @@ class QIODevice;
 // - a double quote with no partner on the same line is an ordinary character;
 // - text between a closing quote and the next comma is dropped;
 // - spaces and tabs at the end of an item are kept.
+//
+// Whatever the file, the reader holds at most one item and one read ahead: an item whose
+// end is not found within maxItemSize bytes, leading spaces and quotes included, stops it.
 class ItemReader {
 public:
-    explicit ItemReader(QIODevice& file);
+    ItemReader(QIODevice& file, qsizetype maxItemSize);
 
-    // The next item, or nothing when the file has no more. Reads only as far as needed.
-    std::optional<QByteArray> next();
+    enum class Status { Item, End, TooLong, ReadError };
+    struct Result {
+        Status status;
+        // The item; for TooLong, the first maxItemSize bytes of it.
+        QByteArray bytes;
+    };
 
-    // True when the file could not be read to its end, as opposed to having ended.
-    bool readFailed() const { return readFailed_; }
-
-    // Splits one line, without its line end, into its items.
-    static QList<QByteArray> splitLine(QByteArrayView line);
+    // The next item, reading only as far as needed.
+    Result next();
 
 private:
-    // The next line without its line end, or nothing at the end of the file.
-    std::optional<QByteArray> nextLine();
-    bool readMore();
+    // Makes at least `wanted` bytes from pos_ available, or all the file has left.
+    void fill(qsizetype wanted);
+    // Where the first of the two bytes stands from pos_ + from on, within the item's bound; -1
+    // when neither is there.
+    qsizetype find(qsizetype from, char a, char b);
 
     QIODevice& file_;
-    QByteArray buffer_; // read from the file, not yet split into lines
-    qsizetype lineStart_ = 0;
+    const qsizetype maxItemSize_;
+    QByteArray buffer_; // read from the file, not yet taken as items
+    qsizetype pos_ = 0;
     bool atStart_ = true;
     bool atEnd_ = false;
     bool readFailed_ = false;
-    QList<QByteArray> pending_; // items of the current line
-    qsizetype nextPending_ = 0;
+    bool atLineStart_ = true;
 };

@@ -1,19 +1,31 @@
 #include "ProfileFile.h"
 
 #include "ItemReader.h"
+#include "io/ProgramVersion.h"
 #include "io/TextDecoding.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
 namespace profile {
 namespace {
 
-// One line of the file: either fixed text or the value of a field.
+// One line of the file: fixed text, the value of a field, or (neither) the header, which
+// names the program's version.
 struct Line {
     const char* fixedText;
     QString MemberProfile::*field;
@@ -22,7 +34,7 @@ struct Line {
 constexpr const char* separator = "-----------------------------------";
 
 constexpr Line layout[itemCount] = {
-    {"~{Korrin`Forge Present Guildkeep v2.0.}~", nullptr},
+    {nullptr, nullptr},
     {"|Clan Name|", nullptr},
     {nullptr, &MemberProfile::clanName},
     {"|Clan Tag|", nullptr},
@@ -52,19 +64,84 @@ constexpr Line layout[itemCount] = {
     {"~{End Of Profile}~", nullptr},
 };
 
-bool isRefusedInName(QChar c)
+// An item as written: a value in UTF-8 (up to three bytes a character), between quotes,
+// with the CR of its line end.
+constexpr qsizetype maxItemBytes = 3 * maxValueLength + 3;
+
+// A profile's file name, with ".txt" and the ".XXXXXX" of the temporary file a save
+// writes first, must fit the 255 bytes file systems allow a name.
+constexpr qsizetype maxNameBytes = 255 - 4 - 7;
+
+// What the user calls an item: its field's label, or its place in the file.
+QString itemName(int item)
+{
+    if (item > 0 && layout[item].field)
+        return QString::fromLatin1(layout[item - 1].fixedText).remove(u'|');
+    return u"item %1"_s.arg(item + 1);
+}
+
+// A text from outside, short enough to be shown in a message.
+QString elided(const QString& text)
+{
+    constexpr qsizetype shown = 60;
+    return text.size() <= shown ? text : text.left(shown) + u"…"_s;
+}
+
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+bool isControlOrSeparator(QChar c)
 {
     return c == u'/' || c == u'\\' || c.unicode() < 32 || c.unicode() == 127;
 }
 
+bool hasUnpairedSurrogate(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return true;
+    }
+    return false;
+}
+
+// The same report for save and load, before any file is touched: a name that holds "/",
+// "\" or a control character would leave the Profiles folder or name no file; one that
+// holds half a character, or is too long, names no file either.
+std::optional<Failure> checkUserName(const QString& username)
+{
+    const auto refused = [&](const QString& why) {
+        return Failure{
+            Failure::UserNameRefused,
+            u"The user name \"%1\" cannot name a profile file: %2"_s.arg(elided(username), why)};
+    };
+    if (std::any_of(username.cbegin(), username.cend(), isControlOrSeparator))
+        return refused(u"it holds \"/\", \"\\\" or a control character."_s);
+    if (hasUnpairedSurrogate(username))
+        return refused(u"it holds a broken character."_s);
+    if (const qsizetype bytes = username.toUtf8().size(); bytes > maxNameBytes) {
+        return refused(
+            u"it takes %1 bytes, and a profile's name may take at most %2."_s.arg(bytes).arg(
+                maxNameBytes));
+    }
+    return std::nullopt;
+}
+
+QString profilesFolder(const QString& programFolder)
+{
+    return programFolder + u"/Profiles"_s;
+}
+
 std::optional<Failure> checkProfilesFolder(const QString& programFolder)
 {
-    const QString folder = programFolder + u"/Profiles"_s;
+    const QString folder = profilesFolder(programFolder);
     if (QFileInfo(folder).isDir())
         return std::nullopt;
     return Failure{Failure::ProfilesFolderMissing,
-                   u"There is no Profiles folder in the program's folder: %1"_s.arg(
-                       QDir::toNativeSeparators(folder))};
+                   u"There is no Profiles folder in the program's folder: %1"_s.arg(shown(folder))};
 }
 
 Failure unreadable(const QString& shownPath, const QString& reason)
@@ -73,111 +150,236 @@ Failure unreadable(const QString& shownPath, const QString& reason)
             u"Could not read the profile %1: %2"_s.arg(shownPath, reason)};
 }
 
-// The file for a user name, or the reason the name cannot name one: a name that holds
-// "/", "\\" or a control character would leave the Profiles folder or name no file.
-struct PathResult {
-    QString path;
+Failure notWritten(const QString& shownPath, const QString& reason)
+{
+    return {Failure::ProfileNotWritten,
+            u"Could not write the profile %1: %2"_s.arg(shownPath, reason)};
+}
+
+// Where a user name's profile really is: its path in the Profiles folder, or the file a
+// link there leads to, which must be inside the folder too.
+struct Target {
+    QString path;     // as the user knows it: Profiles/<user name>.txt
+    QString realPath; // what is read or written
+    bool exists = false;
     std::optional<Failure> failure;
 };
 
-PathResult path(const QString& programFolder, const QString& username)
+Target locate(const QString& programFolder, const QString& username,
+              Failure (*unusable)(const QString&, const QString&))
 {
-    if (std::any_of(username.cbegin(), username.cend(), isRefusedInName)) {
-        return {{},
-                Failure{Failure::UserNameRefused,
-                        u"The user name \"%1\" cannot name a profile file: it holds \"/\", \"\\\" "
-                        "or a control character."_s.arg(username)}};
+    Target target;
+    target.path = profilesFolder(programFolder) + u'/' + username + u".txt"_s;
+    target.realPath = target.path;
+    QFileInfo info(target.path);
+    const auto refuse = [&](Failure failure) {
+        target.failure = std::move(failure);
+        return target;
+    };
+    if (info.isSymLink()) {
+        QString real = info.canonicalFilePath();
+        if (QFileInfo(real).isSymLink()) // a circle of links resolves to no file
+            real.clear();
+        if (real.isEmpty() && QFileInfo(info.symLinkTarget()).isSymLink())
+            return refuse(unusable(shown(target.path), u"it is a link that cannot be followed."_s));
+        const QString folder = QFileInfo(profilesFolder(programFolder)).canonicalFilePath();
+        if (real.isEmpty() || !real.startsWith(folder + u'/')) {
+            return refuse({Failure::ProfileOutsideFolder,
+                           u"The profile %1 is a link that leads out of the Profiles folder or "
+                           "to no file at all; it was left alone."_s.arg(shown(target.path))});
+        }
+        target.realPath = real;
+        info = QFileInfo(real);
     }
-    return {programFolder + u"/Profiles/"_s + username + u".txt"_s, std::nullopt};
+    target.exists = info.exists();
+    if (target.exists && !info.isFile())
+        return refuse(unusable(shown(target.path), u"it is not a regular file."_s));
+    return target;
+}
+
+// Opens a regular file for reading without ever waiting on it: a pipe or device put in its
+// place since it was looked at is refused, not opened.
+bool openRegularFile(QFile& file, QString& error)
+{
+#ifdef Q_OS_UNIX
+    const int handle = ::open(QFile::encodeName(file.fileName()).constData(),
+                              O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (handle < 0) {
+        error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    struct stat status {};
+    if (fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(handle);
+        error = u"it is not a regular file."_s;
+        return false;
+    }
+    if (!file.open(handle, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                   QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        error = file.errorString();
+        return false;
+    }
+    return true;
+#else
+    if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return true;
+    error = file.errorString();
+    return false;
+#endif
+}
+
+// The items one written line reads back as.
+QList<QByteArray> itemsOf(QByteArray line)
+{
+    line += "\r\n";
+    QBuffer buffer(&line);
+    buffer.open(QIODevice::ReadOnly);
+    ItemReader reader(buffer, maxItemBytes);
+    QList<QByteArray> items;
+    for (ItemReader::Result item = reader.next(); item.status == ItemReader::Status::Item;
+         item = reader.next())
+        items.append(std::move(item.bytes));
+    return items;
+}
+
+// A value as written on its line, so that the item rules read it back as typed. One that
+// would not read back (a comma, a line break, a leading space or tab) is put between
+// double quotes; one holding a double quote is written as typed as long as it still reads
+// back as one item. Nothing when neither works: the value would move every later field.
+std::optional<QByteArray> writtenValue(const QString& value)
+{
+    const QByteArray bytes = value.toUtf8();
+    const bool quoted = bytes.contains(',') || bytes.contains('\r') || bytes.contains('\n') ||
+                        bytes.startsWith(' ') || bytes.startsWith('\t');
+    if (bytes.contains('"'))
+        return itemsOf(bytes).size() == 1 ? std::optional(bytes) : std::nullopt;
+    if (!quoted)
+        return bytes;
+    const QByteArray written = '"' + bytes + '"';
+    return itemsOf(written) == QList<QByteArray>{bytes} ? std::optional(written) : std::nullopt;
 }
 
 } // namespace
 
-QByteArray fileBytes(const MemberProfile& profile)
+FileBytes fileBytes(const MemberProfile& profile)
 {
-    QByteArray bytes;
-    for (const Line& line : layout) {
-        bytes += line.field ? (profile.*line.field).toUtf8() : QByteArray(line.fixedText);
-        bytes += "\r\n";
+    FileBytes file;
+    for (int i = 0; i < itemCount; ++i) {
+        const Line& line = layout[i];
+        if (line.field) {
+            const QString& value = profile.*line.field;
+            const std::optional<QByteArray> written = writtenValue(value);
+            if (!written) {
+                return {{},
+                        Failure{Failure::ProfileValueNotSaved,
+                                u"The %1 \"%2\" cannot be saved so that it loads back as it was "
+                                "typed: it holds a line break, or a double quote beside a comma. "
+                                "Nothing was saved."_s.arg(itemName(i), elided(value))}};
+            }
+            file.bytes += *written;
+        } else {
+            file.bytes += line.fixedText ? QByteArray(line.fixedText)
+                                         : versionText::profileHeader(programVersion).toUtf8();
+        }
+        file.bytes += "\r\n";
     }
-    return bytes;
+    return file;
 }
 
 std::optional<Failure> save(const QString& programFolder, const MemberProfile& profile)
 {
-    const PathResult target = path(programFolder, profile.username);
+    if (auto refused = checkUserName(profile.username))
+        return refused;
+    const FileBytes bytes = fileBytes(profile);
+    if (bytes.failure)
+        return bytes.failure;
+    if (auto missing = checkProfilesFolder(programFolder))
+        return missing;
+    const Target target = locate(programFolder, profile.username, notWritten);
     if (target.failure)
         return target.failure;
 
-    const auto notWritten = [&](const QString& reason) -> std::optional<Failure> {
+    const auto failed = [&](const QString& reason) -> std::optional<Failure> {
         if (auto missing = checkProfilesFolder(programFolder))
             return missing;
-        return Failure{Failure::ProfileNotWritten,
-                       u"Could not write the profile %1: %2"_s.arg(
-                           QDir::toNativeSeparators(target.path), reason)};
+        return notWritten(shown(target.path), reason);
     };
-    QSaveFile file(target.path);
+    QSaveFile file(target.realPath);
     if (!file.open(QIODevice::WriteOnly))
-        return notWritten(file.errorString());
-    const QByteArray bytes = fileBytes(profile);
+        return failed(file.errorString());
     // commit() misses an error that only shows when the buffer is flushed, and would put
     // a cut-off file in place of the old one; so flush first and look.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    if (file.write(bytes.bytes) != bytes.bytes.size() || !file.flush()) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return notWritten(reason);
+        return failed(reason);
     }
     if (!file.commit())
-        return notWritten(file.errorString());
+        return failed(file.errorString());
     return std::nullopt;
 }
 
 LoadResult load(const QString& programFolder, const QString& username)
 {
-    const PathResult source = path(programFolder, username);
+    if (auto refused = checkUserName(username))
+        return {{}, refused};
+    if (auto missing = checkProfilesFolder(programFolder))
+        return {{}, missing};
+    const Target source = locate(programFolder, username, unreadable);
     if (source.failure)
         return {{}, source.failure};
-
-    const QString shownPath = QDir::toNativeSeparators(source.path);
-    QFile file(source.path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        if (auto missing = checkProfilesFolder(programFolder))
-            return {{}, missing};
-        const QFileInfo info(source.path);
-        if (!info.exists() && !info.isSymLink()) {
-            return {{},
-                    Failure{Failure::ProfileNotFound,
-                            u"There is no profile for this user name: %1"_s.arg(shownPath)}};
-        }
-        return {{}, unreadable(shownPath, file.errorString())};
+    const QString shownPath = shown(source.path);
+    if (!source.exists) {
+        return {{},
+                Failure{Failure::ProfileNotFound,
+                        u"There is no profile for this user name: %1"_s.arg(shownPath)}};
     }
+
+    QFile file(source.realPath);
+    QString error;
+    if (!openRegularFile(file, error))
+        return {{}, unreadable(shownPath, error)};
     return read(file, shownPath);
 }
 
 LoadResult read(QIODevice& file, const QString& shownPath)
 {
-    ItemReader reader(file);
+    const auto failed = [&](Failure::Number number, const QString& description) {
+        return LoadResult{{}, Failure{number, description}};
+    };
+    const auto notText = [&] {
+        return failed(Failure::ProfileNotText,
+                      u"The profile %1 is not a text file."_s.arg(shownPath));
+    };
+    const auto tooLong = [&](int item) {
+        return failed(Failure::ProfileValueTooLong,
+                      u"In the profile %1, the %2 is longer than a box holds (%3 characters); "
+                      "nothing was loaded."_s.arg(shownPath, itemName(item))
+                          .arg(maxValueLength));
+    };
+
+    ItemReader reader(file, maxItemBytes);
     QList<QByteArray> items;
     while (items.size() < itemCount) {
-        std::optional<QByteArray> item = reader.next();
-        if (!item)
-            break;
-        items.append(std::move(*item));
-    }
-    if (reader.readFailed())
-        return {{}, unreadable(shownPath, file.errorString())};
-    if (std::any_of(items.cbegin(), items.cend(),
-                    [](const QByteArray& item) { return item.contains('\0'); })) {
-        return {{},
-                Failure{Failure::ProfileNotText,
-                        u"The profile %1 is not a text file."_s.arg(shownPath)}};
+        ItemReader::Result item = reader.next();
+        if (item.status == ItemReader::Status::Item) {
+            if (item.bytes.contains('\0'))
+                return notText();
+            items.append(std::move(item.bytes));
+            continue;
+        }
+        if (item.status == ItemReader::Status::ReadError)
+            return {{}, unreadable(shownPath, file.errorString())};
+        if (item.status == ItemReader::Status::TooLong)
+            return item.bytes.contains('\0') ? notText() : tooLong(int(items.size()));
+        break;
     }
     if (items.size() < itemCount) {
-        return {{},
-                Failure{Failure::ProfileTooShort,
-                        u"The profile %1 ends after %2 of its %3 items."_s.arg(shownPath)
-                            .arg(items.size())
-                            .arg(itemCount)}};
+        return failed(Failure::ProfileTooShort,
+                      u"The profile %1 ends after %2 of its %3 items."_s.arg(shownPath)
+                          .arg(items.size())
+                          .arg(itemCount));
     }
 
     const bool utf8 = std::all_of(items.cbegin(), items.cend(), [](const QByteArray& item) {
@@ -185,12 +387,30 @@ LoadResult read(QIODevice& file, const QString& shownPath)
     });
     LoadResult result;
     for (int i = 0; i < itemCount; ++i) {
-        if (layout[i].field) {
-            result.profile.*layout[i].field =
-                utf8 ? decodeUtf8(items[i]) : decodeWindows1252(items[i]);
-        }
+        if (!layout[i].field)
+            continue;
+        QString value = utf8 ? decodeUtf8(items[i]) : decodeWindows1252(items[i]);
+        if (value.size() > maxValueLength)
+            return tooLong(i);
+        result.profile.*layout[i].field = std::move(value);
     }
     return result;
+}
+
+QStringList savedNames(const QString& programFolder, qsizetype limit)
+{
+    QStringList names;
+    QDirIterator it(profilesFolder(programFolder), QDir::Files | QDir::Hidden);
+    for (qsizetype looked = 0; looked < limit && it.hasNext(); ++looked) {
+        const QString file = it.nextFileInfo().fileName();
+        if (!file.endsWith(u".txt"_s))
+            continue;
+        const QString name = file.chopped(4);
+        if (!checkUserName(name))
+            names.append(name);
+    }
+    names.sort(Qt::CaseInsensitive);
+    return names;
 }
 
 } // namespace profile

@@ -5,8 +5,10 @@
 #include "io/ProgramVersion.h"
 #include "profile/ProfileFile.h"
 
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QStringListModel>
 
 using namespace Qt::StringLiterals;
 
@@ -44,6 +46,13 @@ frmMain::frmMain(QString programFolder, ShowMessage showMessage, QWidget* parent
     connect(ui->mnuUpdate, &QAction::triggered, this, &frmMain::mnuUpdate_Click);
     connect(ui->mnuNews, &QAction::triggered, this, &frmMain::mnuNews_Click);
 
+    // The user name box offers the saved profiles' names, read afresh when it takes the focus.
+    savedNames_ = new QStringListModel(this);
+    auto* completer = new QCompleter(savedNames_, this);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setMaxVisibleItems(10);
+    ui->txtUsername->setCompleter(completer);
+
     ui->txtClanName->setFocus();
 }
 
@@ -59,12 +68,24 @@ frmMain::Boxes frmMain::boxes() const
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
     // A text box would take Ctrl+X as Cut before the menu sees it; the key belongs to Exit.
-    if (event->type() == QEvent::ShortcutOverride) {
+    // While the user name's list is open, the key comes as a plain key press.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (QKeySequence(key->keyCombination()) == ui->mnuExit->shortcut()) {
-            event->ignore();
+            if (event->type() == QEvent::ShortcutOverride) {
+                event->ignore();
+            } else {
+                ui->mnuExit->trigger();
+            }
             return true;
         }
+    }
+    // The focus comes back from the name list itself too: the list must stay as it is then.
+    if (event->type() == QEvent::FocusIn && watched == ui->txtUsername &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        const QStringList names = profile::savedNames(programFolder_, maxEntriesLooked);
+        if (names != savedNames_->stringList())
+            savedNames_->setStringList(names);
     }
     return QMainWindow::eventFilter(watched, event);
 }

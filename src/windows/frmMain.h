@@ -11,6 +11,7 @@ namespace Ui {
 class frmMain;
 }
 class QLineEdit;
+class QStringListModel;
 struct Failure;
 
 // The start-up window: the twelve boxes of one profile card, and the menus that reach
@@ -56,4 +57,7 @@ private:
     std::unique_ptr<Ui::frmMain> ui;
     const QString programFolder_;
     const ShowMessage showMessage_;
+    QStringListModel* savedNames_;
+    // How far into the Profiles folder the offered names are looked for.
+    static constexpr qsizetype maxEntriesLooked = 10'000;
 };

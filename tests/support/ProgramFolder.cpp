@@ -33,14 +33,23 @@ void ProgramFolder::writeProfile(const QString& username, const QByteArray& byte
 QMap<QString, QByteArray> ProgramFolder::snapshot() const
 {
     QMap<QString, QByteArray> entries;
-    QDirIterator it(dir_.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+    QDirIterator it(dir_.path(),
+                    QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo info = it.nextFileInfo();
+        QByteArray& entry = entries[info.filePath()];
         QFile file(info.filePath());
-        entries[info.filePath()] = info.isFile() && file.open(QIODevice::ReadOnly)
-                                       ? file.readAll()
-                                       : QByteArray("<folder>");
+        if (info.isSymLink())
+            entry = "<link to " + info.symLinkTarget().toUtf8() + '>';
+        else if (info.isDir())
+            entry = "<folder>";
+        else if (!info.isFile())
+            entry = "<not a regular file>";
+        else if (info.size() > 1024 * 1024) // large test files are made, never changed
+            entry = "<" + QByteArray::number(info.size()) + " bytes>";
+        else if (file.open(QIODevice::ReadOnly))
+            entry = file.readAll();
     }
     return entries;
 }
