@@ -4,8 +4,9 @@ build_packages="g++ make cmake pkg-config qt6-base-dev zlib1g-dev"
 server_packages="libcpp-httplib-dev"
 # look-alikes for the faces the windows name; the program falls back without them
 font_packages="fonts-dejavu-core fonts-roboto-unhinted"
-# what the tests run besides the program
-test_packages="binutils desktop-file-utils appstream man-db"
+# what the tests run besides the program; the private headers deliver input as the window
+# system does
+test_packages="binutils desktop-file-utils appstream man-db qt6-base-private-dev"
 # fuzzing with libFuzzer
 fuzz_packages="clang libclang-rt-14-dev"
 # benchmarks

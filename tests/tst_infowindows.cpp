@@ -27,6 +27,8 @@ private slots:
     void thanksWindow();
     void textsFitTheirBoxes_data();
     void textsFitTheirBoxes();
+    void buttonsUseTheLayoutFace_data();
+    void buttonsUseTheLayoutFace();
 
 private:
     QWidget* open(const QString& action);
@@ -154,6 +156,30 @@ void InfoWindowsTest::textsFitTheirBoxes()
             label->text());
         QVERIFY2(needed.height() <= label->height() && needed.width() <= label->width(),
                  qPrintable(label->objectName()));
+    }
+}
+
+void InfoWindowsTest::buttonsUseTheLayoutFace_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("about") << u"mnuAbout"_s;
+    QTest::newRow("special thanks") << u"mnuThanks"_s;
+    QTest::newRow("live update") << u"mnuUpdate"_s;
+    QTest::newRow("news") << u"mnuNews"_s;
+}
+
+void InfoWindowsTest::buttonsUseTheLayoutFace()
+{
+    // Every secondary window was laid out for "MS Sans Serif" 8.25 (or its look-alike).
+    QFETCH(QString, action);
+    test->server.serve("/KF-NEWS/KFNews1.txt", "News.");
+    QWidget* window = open(action);
+    QVERIFY(window);
+    const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+    QVERIFY(!buttons.isEmpty());
+    for (const QPushButton* button : buttons) {
+        QCOMPARE(button->font().family(), u"MS Sans Serif"_s);
+        QCOMPARE(button->font().pointSizeF(), 8.25);
     }
 }
 

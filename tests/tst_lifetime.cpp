@@ -11,8 +11,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -32,6 +35,7 @@ private slots:
     void closingTheMainWindowLeavesTheOthersRunning();
     void closingASecondaryWindowEndsNothing();
     void escClosesOnlyTheAboutWindow();
+    void inputWaitsForTheFetch();
 
 private:
     QList<QWidget*> visibleWindows() const;
@@ -168,6 +172,40 @@ void LifetimeTest::escClosesOnlyTheAboutWindow()
         else
             QVERIFY(window && window->isVisible());
     }
+}
+
+void LifetimeTest::inputWaitsForTheFetch()
+{
+    // A click on Ok and a close of the main window, queued by the window system while the
+    // news is fetched, reach the program only once the fetch has returned.
+    test->server.delay("/KF-NEWS/KFNews1.txt", "News.", 600ms);
+    frmMain& main = program().mainWindow();
+    main.findChild<QLineEdit*>(u"txtUsername"_s)->setText(u"Ravel"_s);
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QWindow* window = main.windowHandle();
+    const auto* ok = main.findChild<QLabel*>(u"lblOk"_s);
+    const QPointF at = ok->mapTo(&main, ok->rect().center());
+    bool queued = false;
+    QTimer::singleShot(200ms, &main, [&] {
+        using Input = QWindowSystemInterface;
+        const QPointF global = window->mapToGlobal(at);
+        Input::handleMouseEvent<Input::AsynchronousDelivery>(
+            window, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+        Input::handleMouseEvent<Input::AsynchronousDelivery>(
+            window, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+        Input::handleCloseEvent<Input::AsynchronousDelivery>(window);
+        queued = true;
+    });
+
+    triggerAction(main, u"mnuNews"_s);
+
+    QVERIFY(queued); // during the fetch
+    QVERIFY(windowOf(program(), u"mnuNews"_s));
+    QVERIFY(!QFileInfo::exists(test->folder.profilePath(u"Ravel"_s)));
+    QVERIFY(main.isVisible());
+    // Held back, not lost: once the fetch is over, both arrive.
+    QTRY_VERIFY(QFileInfo::exists(test->folder.profilePath(u"Ravel"_s)));
+    QTRY_VERIFY(!main.isVisible());
 }
 
 QTEST_MAIN(LifetimeTest)

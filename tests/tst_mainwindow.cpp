@@ -464,6 +464,7 @@ void MainWindowTest::userNameKeysWithoutTheList()
     username->setFocus();
     typeText(username, u"Ra"_s);
     QCompleter* completer = username->completer();
+    QVERIFY(completer);
     QTRY_VERIFY(completer->popup()->isVisible());
     QTest::keyClick(completer->popup(), Qt::Key_Escape);
     QVERIFY(!completer->popup()->isVisible());

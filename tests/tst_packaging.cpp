@@ -225,7 +225,7 @@ void PackagingTest::publishedSiteIsReadByTheUpdateCheck()
 
     HttpServer server;
     QVERIFY(server.serveFolder(site.toStdString()));
-    WebFetch webFetch(2s);
+    WebFetch webFetch({.inactivity = 2s});
     const Fetch fetch = [&](const QUrl& url) {
         return webFetch.get(url);
     };

@@ -48,7 +48,7 @@ private:
 void UpdateCheckTest::init()
 {
     server = std::make_unique<HttpServer>();
-    webFetch = std::make_unique<WebFetch>(1s);
+    webFetch = std::make_unique<WebFetch>(FetchLimits{.inactivity = 1s});
     fetch = [this](const QUrl& url) {
         return webFetch->get(url);
     };

@@ -1,6 +1,7 @@
 // The live update window, opened from the main window's menu and driven by its buttons,
 // against a real server on 127.0.0.1.
 
+#include "app/Desktop.h"
 #include "support/Pictures.h"
 #include "support/TestProgram.h"
 #include "windows/PictureBackground.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -42,6 +44,9 @@ private slots:
     void openingTwiceGivesOneWindow();
     void busyPointerDuringTheCheck();
     void onlyWebAddressesGoToTheDesktop();
+    void addressShownWhenNoBrowserOpens();
+    void notesShowTheirLinesAsWritten();
+    void tabLeavesTheNotes();
 
 private:
     void openWindow();
@@ -271,6 +276,51 @@ void UpdateWindowTest::onlyWebAddressesGoToTheDesktop()
     }
     QVERIFY(test->urls.opened.isEmpty());
     QVERIFY(test->messages.shown.isEmpty());
+}
+
+void UpdateWindowTest::addressShownWhenNoBrowserOpens()
+{
+    test->urls.desktopOpens = false;
+    openWindow();
+    check();
+    QTest::mouseClick(control<QPushButton>(u"Command2"_s), Qt::LeftButton);
+
+    QCOMPARE(test->urls.opened, QList<QUrl>{QUrl(archive(u"app210.zip"_s))});
+    QCOMPARE(test->messages.shown.size(), 1);
+    const Message& shown = test->messages.shown.first();
+    QCOMPARE(shown.caption, u"Guildkeep"_s);
+    QVERIFY(shown.text.endsWith(u"\n\n"_s + archive(u"app210.zip"_s)));
+    // The real box lets the user select the address to copy it.
+    const std::unique_ptr<QMessageBox> box = makeMessageBox(shown);
+    auto* label = box->findChild<QLabel*>(u"qt_msgbox_label"_s);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QVERIFY(label->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QVERIFY(label->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+}
+
+void UpdateWindowTest::notesShowTheirLinesAsWritten()
+{
+    // CR LF and LF alike show one line break; markup stays text.
+    test->server.serve("/VLKRroster/news.txt", "Faster saving.\r\n<b>New</b> icon.\nDone.");
+    openWindow();
+    check();
+    auto* notes = control<QPlainTextEdit>(u"Text1"_s);
+    QCOMPARE(notes->toPlainText(), u"Faster saving.\n<b>New</b> icon.\nDone."_s);
+    QCOMPARE(notes->document()->blockCount(), 3);
+}
+
+void UpdateWindowTest::tabLeavesTheNotes()
+{
+    openWindow();
+    window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    auto* notes = control<QPlainTextEdit>(u"Text1"_s);
+    notes->setFocus();
+    QTest::keyClick(notes, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control<QListWidget>(u"List1"_s));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), notes);
+    QCOMPARE(notes->toPlainText(), welcome); // no tab typed
 }
 
 QTEST_MAIN(UpdateWindowTest)

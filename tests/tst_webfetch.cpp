@@ -1,39 +1,104 @@
-// The blocking fetch against a real server on 127.0.0.1.
+// The blocking fetch against real servers on 127.0.0.1, HTTP and HTTPS, honest and not.
 
 #include "io/WebFetch.h"
 #include "support/HttpServer.h"
 
 #include <QTest>
+#include <zlib.h>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
+
+namespace {
+
+// The program's own limits, which these tests shorten to keep them quick.
+static_assert(FetchLimits{}.inactivity == 10s);
+static_assert(FetchLimits{}.total == 30s);
+static_assert(FetchLimits{}.size == 4 * 1024 * 1024);
+static_assert(FetchLimits{}.redirects == 10);
+
+const FetchLimits quick{.inactivity = 1s, .total = 3s, .size = 1000, .redirects = 10};
+
+// The text coded as a server would send it with Content-Encoding gzip, or deflate
+// (zlib-wrapped, or bare as some servers send it).
+QByteArray coded(const QByteArray& text, const QString& coding)
+{
+    z_stream stream{};
+    const int windowBits = coding == u"gzip"_s ? 15 + 16 : coding == u"deflate"_s ? 15 : -15;
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
+    QByteArray out(int(deflateBound(&stream, uLong(text.size()))), Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.constData()));
+    stream.avail_in = uInt(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return out;
+}
+
+} // namespace
 
 class WebFetchTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void returnsTheBody();
+    void initTestCase();
+    void bodies_data();
+    void bodies();
     void failures_data();
     void failures();
     void neverAnsweringServerTimesOut();
-    void followsWebRedirectsOnly();
+    void tls_data();
+    void tls();
 };
 
-void WebFetchTest::returnsTheBody()
+void WebFetchTest::initTestCase()
 {
+    trustTestAuthority();
+}
+
+void WebFetchTest::bodies_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("body");
+
+    const QByteArray text("2.10\r\n\xC3\xA9", 8);
+    QTest::newRow("plain") << u"/plain.txt"_s << text;
+    QTest::newRow("slower than the inactivity time-out in all")
+        << u"/slow.txt"_s << QByteArray(800, 's');
+    QTest::newRow("followed redirect") << u"/moved.txt"_s << text;
+    QTest::newRow("ten redirects") << u"/r10"_s << text;
+    QTest::newRow("gzip") << u"/gzip.txt"_s << text;
+    QTest::newRow("x-gzip") << u"/x-gzip.txt"_s << text;
+    QTest::newRow("deflate") << u"/deflate.txt"_s << text;
+    QTest::newRow("bare deflate") << u"/bare-deflate.txt"_s << text;
+    QTest::newRow("gzip, 1000 bytes decoded") << u"/gzip-1000.txt"_s << QByteArray(1000, 'z');
+    QTest::newRow("identity") << u"/identity.txt"_s << text;
+}
+
+void WebFetchTest::bodies()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, body);
     HttpServer server;
-    const QByteArray body("2.10\r\n\xC3\xA9", 8);
-    server.serve("/app.txt", body);
-    server.trickle("/slow.txt", QByteArray(2000, 's'), 5, 300ms); // slower than the time-out in all
-    WebFetch fetch(1s);
+    server.serve("/plain.txt", body);
+    server.trickle("/slow.txt", body, 5, 300ms);
+    server.redirect("/moved.txt", "/plain.txt");
+    for (int i = 1; i <= 10; ++i)
+        server.redirect("/r" + std::to_string(i),
+                        i == 1 ? "/plain.txt" : "/r" + std::to_string(i - 1));
+    server.serveCoded("/gzip.txt", coded(body, u"gzip"_s), "gzip");
+    server.serveCoded("/x-gzip.txt", coded(body, u"gzip"_s), "x-gzip");
+    server.serveCoded("/deflate.txt", coded(body, u"deflate"_s), "deflate");
+    server.serveCoded("/bare-deflate.txt", coded(body, u"bare"_s), "deflate");
+    server.serveCoded("/gzip-1000.txt", coded(body, u"gzip"_s), "gzip");
+    server.serveCoded("/identity.txt", body, "identity");
+    WebFetch fetch(quick);
 
-    const FetchResult plain = fetch.get(QUrl(server.address() + u"/app.txt"_s));
-    QVERIFY(!plain.failure);
-    QCOMPARE(plain.body, body);
-
-    const FetchResult slow = fetch.get(QUrl(server.address() + u"/slow.txt"_s));
-    QVERIFY2(!slow.failure, qPrintable(slow.failure ? slow.failure->description : QString()));
-    QCOMPARE(slow.body, QByteArray(2000, 's'));
+    const FetchResult result = fetch.get(QUrl(server.address() + path));
+    QVERIFY2(!result.failure, qPrintable(result.failure ? result.failure->description : QString()));
+    QCOMPARE(result.body, body);
 }
 
 void WebFetchTest::failures_data()
@@ -42,11 +107,27 @@ void WebFetchTest::failures_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("said"); // part of the description
 
-    QTest::newRow("404") << u"/missing.txt"_s << 203 << u"404"_s;
+    QTest::newRow("404") << u"/missing.txt"_s << 203
+                         << u"/missing.txt answered with HTTP status 404"_s;
     QTest::newRow("500 with a body") << u"/error.txt"_s << 203 << u"500"_s;
-    QTest::newRow("too large, length known") << u"/large.txt"_s << 204 << u"1000"_s;
+    QTest::newRow("markup in the status line is only text")
+        << u"raw"_s << 203 << u"404 <a href=\"file:///etc/passwd\">details</a>"_s;
+    QTest::newRow("too large, length known") << u"/large.txt"_s << 204 << u"1000 bytes"_s;
     QTest::newRow("too large, length unknown") << u"/large-trickle.txt"_s << 204 << u"1000"_s;
+    QTest::newRow("too large once decoded") << u"/gzip-bomb.txt"_s << 204 << u"1000"_s;
     QTest::newRow("closed port") << u"closed"_s << 201 << u"127.0.0.1"_s;
+    QTest::newRow("one byte every half second")
+        << u"/drip.txt"_s << 202 << u"did not finish sending within 3 seconds"_s;
+    QTest::newRow("redirect to a file") << u"/file.txt"_s << 205 << u"file:///etc/passwd"_s;
+    QTest::newRow("redirect to itself") << u"/self"_s << 206 << u"more than 10 times"_s;
+    QTest::newRow("redirect loop") << u"/a"_s << 206 << u"more than 10 times"_s;
+    QTest::newRow("eleven redirects") << u"/r11"_s << 206 << u"more than 10 times"_s;
+    QTest::newRow("redirect to a server that is down")
+        << u"/down"_s << 201 << u"Could not fetch http://127.0.0.1:"_s;
+    QTest::newRow("brotli") << u"/br.txt"_s << 207 << u"\"br\""_s;
+    QTest::newRow("two codings") << u"/gzip-gzip.txt"_s << 207 << u"\"gzip, gzip\""_s;
+    QTest::newRow("corrupt gzip") << u"/corrupt.txt"_s << 207 << u"cannot be decoded"_s;
+    QTest::newRow("gzip cut short") << u"/cut.txt"_s << 207 << u"cannot be decoded"_s;
 }
 
 void WebFetchTest::failures()
@@ -55,12 +136,31 @@ void WebFetchTest::failures()
     QFETCH(int, number);
     QFETCH(QString, said);
     HttpServer server;
+    const QString down = u"http://127.0.0.1:%1"_s.arg(closedPort());
     server.serve("/error.txt", "Internal error page", 500);
     server.serve("/large.txt", QByteArray(1001, 'x'));
     server.trickle("/large-trickle.txt", QByteArray(3000, 'x'), 3, 10ms);
-    WebFetch fetch(2s, 1000);
+    server.serveCoded("/gzip-bomb.txt", coded(QByteArray(10'000'000, 'b'), u"gzip"_s), "gzip");
+    server.drip("/drip.txt", QByteArray(100, 'd'), 500ms);
+    server.redirect("/file.txt", "file:///etc/passwd");
+    server.redirect("/self", "/self");
+    server.redirect("/a", "/b");
+    server.redirect("/b", "/a");
+    server.serve("/plain.txt", "x");
+    for (int i = 1; i <= 11; ++i)
+        server.redirect("/r" + std::to_string(i),
+                        i == 1 ? "/plain.txt" : "/r" + std::to_string(i - 1));
+    server.redirect("/down", (down + u"/app.txt"_s).toStdString());
+    server.serveCoded("/br.txt", "\x0b\x02\x80hello\x03", "br");
+    server.serveCoded("/gzip-gzip.txt", coded(coded("x", u"gzip"_s), u"gzip"_s), "gzip, gzip");
+    server.serveCoded("/corrupt.txt", "\x1f\x8b\x08\x00not gzip at all", "gzip");
+    server.serveCoded("/cut.txt", coded(QByteArray(500, 'c'), u"gzip"_s).left(20), "gzip");
+    RawServer raw("HTTP/1.1 404 <a href=\"file:///etc/passwd\">details</a>\r\n"
+                  "Content-Length: 4\r\n\r\ngone");
+    WebFetch fetch(quick);
 
-    const QString url = path == u"closed"_s ? u"http://127.0.0.1:%1/app.txt"_s.arg(closedPort())
+    const QString url = path == u"closed"_s ? down + u"/app.txt"_s
+                        : path == u"raw"_s  ? raw.address() + u"/app.txt"_s
                                             : server.address() + path;
     const FetchResult result = fetch.get(QUrl(url));
     QVERIFY(result.failure);
@@ -73,32 +173,54 @@ void WebFetchTest::neverAnsweringServerTimesOut()
 {
     HttpServer server;
     server.hang("/app.txt");
-    WebFetch fetch; // the program's own time-out
+    WebFetch fetch({.inactivity = 1s});
 
     const FetchResult result = fetch.get(QUrl(server.address() + u"/app.txt"_s));
     QVERIFY(result.failure);
     QCOMPARE(result.failure->number, Failure::FetchTimedOut);
-    QVERIFY2(result.failure->description.contains(u"10 seconds"_s),
+    QVERIFY2(result.failure->description.contains(u"did not answer within 1 seconds"_s),
              qPrintable(result.failure->description));
 }
 
-void WebFetchTest::followsWebRedirectsOnly()
+void WebFetchTest::tls_data()
 {
-    HttpServer server;
-    server.serve("/new/app.txt", "2.5");
-    server.redirect("/app.txt", "/new/app.txt");
-    server.redirect("/file.txt", "file:///etc/passwd");
-    WebFetch fetch(2s);
+    QTest::addColumn<QString>("certificate");
+    QTest::addColumn<int>("number"); // 0: the fetch works
+    QTest::addColumn<QString>("said");
 
-    const FetchResult followed = fetch.get(QUrl(server.address() + u"/app.txt"_s));
-    QVERIFY(!followed.failure);
-    QCOMPARE(followed.body, QByteArray("2.5"));
+    QTest::newRow("trusted") << u"server"_s << 0 << QString();
+    QTest::newRow("another host's") << u"wrong-host"_s << 208 << u"host name"_s;
+    QTest::newRow("expired") << u"expired"_s << 208 << u"expired"_s;
+    QTest::newRow("self-signed") << u"self-signed"_s << 208 << u"self-signed"_s;
+    QTest::newRow("redirect to http") << u"server"_s << 205 << u"not a secure address"_s;
+}
 
-    const FetchResult refused = fetch.get(QUrl(server.address() + u"/file.txt"_s));
-    QVERIFY(refused.failure);
-    QVERIFY(refused.failure->description.contains(u"file:///etc/passwd"_s));
-    QCOMPARE(refused.failure->number, Failure::FetchRedirectRefused);
-    QVERIFY(refused.body.isEmpty());
+void WebFetchTest::tls()
+{
+    QFETCH(QString, certificate);
+    QFETCH(int, number);
+    QFETCH(QString, said);
+    HttpServer server(certificate);
+    HttpServer plain;
+    server.serve("/app.txt", "2.10");
+    plain.serve("/app.txt", "2.10");
+    server.redirect("/to-http", (plain.address() + u"/app.txt"_s).toStdString());
+    WebFetch fetch(quick);
+
+    const QString path =
+        QTest::currentDataTag() == QByteArray("redirect to http") ? u"/to-http"_s : u"/app.txt"_s;
+    QVERIFY(server.address().startsWith(u"https://127.0.0.1:"_s));
+    const FetchResult result = fetch.get(QUrl(server.address() + path));
+    if (number == 0) {
+        QVERIFY2(!result.failure, qPrintable(result.failure->description));
+        QCOMPARE(result.body, QByteArray("2.10"));
+        return;
+    }
+    QVERIFY(result.failure);
+    QCOMPARE(int(result.failure->number), number);
+    QVERIFY2(result.failure->description.contains(said, Qt::CaseInsensitive),
+             qPrintable(result.failure->description));
+    QCOMPARE(plain.requestCount("/app.txt"), 0);
 }
 
 QTEST_GUILESS_MAIN(WebFetchTest)

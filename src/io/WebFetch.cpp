@@ -1,16 +1,128 @@
 #include "WebFetch.h"
 
 #include <QEventLoop>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <memory>
+#include <QTimer>
+#include <zlib.h>
 
 using namespace Qt::StringLiterals;
 
-WebFetch::WebFetch(std::chrono::milliseconds timeout, qint64 sizeLimit)
-    : timeout_(timeout)
-    , sizeLimit_(sizeLimit)
+namespace {
+
+// A text from the server, short enough to be shown in a message.
+QString elided(const QString& text)
+{
+    constexpr qsizetype shown = 100;
+    return text.size() <= shown ? text : text.left(shown) + u"…"_s;
+}
+
+// The body as it arrives, decoded from gzip or deflate when the server coded it, and
+// counted as it grows: neither the coded nor the decoded body may pass the limit.
+class Body {
+public:
+    enum class Coding { Identity, Gzip, Deflate };
+    enum class State { Fine, TooLarge, Corrupt };
+
+    Body(Coding coding, qint64 limit)
+        : coding_(coding)
+        , limit_(limit)
+    {
+    }
+
+    ~Body()
+    {
+        if (started_)
+            inflateEnd(&stream_);
+    }
+
+    Body(const Body&) = delete;
+    Body& operator=(const Body&) = delete;
+
+    // Adds bytes as received; false once the body cannot be taken.
+    bool add(const QByteArray& raw)
+    {
+        received_ += raw.size();
+        // Coded data may be slightly longer than the text it holds, never twice as long.
+        if (received_ > 2 * limit_)
+            return fail(State::TooLarge);
+        if (coding_ == Coding::Identity) {
+            text_ += raw;
+            return text_.size() <= limit_ || fail(State::TooLarge);
+        }
+        return inflate(raw);
+    }
+
+    // False when a coded body ended before its end.
+    bool finish() { return coding_ == Coding::Identity || ended_ || fail(State::Corrupt); }
+
+    State state() const { return state_; }
+    const QByteArray& text() const { return text_; }
+
+private:
+    bool fail(State state)
+    {
+        state_ = state;
+        return false;
+    }
+
+    bool start(const QByteArray& first)
+    {
+        // "deflate" is meant to be zlib-wrapped, yet some servers send it bare.
+        const bool zlibHeader = first.size() >= 2 && (uchar(first[0]) & 0x0F) == 8 &&
+                                ((uchar(first[0]) << 8) | uchar(first[1])) % 31 == 0;
+        const int windowBits = coding_ == Coding::Gzip ? 15 + 16 : zlibHeader ? 15 : -15;
+        started_ = inflateInit2(&stream_, windowBits) == Z_OK;
+        return started_ || fail(State::Corrupt);
+    }
+
+    bool inflate(const QByteArray& raw)
+    {
+        if (!started_ && !start(raw))
+            return false;
+        stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(raw.constData()));
+        stream_.avail_in = uInt(raw.size());
+        while (stream_.avail_in > 0) {
+            if (ended_) {
+                // Another gzip member follows; anything else after the end is not a body.
+                if (coding_ != Coding::Gzip || inflateReset(&stream_) != Z_OK)
+                    return fail(State::Corrupt);
+                ended_ = false;
+            }
+            char out[64 * 1024];
+            stream_.next_out = reinterpret_cast<Bytef*>(out);
+            stream_.avail_out = sizeof out;
+            const int result = ::inflate(&stream_, Z_NO_FLUSH);
+            if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR)
+                return fail(State::Corrupt);
+            text_.append(out, qsizetype(sizeof out - stream_.avail_out));
+            if (text_.size() > limit_)
+                return fail(State::TooLarge);
+            ended_ = result == Z_STREAM_END;
+            if (result == Z_BUF_ERROR && stream_.avail_out == sizeof out)
+                return fail(State::Corrupt); // no progress
+        }
+        return true;
+    }
+
+    const Coding coding_;
+    const qint64 limit_;
+    qint64 received_ = 0;
+    QByteArray text_;
+    State state_ = State::Fine;
+    z_stream stream_{};
+    bool started_ = false;
+    bool ended_ = false;
+};
+
+} // namespace
+
+WebFetch::WebFetch(FetchLimits limits)
+    : limits_(limits)
 {
 }
+
+WebFetch::~WebFetch() = default;
 
 FetchResult WebFetch::get(const QUrl& url)
 {
@@ -20,58 +132,134 @@ FetchResult WebFetch::get(const QUrl& url)
     };
 
     QNetworkRequest request(url);
-    request.setTransferTimeout(int(timeout_.count()));
+    request.setTransferTimeout(int(limits_.inactivity.count()));
+    // Qt follows redirects to http and https, never from https to http, and only so many.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::UserVerifiedRedirectPolicy);
-    // The files are small texts. Asked for as they are, they are never cut short: Qt 6.4
-    // can return a brotli-compressed body incomplete and without an error.
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(limits_.redirects);
+    // The files are small texts; asked for as they are. A server that codes them anyway is
+    // decoded here, where the size limit counts the decoded text.
     request.setRawHeader("Accept-Encoding", "identity");
     if (!manager_)
         manager_ = std::make_unique<QNetworkAccessManager>();
     const std::unique_ptr<QNetworkReply> reply(manager_->get(request));
 
-    // Qt follows a redirect only to http or https; let it, https to http included. A
-    // redirect anywhere else ends the reply with its 3xx status.
+    // Why the fetch was stopped, when it was stopped here rather than by the reply.
+    enum class Stop { None, TooLarge, TookTooLong, Coding, Corrupt };
+    Stop stop = Stop::None;
+    QString stopDetail;
+    const auto stopWith = [&](Stop why, const QString& detail = {}) {
+        if (stop != Stop::None)
+            return;
+        stop = why;
+        stopDetail = detail;
+        reply->abort();
+    };
+
+    // Where the fetch has been redirected to, for the reports.
+    QUrl current = url;
     QObject::connect(reply.get(), &QNetworkReply::redirected, reply.get(),
-                     &QNetworkReply::redirectAllowed);
-    bool tooLarge = false;
-    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(),
-                     [&](qint64 received, qint64 total) {
-                         if (!tooLarge && (received > sizeLimit_ || total > sizeLimit_)) {
-                             tooLarge = true;
-                             reply->abort();
-                         }
-                     });
+                     [&](const QUrl& to) { current = to; });
+
+    std::unique_ptr<Body> body;
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), [&] {
+        if (stop != Stop::None)
+            return;
+        if (!body) {
+            const QByteArray coding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+            Body::Coding kind = Body::Coding::Identity;
+            if (coding == "gzip" || coding == "x-gzip")
+                kind = Body::Coding::Gzip;
+            else if (coding == "deflate")
+                kind = Body::Coding::Deflate;
+            else if (!coding.isEmpty() && coding != "identity")
+                return stopWith(Stop::Coding, elided(QString::fromLatin1(coding)));
+            body = std::make_unique<Body>(kind, limits_.size);
+        }
+        if (!body->add(reply->readAll()))
+            stopWith(body->state() == Body::State::TooLarge ? Stop::TooLarge : Stop::Corrupt);
+    });
+    // Too large by its own account: no need to wait for the bytes.
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), [&] {
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (length > 2 * limits_.size)
+            stopWith(Stop::TooLarge);
+    });
+
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, reply.get(),
+                     [&] { stopWith(Stop::TookTooLong); });
+    deadline.start(limits_.total);
 
     QEventLoop loop;
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
 
-    if (tooLarge)
+    const QString where = current.toDisplayString();
+    switch (stop) {
+    case Stop::None:
+        break;
+    case Stop::TooLarge:
         return failed(Failure::FetchTooLarge,
-                      u"%1 sent more than %2 bytes."_s.arg(address).arg(sizeLimit_));
+                      u"%1 sent more than %2 bytes."_s.arg(address).arg(limits_.size));
+    case Stop::TookTooLong:
+        return failed(Failure::FetchTimedOut,
+                      u"%1 did not finish sending within %2 seconds."_s.arg(address).arg(
+                          limits_.total.count() / 1000.0));
+    case Stop::Coding:
+        return failed(
+            Failure::FetchEncodingUnknown,
+            u"%1 sent its reply coded as \"%2\", which cannot be read."_s.arg(where, stopDetail));
+    case Stop::Corrupt:
+        return failed(Failure::FetchEncodingUnknown,
+                      u"%1 sent a coded reply that cannot be decoded."_s.arg(where));
+    }
+
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status >= 400) {
         const QString reason =
             reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         return failed(Failure::FetchHttpError,
                       u"%1 answered with HTTP status %2."_s.arg(
-                          address, (QString::number(status) + u' ' + reason).trimmed()));
+                          where, elided((QString::number(status) + u' ' + reason).trimmed())));
     }
-    if (status >= 300 && status < 400 && reply->error() != QNetworkReply::NoError) {
+    switch (reply->error()) {
+    case QNetworkReply::NoError:
+        break;
+    case QNetworkReply::OperationCanceledError: // only the inactivity timer cancels now
+        return failed(Failure::FetchTimedOut,
+                      u"%1 did not answer within %2 seconds."_s.arg(where).arg(
+                          limits_.inactivity.count() / 1000.0));
+    case QNetworkReply::ProtocolUnknownError:
+    case QNetworkReply::InsecureRedirectError: {
         const QUrl target = reply->url().resolved(QUrl::fromEncoded(reply->rawHeader("Location")));
-        return failed(Failure::FetchRedirectRefused,
-                      u"%1 redirected to %2, which is not a web address."_s.arg(
-                          address, target.toDisplayString()));
-    }
-    if (reply->error() == QNetworkReply::OperationCanceledError) {
+        const QString why = reply->error() == QNetworkReply::InsecureRedirectError
+                                ? u"which is not a secure address"_s
+                                : u"which is not a web address"_s;
         return failed(
-            Failure::FetchTimedOut,
-            u"%1 did not answer within %2 seconds."_s.arg(address).arg(timeout_.count() / 1000.0));
+            Failure::FetchRedirectRefused,
+            u"%1 redirected to %2, %3."_s.arg(address, elided(target.toDisplayString()), why));
     }
-    if (reply->error() != QNetworkReply::NoError)
+    case QNetworkReply::TooManyRedirectsError:
+        return failed(Failure::FetchTooManyRedirects,
+                      u"%1 redirected more than %2 times."_s.arg(address).arg(limits_.redirects));
+    case QNetworkReply::SslHandshakeFailedError:
+        return failed(Failure::FetchNotSecure,
+                      u"Could not fetch %1 securely: %2"_s.arg(where, reply->errorString()));
+    default:
         return failed(Failure::FetchFailed,
-                      u"Could not fetch %1: %2"_s.arg(address, reply->errorString()));
-    return {reply->readAll(), std::nullopt};
+                      u"Could not fetch %1: %2"_s.arg(where, reply->errorString()));
+    }
+    if (!body)
+        body = std::make_unique<Body>(Body::Coding::Identity, limits_.size);
+    if (!body->add(reply->readAll()) || !body->finish()) {
+        return body->state() == Body::State::TooLarge
+                   ? failed(Failure::FetchTooLarge,
+                            u"%1 sent more than %2 bytes."_s.arg(address).arg(limits_.size))
+                   : failed(Failure::FetchEncodingUnknown,
+                            u"%1 sent a coded reply that cannot be decoded."_s.arg(where));
+    }
+    return {body->text(), std::nullopt};
 }

@@ -2,26 +2,35 @@
 
 #include "Seams.h"
 
-#include <QNetworkAccessManager>
 #include <chrono>
 #include <memory>
 
-// Fetches over HTTP and waits for the whole reply. While it waits, no key, click or close
-// reaches the program, so no other handler runs; windows still repaint.
-// A reply fails when nothing arrives for the time-out, when its status is 400 or above,
-// when it redirects anywhere but http or https, or when its body is over the size limit.
+class QNetworkAccessManager;
+
+// How long a fetch may wait and take, and how much it may bring.
+struct FetchLimits {
+    std::chrono::milliseconds inactivity{10'000};
+    std::chrono::milliseconds total{30'000};
+    qint64 size = 4 * 1024 * 1024;
+    int redirects = 10;
+};
+
+// Fetches over HTTP or HTTPS and waits for the whole reply. While it waits, no key, click
+// or close reaches the program, so no other handler runs; windows still repaint.
+//
+// Whatever the server does, a fetch ends within its limits, as a failure when it cannot
+// complete: nothing arriving for a while, the whole fetch taking too long, a status of 400
+// or above, a redirect anywhere but http or https or from https to http, too many
+// redirects, a body over the size limit (counted on the decoded text when the server sent
+// it gzip- or deflate-coded), any other coding, or a certificate that cannot be trusted.
 class WebFetch {
 public:
-    static constexpr std::chrono::milliseconds defaultTimeout{10'000};
-    static constexpr qint64 defaultSizeLimit = 4 * 1024 * 1024;
-
-    explicit WebFetch(std::chrono::milliseconds timeout = defaultTimeout,
-                      qint64 sizeLimit = defaultSizeLimit);
+    explicit WebFetch(FetchLimits limits = {});
+    ~WebFetch();
 
     FetchResult get(const QUrl& url);
 
 private:
     std::unique_ptr<QNetworkAccessManager> manager_; // made at the first fetch
-    std::chrono::milliseconds timeout_;
-    qint64 sizeLimit_;
+    const FetchLimits limits_;
 };

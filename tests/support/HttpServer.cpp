@@ -1,10 +1,35 @@
 #include "HttpServer.h"
 
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <httplib.h>
+
+namespace {
+
+std::string tlsFile(const QString& name)
+{
+    return (QStringLiteral(TLS_DIR) + u'/' + name + QStringLiteral(".pem")).toStdString();
+}
+
+} // namespace
 
 HttpServer::HttpServer()
     : server_(std::make_unique<httplib::Server>())
+{
+    start();
+}
+
+HttpServer::HttpServer(const QString& certificate)
+    : server_(std::make_unique<httplib::SSLServer>(tlsFile(certificate).c_str(),
+                                                   tlsFile(QStringLiteral("server-key")).c_str()))
+    , tls_(true)
+{
+    start();
+}
+
+void HttpServer::start()
 {
     server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         Route route;
@@ -30,6 +55,22 @@ HttpServer::HttpServer()
             break;
         case Route::Redirect:
             response.set_redirect(route.location, route.status);
+            return;
+        case Route::Drip:
+            response.set_chunked_content_provider(
+                "text/plain", [this, route, body](size_t offset, httplib::DataSink& sink) {
+                    if (offset > 0)
+                        waitUnlessStopping(route.pause);
+                    if (offset >= body.size()) {
+                        sink.done();
+                        return true;
+                    }
+                    return sink.write(body.data() + offset, 1);
+                });
+            return;
+        case Route::Coded:
+            response.set_header("Content-Encoding", route.location);
+            response.set_content(body, "application/octet-stream");
             return;
         case Route::Trickle:
             response.set_content_provider(
@@ -66,7 +107,8 @@ HttpServer::~HttpServer()
 
 QString HttpServer::address() const
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(port_);
+    return (tls_ ? QStringLiteral("https://127.0.0.1:%1") : QStringLiteral("http://127.0.0.1:%1"))
+        .arg(port_);
 }
 
 void HttpServer::setRoute(const std::string& path, Route route)
@@ -120,6 +162,26 @@ void HttpServer::redirect(const std::string& path, const std::string& location)
     setRoute(path, route);
 }
 
+void HttpServer::drip(const std::string& path, const QByteArray& body,
+                      std::chrono::milliseconds every)
+{
+    Route route;
+    route.kind = Route::Drip;
+    route.body = body;
+    route.pause = every;
+    setRoute(path, route);
+}
+
+void HttpServer::serveCoded(const std::string& path, const QByteArray& bytes,
+                            const std::string& coding)
+{
+    Route route;
+    route.kind = Route::Coded;
+    route.body = bytes;
+    route.location = coding;
+    setRoute(path, route);
+}
+
 bool HttpServer::serveFolder(const std::string& folder)
 {
     return server_->set_mount_point("/", folder);
@@ -143,4 +205,35 @@ int closedPort()
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost);
     return probe.serverPort(); // closed again when probe goes
+}
+
+void trustTestAuthority()
+{
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.addCaCertificates(
+        QSslCertificate::fromPath(QString::fromStdString(tlsFile(QStringLiteral("ca")))));
+    QSslConfiguration::setDefaultConfiguration(configuration);
+}
+
+RawServer::RawServer(const QByteArray& reply)
+    : server_(std::make_unique<QTcpServer>())
+    , reply_(reply)
+{
+    server_->listen(QHostAddress::LocalHost);
+    QObject::connect(server_.get(), &QTcpServer::newConnection, server_.get(), [this] {
+        QTcpSocket* socket = server_->nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+            socket->readAll();
+            socket->write(reply_);
+            socket->disconnectFromHost();
+        });
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    });
+}
+
+RawServer::~RawServer() = default;
+
+QString RawServer::address() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(server_->serverPort());
 }

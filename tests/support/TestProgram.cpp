@@ -52,7 +52,7 @@ bool quitAsUser(frmMain& main, const QString& how)
 }
 
 TestProgram::TestProgram()
-    : webFetch(1s)
+    : webFetch({.inactivity = 1s})
 {
     setUpApplication();
     restart(server.address());
