@@ -2,6 +2,7 @@
 // each measured beside its floor in the same run: the same bytes written by QSaveFile
 // alone and read by QFile::readAll, and two plain QNetworkAccessManager GETs.
 
+#include "io/WebFetch.h"
 #include "profile/ProfileFile.h"
 #include "update/UpdateCheck.h"
 
@@ -56,6 +57,18 @@ void setUpFiles()
     const QByteArray lines = QByteArray("a further line, never read\r\n").repeated(1 << 16);
     for (qint64 written = 0; written < 100'000'000; written += lines.size())
         file.write(lines);
+
+    // Hostile profiles: an endless device, 2 GiB with no line end, 100 MB on one line.
+    const QString profiles = programFolder->path() + u"/Profiles/"_s;
+    QFile::link(u"/dev/zero"_s, profiles + u"Zero.txt"_s);
+    QFile endless(profiles + u"Endless.txt"_s);
+    endless.open(QIODevice::WriteOnly);
+    endless.resize(qint64(2) << 30); // sparse: costs no disk
+    QFile oneLine(profiles + u"OneLine.txt"_s);
+    oneLine.open(QIODevice::WriteOnly);
+    const QByteArray block(1 << 20, 'x');
+    for (int i = 0; i < 100; ++i)
+        oneLine.write(block);
 }
 
 void BM_Save(benchmark::State& state)
@@ -167,6 +180,29 @@ double loadPeakMegabytes(const QString& username)
     return usage.ru_maxrss / 1024.0;
 }
 
+// How long a load takes to fail, at most, over a few tries.
+double loadMilliseconds(const QString& username)
+{
+    double slowest = 0;
+    for (int i = 0; i < 5; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto loaded = profile::load(programFolder->path(), username);
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
+        if (!loaded.failure)
+            std::abort(); // a hostile profile must fail
+        slowest = std::max(slowest, took.count());
+    }
+    return slowest;
+}
+
+bool atMost(const char* what, double value, double target, const char* unit)
+{
+    std::printf("  %-36s %10.1f %s (target <= %g) %s\n", what, value, unit, target,
+                value <= target ? "ok" : "OVER");
+    return value <= target;
+}
+
 bool compare(const char* what, double value, double baseline, double target, const char* unit)
 {
     const double ratio = value / baseline;
@@ -217,6 +253,16 @@ int main(int argc, char** argv)
     ok = compare("load with 100 MB after: peak memory", loadPeakMegabytes(u"Tail"_s),
                  loadPeakMegabytes(u"Ravel"_s), 2, "MiB") &&
          ok;
+    const double plainPeak = loadPeakMegabytes(u"Ravel"_s);
+    for (const auto& [name, what] :
+         {std::pair{u"Zero"_s, "link to /dev/zero"}, std::pair{u"Endless"_s, "2 GiB, no line end"},
+          std::pair{u"OneLine"_s, "100 MB on one line"}}) {
+        std::printf("  hostile profile: %s\n", what);
+        ok = atMost("    peak memory over a plain profile's", loadPeakMegabytes(name) - plainPeak,
+                    16, "MiB") &&
+             ok;
+        ok = atMost("    time to fail, slowest of 5", loadMilliseconds(name), 100, "ms") && ok;
+    }
     ok = compare("update check, both fetches", t["BM_UpdateCheck"], t["BM_UpdateCheckFloor"], 1.2,
                  "ns") &&
          ok;

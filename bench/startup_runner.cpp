@@ -1,6 +1,6 @@
-// Starts two programs in turn, each until it exits, and prints the median wall time and
-// the median peak memory (max RSS) of each, and their ratio. A third program, if given, is
-// measured alongside for reference only.
+// Starts programs in turn, each until it exits, and prints the median wall time and the
+// median peak memory (max RSS) of the first against the second, its baseline, with the
+// targets; a third, if given, is measured alongside for reference only.
 // Usage: startup_runner <runs> <program> <baseline> [reference]
 
 #include <algorithm>
@@ -70,16 +70,19 @@ int main(int argc, char** argv)
     const double programTime = median(time[0]), baselineTime = median(time[1]);
     const double programMemory = median(memory[0]), baselineMemory = median(memory[1]);
     const double ratio = programTime / baselineTime, extra = programMemory - baselineMemory;
+    constexpr double timeTarget = 1.10, memoryTarget = 4;
     std::printf("  start-up to first paint, median of %d: %.1f ms, baseline %.1f ms, ratio %.2f "
-                "(target <= 1.25) %s\n",
-                runs, programTime, baselineTime, ratio, ratio <= 1.25 ? "ok" : "OVER");
-    std::printf("  peak memory: %.1f MiB, baseline %.1f MiB, %+.1f MiB (target <= +8) %s\n",
-                programMemory, baselineMemory, extra, extra <= 8 ? "ok" : "OVER");
+                "(target <= %.2f) %s\n",
+                runs, programTime, baselineTime, ratio, timeTarget,
+                ratio <= timeTarget ? "ok" : "OVER");
+    std::printf("  peak memory: %.1f MiB, baseline %.1f MiB, %+.1f MiB (target <= +%.0f) %s\n",
+                programMemory, baselineMemory, extra, memoryTarget,
+                extra <= memoryTarget ? "ok" : "OVER");
     if (programs == 3) {
-        std::printf("  for reference, one label and one text box: %.1f ms (program's ratio to it "
-                    "%.2f), %.1f MiB (program %+.1f MiB)\n",
-                    median(time[2]), programTime / median(time[2]), median(memory[2]),
+        std::printf("  for reference, %s: %.1f ms (program's ratio to it %.2f), %.1f MiB "
+                    "(program %+.1f MiB)\n",
+                    argv[4], median(time[2]), programTime / median(time[2]), median(memory[2]),
                     programMemory - median(memory[2]));
     }
-    return ratio <= 1.25 && extra <= 8 ? 0 : 1;
+    return ratio <= timeTarget && extra <= memoryTarget ? 0 : 1;
 }

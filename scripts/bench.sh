@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds and runs the benchmarks, each beside its baseline measured in the same run:
-# saving and loading a profile, a profile with 100 MB after it, the update check, and
-# start-up to the first paint under offscreen and under Xvfb.
+# saving and loading a profile, a profile with 100 MB after it, hostile profiles, the
+# update check, fetched text shown, and start-up to the first paint under offscreen and
+# under Xvfb.
 set -eu
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
@@ -9,7 +10,8 @@ scripts/install-packages.sh $build_packages $server_packages $bench_packages
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DGUILDKEEP_BENCH=ON >/dev/null
 cmake --build build-bench --parallel "$(nproc)" \
-    --target bench_files guildkeep_startup startup_baseline startup_text_baseline startup_runner \
+    --target bench_files bench_shown_text guildkeep_startup startup_menu_baseline startup_baseline \
+    startup_runner \
     >build-bench/build.log 2>&1 || { cat build-bench/build.log; exit 1; }
 bench=build-bench/bench
 runtime=$(mktemp -d)
@@ -21,8 +23,12 @@ echo "== $(date -u +%Y-%m-%d), $(nproc) cores: $(grep -m1 'model name' /proc/cpu
 echo "== profile files and the update check"
 "$bench/bench_files" --benchmark_min_time=0.5 --benchmark_color=false || status=1
 echo
+echo "== fetched text shown, offscreen"
+QT_QPA_PLATFORM=offscreen "$bench/bench_shown_text" --benchmark_min_time=1 --benchmark_color=false \
+    2>"$runtime/errors" || { status=1; grep -v propagateSizeHints "$runtime/errors" || true; }
+echo
 echo "== start-up, offscreen"
-startup="$bench/guildkeep_startup $bench/startup_baseline $bench/startup_text_baseline"
+startup="$bench/guildkeep_startup $bench/startup_menu_baseline $bench/startup_baseline"
 # the offscreen platform's warnings go to a file, shown only when a run fails
 QT_QPA_PLATFORM=offscreen "$bench/startup_runner" 15 $startup 2>"$runtime/errors" ||
     { status=1; grep -v propagateSizeHints "$runtime/errors" || true; }

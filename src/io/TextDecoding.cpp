@@ -10,6 +10,8 @@ QString decodeText(QByteArrayView bytes)
 
 QString decodeUtf8(QByteArrayView bytes)
 {
+    if (std::all_of(bytes.begin(), bytes.end(), [](char byte) { return byte >= 0; }))
+        return QString::fromLatin1(bytes); // most profiles, and cheap to tell
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
                                                      QStringDecoder::Flag::ConvertInitialBom);
     return decoder.decode(bytes);
@@ -63,7 +65,8 @@ QString textForTextBox(const QString& converted)
             lineEnd = lines.size();
         qsizetype pieceStart = lineStart;
         while (lineEnd - pieceStart > maxShownLine) {
-            qsizetype cut = lines.lastIndexOf(u' ', pieceStart + maxShownLine - 1) + 1;
+            const QStringView piece = QStringView(lines).sliced(pieceStart, maxShownLine);
+            qsizetype cut = pieceStart + piece.lastIndexOf(u' ') + 1;
             if (cut <= pieceStart) {
                 cut = pieceStart + maxShownLine;
                 if (lines[cut - 1].isHighSurrogate())

@@ -43,13 +43,14 @@ qsizetype ItemReader::find(qsizetype from, char a, char b)
     qsizetype at = from; // from pos_, which reading more may move
     while (true) {
         const qsizetype limit = std::min(buffer_.size() - pos_, reach);
-        for (; at < limit; ++at) {
-            const char byte = buffer_[pos_ + at];
-            if (byte == a || byte == b)
-                return at;
-        }
+        const char* bytes = buffer_.constData() + pos_;
+        const char* found = std::find_if(bytes + std::min(at, limit), bytes + limit,
+                                         [a, b](char byte) { return byte == a || byte == b; });
+        if (found != bytes + limit)
+            return found - bytes;
         if (limit == reach || atEnd_)
             return -1;
+        at = limit;
         fill(at + 1);
     }
 }
@@ -71,17 +72,17 @@ ItemReader::Result ItemReader::next()
     qsizetype start = 0;
     while (true) {
         fill(start + 1);
-        if (pos_ + start >= buffer_.size() || buffer_[pos_ + start] != ' ')
+        if (pos_ + start >= buffer_.size() || buffer_.at(pos_ + start) != ' ')
             break;
         if (++start > maxItemSize_)
             return tooLong();
     }
     qsizetype textStart = start, textEnd = -1, terminator = -1;
-    if (pos_ + start < buffer_.size() && buffer_[pos_ + start] == '"') {
+    if (pos_ + start < buffer_.size() && buffer_.at(pos_ + start) == '"') {
         const qsizetype partner = find(start + 1, '"', '\n');
         if (partner < 0 && pos_ + maxItemSize_ < buffer_.size())
             return tooLong(); // whether the quote has a partner lies beyond the bound
-        if (partner >= 0 && buffer_[pos_ + partner] == '"') {
+        if (partner >= 0 && buffer_.at(pos_ + partner) == '"') {
             textStart = start + 1;
             textEnd = partner;
             terminator = find(partner + 1, ',', '\n');
@@ -100,9 +101,10 @@ ItemReader::Result ItemReader::next()
         if (textEnd < 0)
             textEnd = terminator;
     }
-    const bool lineEnds = pos_ + terminator >= buffer_.size() || buffer_[pos_ + terminator] == '\n';
+    const bool lineEnds =
+        pos_ + terminator >= buffer_.size() || buffer_.at(pos_ + terminator) == '\n';
     if (lineEnds && textEnd == terminator && textEnd > textStart &&
-        buffer_[pos_ + textEnd - 1] == '\r')
+        buffer_.at(pos_ + textEnd - 1) == '\r')
         --textEnd; // CR LF ends a line as LF does
     Result item{Status::Item, buffer_.sliced(pos_ + textStart, textEnd - textStart)};
     pos_ = std::min(pos_ + terminator + 1, buffer_.size());

@@ -324,9 +324,11 @@ LoadResult load(const QString& programFolder, const QString& username)
 {
     if (auto refused = checkUserName(username))
         return {{}, refused};
-    if (auto missing = checkProfilesFolder(programFolder))
-        return {{}, missing};
     const Target source = locate(programFolder, username, unreadable);
+    if (source.failure || !source.exists) {
+        if (auto missing = checkProfilesFolder(programFolder))
+            return {{}, missing};
+    }
     if (source.failure)
         return {{}, source.failure};
     const QString shownPath = shown(source.path);
