@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 #include "support/TestProgram.h"
+#include "windows/Fonts.h"
 #include "windows/frmAbout.h"
 #include "windows/frmThanks.h"
 
@@ -178,7 +179,7 @@ void InfoWindowsTest::buttonsUseTheLayoutFace()
     const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
     QVERIFY(!buttons.isEmpty());
     for (const QPushButton* button : buttons) {
-        QCOMPARE(button->font().family(), u"MS Sans Serif"_s);
+        QCOMPARE(button->font().family(), installedFace(u"MS Sans Serif"_s));
         QCOMPARE(button->font().pointSizeF(), 8.25);
     }
 }

@@ -183,7 +183,6 @@ void MainWindowTest::opensEmptyWithFocusInClanName()
     QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!window->windowIcon().isNull());
     auto* background = qobject_cast<PictureBackground*>(window->centralWidget());
-    QCOMPARE(backgroundPictureSize(background), QSize(874, 722));
     QVERIFY(showsPictureAt(background, {{1, 1}, {300, 300}, {570, 495}}));
     QCOMPARE(boxTexts(), QStringList(12));
     QCOMPARE(QApplication::focusWidget(), box(u"txtClanName"_s));

@@ -127,7 +127,6 @@ void UpdateWindowTest::opensNotYetUsed()
     const QPoint offCentre =
         window()->geometry().center() - window()->screen()->availableGeometry().center();
     QVERIFY(offCentre.manhattanLength() <= 2); // rounding of odd sizes
-    QCOMPARE(backgroundPictureSize(window()), QSize(1024, 768));
     QVERIFY(showsPictureAt(window(), {{1, 1}, {280, 5}, {438, 198}}));
     QVERIFY(window()->parentWidget() == nullptr); // no owner
     QVERIFY(program().mainWindow().isVisible());

@@ -1,6 +1,9 @@
 // Draws the program's own pictures into resources/pictures:
-//   main-background.jpg    874 x 722, progressive: rock spires in mist, dark grey
-//   update-background.jpg  1024 x 768, baseline: a grey night landscape
+//   main-background.gray    rock spires in mist, dark grey: the 577 x 503 that show of an
+//                           874 x 722 drawing
+//   update-background.gray  a grey night landscape: the 441 x 201 that show of 1024 x 768
+// (raw 8-bit grey levels, row after row: the windows paint them as they are, with nothing
+// to decode at start-up)
 //   guildkeep.ico          a red spiral-bound notepad, 16 colours, 32 x 32 and 16 x 16
 //   guildkeep-32.png       the 32 x 32 image, for the about window
 // and into resources/icons the desktop's icons (hicolor sizes 16 to 256), the same two
@@ -13,7 +16,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageWriter>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -358,14 +360,19 @@ QByteArray icoFile(const QList<QList<QList<int>>>& images)
     return ico;
 }
 
-bool writeJpeg(const QImage& image, const QString& path, bool progressive)
+// The top-left part of the grey picture that a window's client area shows, as raw grey
+// levels without padding.
+bool writeRaw(const QImage& picture, QSize shown, const QString& path)
 {
-    QImageWriter writer(path, "jpeg");
-    writer.setQuality(88);
-    writer.setProgressiveScanWrite(progressive);
-    if (writer.write(image))
+    const QImage part =
+        picture.copy(QRect(QPoint(0, 0), shown)).convertToFormat(QImage::Format_Grayscale8);
+    QByteArray levels;
+    for (int y = 0; y < part.height(); ++y)
+        levels.append(reinterpret_cast<const char*>(part.constScanLine(y)), part.width());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(levels) == levels.size())
         return true;
-    std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(writer.errorString()));
+    std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(file.errorString()));
     return false;
 }
 
@@ -380,8 +387,8 @@ int main(int argc, char** argv)
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
 
-    bool ok = writeJpeg(mainBackground(), folder + u"/main-background.jpg"_s, true);
-    ok = writeJpeg(updateBackground(), folder + u"/update-background.jpg"_s, false) && ok;
+    bool ok = writeRaw(mainBackground(), {577, 503}, folder + u"/main-background.gray"_s);
+    ok = writeRaw(updateBackground(), {441, 201}, folder + u"/update-background.gray"_s) && ok;
 
     const auto big = notepad(32), small = notepad(16);
     QFile ico(folder + u"/guildkeep.ico"_s);

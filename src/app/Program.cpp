@@ -26,7 +26,10 @@ void setUpApplication()
     QGuiApplication::setDesktopFileName(u"org.guildkeep.Guildkeep"_s);
     installFontSubstitutes();
     QAccessible::installFactory(ClickableLabel::accessibleInterface);
-    QApplication::setWindowIcon(QIcon(u":/pictures/guildkeep.ico"_s));
+    // The icon's two images as PNG, which Qt reads without loading a plugin.
+    QIcon icon(u":/icons/16/guildkeep.png"_s);
+    icon.addFile(u":/pictures/guildkeep-32.png"_s);
+    QApplication::setWindowIcon(icon);
 }
 
 Program::Program(Outside outside)

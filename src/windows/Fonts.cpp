@@ -1,6 +1,7 @@
 #include "Fonts.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QStringList>
 #include <QWidget>
 
@@ -16,6 +17,34 @@ void installFontSubstitutes()
                                {u"Roboto Black"_s, u"DejaVu Sans"_s, u"Liberation Sans"_s});
 }
 
+QString installedFace(const QString& named)
+{
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& face : QStringList{named} + QFont::substitutes(named)) {
+        for (const QString& family : installed) {
+            if (family.compare(face, Qt::CaseInsensitive) == 0)
+                return family; // as the font system spells it
+        }
+    }
+    return named; // the font system's own fallback, then
+}
+
+void useInstalledFaces(QWidget* window)
+{
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* widget : widgets) {
+        if (!widget->testAttribute(Qt::WA_SetFont))
+            continue;
+        QFont font = widget->font();
+        const QString face = installedFace(font.family());
+        if (face != font.family()) {
+            font.setFamily(face);
+            widget->setFont(font);
+        }
+    }
+}
+
 void setPointSize(QWidget* widget, double points)
 {
     QFont font = widget->font();
@@ -23,9 +52,15 @@ void setPointSize(QWidget* widget, double points)
     widget->setFont(font);
 }
 
+void setFace(QWidget* widget, const QString& named, double points)
+{
+    QFont font(installedFace(named));
+    font.setPointSizeF(points);
+    widget->setFont(font);
+}
+
 void useLayoutFont(QWidget* window)
 {
-    QFont font(u"MS Sans Serif"_s);
-    font.setPointSizeF(8.25);
-    window->setFont(font);
+    setFace(window, u"MS Sans Serif"_s, 8.25);
+    useInstalledFaces(window);
 }

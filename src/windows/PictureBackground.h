@@ -3,36 +3,27 @@
 #include <QImage>
 #include <QString>
 #include <QWidget>
-#include <future>
 
-// A window's client area with a picture drawn pixel for pixel from its top-left corner:
-// neither stretched nor tiled, cut off at the edges. Only the part that can show is
-// decoded, on a thread of its own while the window is still being built, so that a large
-// JPEG costs start-up little.
+// A window's client area with a picture drawn pixel for pixel from its top-left corner,
+// cut off at the edges. The windows' art is grey: the picture is the part of it that the
+// area shows, stored as raw 8-bit grey levels row after row and compiled in uncompressed.
+// It is painted straight from the program's own data, with nothing to decode at start-up.
 class PictureBackground : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString picture READ picture WRITE setPicture)
 
 public:
     using QWidget::QWidget;
-    ~PictureBackground() override;
 
-    // The picture's file or resource path. Set it after the area's maximum size, which
-    // bounds the part decoded.
-    QString picture() const { return file_; }
-    void setPicture(const QString& file);
+    // The picture's resource path. It holds the pixels of the area's maximum size, so set
+    // that first; a resource of any other size shows nothing.
+    QString picture() const { return resource_; }
+    void setPicture(const QString& resource);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    struct Decoded {
-        QImage topLeft; // the part decoded
-        QSize whole;    // the whole picture's size
-    };
-    static Decoded decodeTopLeft(const QString& file, QSize part);
-
-    QString file_;
-    std::future<Decoded> decoding_;
-    Decoded shown_;
+    QString resource_;
+    QImage picture_; // over the resource's own bytes
 };

@@ -24,16 +24,26 @@ frmMain::frmMain(QString programFolder, ShowMessage showMessage, QWidget* parent
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowTitle(versionText::mainCaption(programVersion));
 
-    // The window's own face, at a size Designer cannot store. No control inherits it, each
-    // having a face of its own, and the menu bar is given the desktop's back.
-    setPointSize(this, 11.25);
-    ui->menubar->setFont(QApplication::font(ui->menubar));
+    // The labels' faces come from the form; the boxes and the window name theirs here, at
+    // sizes Designer cannot keep. No control shows the window's own face (each has its
+    // own, and the menu bar is given the desktop's back); it is set last, so that no
+    // control takes it on while being built.
+    useInstalledFaces(this);
     setPointSize(ui->lblOk, 14.25);
     setPointSize(ui->lblCancel, 14.25);
+    // The captions are fixed Latin text, which their faces hold whole: no need to look for
+    // fallback faces, another costly question to the font system at start-up.
+    for (QLabel* label : ui->centralwidget->findChildren<QLabel*>()) {
+        QFont font = label->font();
+        font.setStyleStrategy(QFont::NoFontMerging);
+        label->setFont(font);
+    }
     for (QLineEdit* box : boxes()) {
-        setPointSize(box, 8.25);
+        setFace(box, u"MS Sans Serif"_s, 8.25);
         box->installEventFilter(this);
     }
+    setFace(this, u"Arial Black"_s, 11.25);
+    ui->menubar->setFont(QApplication::font(ui->menubar));
 
     connect(ui->lblOk, &ClickableLabel::clicked, this, &frmMain::lblOk_Click);
     connect(ui->lblCancel, &ClickableLabel::clicked, this, &frmMain::lblCancel_Click);

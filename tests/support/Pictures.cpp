@@ -3,8 +3,8 @@
 #include "windows/PictureBackground.h"
 
 #include <QImage>
-#include <QImageReader>
 #include <QPixmap>
+#include <QResource>
 #include <QtTest>
 
 bool showsPictureAt(QWidget* background, const QList<QPoint>& points)
@@ -12,7 +12,14 @@ bool showsPictureAt(QWidget* background, const QList<QPoint>& points)
     const auto* pictured = qobject_cast<PictureBackground*>(background);
     if (!pictured)
         return false;
-    const QImage picture(pictured->picture());
+    const QResource pixels(pictured->picture());
+    const QSize size = background->maximumSize();
+    if (pixels.size() != qint64(size.width()) * size.height()) {
+        qWarning() << pictured->picture() << "does not hold the area's" << size << "pixels";
+        return false;
+    }
+    const QImage picture(pixels.data(), size.width(), size.height(), size.width(),
+                         QImage::Format_Grayscale8);
     const QImage shown = background->grab().toImage();
     for (const QPoint& point : points) {
         const QRgb expected = picture.pixel(point), actual = shown.pixel(point);
@@ -25,10 +32,4 @@ bool showsPictureAt(QWidget* background, const QList<QPoint>& points)
         }
     }
     return true;
-}
-
-QSize backgroundPictureSize(QWidget* background)
-{
-    const auto* pictured = qobject_cast<PictureBackground*>(background);
-    return pictured ? QImageReader(pictured->picture()).size() : QSize();
 }
