@@ -11,6 +11,10 @@ server=$(cat "$program/site.log.pid")
 trap 'kill $server $pid 2>/dev/null || true; rm -rf "$program"' EXIT
 cp build/guildkeep "$program/"
 mkdir "$program/Profiles"
+# Cards saved earlier, whose names the user name box offers.
+for name in Raven Rasmus Night; do
+    printf 'saved earlier\r\n' >"$program/Profiles/$name.txt"
+done
 
 "$program/guildkeep" &
 pid=$!
@@ -44,11 +48,31 @@ for value in "Night Owls" "NO" "Captain" "Ravel" "Hoot" "Ravel Smith" "19" "Lyon
 done
 shoot "$window" main-window.png
 
+# The user name box offers the saved names as the user types; the list is a window of its
+# own, so the shot is taken of the screen around the main window.
+xdotool mousemove --window "$window" 175 196 click 1
+xdotool key ctrl+a BackSpace
+xdotool type "ra"
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$window")"
+import -window root -crop "577x530+$X+$Y" "$out/user-names.png"
+echo "$out/user-names.png"
+xdotool key Escape ctrl+a BackSpace
+xdotool type "Ravel"
+
 # Updater, Update To New Version, then Check for Update, which has the focus.
 xdotool key alt+u Return
 update=$(find_window "Live Update") || exit 1
 xdotool key --window "$update" space
 shoot "$update" update-window.png
+
+# Without a way to start a browser, Download Updates shows the address to copy.
+if ! command -v xdg-open >/dev/null; then
+    xdotool key --window "$update" Tab space
+    box=$(find_window "^Guildkeep$") || exit 1
+    shoot "$box" no-browser.png
+    xdotool key Return
+fi
 
 # The main window takes the keys again: a click where no control and no other window is.
 focus_main() {

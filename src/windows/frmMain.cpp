@@ -5,6 +5,7 @@
 #include "io/ProgramVersion.h"
 #include "profile/ProfileFile.h"
 
+#include <QAbstractItemView>
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QLayout>
@@ -96,6 +97,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         const QStringList names = profile::savedNames(programFolder_, maxEntriesLooked);
         if (names != savedNames_->stringList())
             savedNames_->setStringList(names);
+        // The list comes into being here, not at start-up, and shows names as the box does.
+        ui->txtUsername->completer()->popup()->setFont(ui->txtUsername->font());
     }
     return QMainWindow::eventFilter(watched, event);
 }
