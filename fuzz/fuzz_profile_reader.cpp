@@ -18,24 +18,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if ((loaded.profile.*field).size() > profile::maxValueLength)
             std::abort();
 
-    // The same bytes read with a small bound, so that short inputs reach it too.
+    // No item is ever longer than the bound, so short inputs reach it too.
     file.seek(0);
     ItemReader reader(file, 16);
-    int items = 0;
-    bool nul = false;
     for (ItemReader::Result item = reader.next();
-         item.status == ItemReader::Status::Item && items < profile::itemCount;
+         item.status != ItemReader::Status::End && item.status != ItemReader::Status::ReadError;
          item = reader.next()) {
         if (item.bytes.size() > 16)
             std::abort();
-        nul = nul || item.bytes.contains('\0');
-        ++items;
+        if (item.status == ItemReader::Status::TooLong)
+            break;
     }
 
     file.seek(0);
     ItemReader wide(file, 3 * profile::maxValueLength + 3);
-    items = 0;
-    nul = false;
+    int items = 0;
+    bool nul = false;
     ItemReader::Result item{ItemReader::Status::Item, {}};
     while (items < profile::itemCount) {
         item = wide.next();

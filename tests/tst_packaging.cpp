@@ -63,22 +63,26 @@ private slots:
 
 void PackagingTest::commandLine_data()
 {
+    QTest::addColumn<QString>("platform"); // empty: no display can be reached
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("printed"); // part of what it prints
 
-    // No display can be reached: what answers in text must need none.
-    QTest::newRow("--version") << QStringList{u"--version"_s} << 0 << u"guildkeep 2.0.0\n"_s;
-    QTest::newRow("--help") << QStringList{u"--help"_s} << 0 << u"-v, --version"_s;
-    QTest::newRow("-h") << QStringList{u"-h"_s} << 0 << u"Usage:"_s;
-    QTest::newRow("no display") << QStringList() << 1
-                                << u"guildkeep: no display to open a window on"_s;
-    QTest::newRow("unknown option, no display")
-        << QStringList{u"--bogus"_s} << 1 << u"no display"_s;
+    // What answers in text needs no display.
+    QTest::newRow("--version") << QString() << QStringList{u"--version"_s} << 0
+                               << u"guildkeep 2.0.0\n"_s;
+    QTest::newRow("--help") << QString() << QStringList{u"--help"_s} << 0 << u"-v, --version"_s;
+    QTest::newRow("-h") << QString() << QStringList{u"-h"_s} << 0 << u"Usage:"_s;
+    QTest::newRow("no display")
+        << QString() << QStringList() << 1
+        << u"guildkeep: cannot open a window: no display could be reached"_s;
+    QTest::newRow("unknown option")
+        << u"offscreen"_s << QStringList{u"--bogus"_s} << 1 << u"Unknown option 'bogus'"_s;
 }
 
 void PackagingTest::commandLine()
 {
+    QFETCH(QString, platform);
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QString, printed);
@@ -87,6 +91,8 @@ void PackagingTest::commandLine()
     environment.remove(u"QT_QPA_PLATFORM"_s);
     environment.remove(u"WAYLAND_DISPLAY"_s);
     environment.insert(u"DISPLAY"_s, u":4321"_s); // where no X server listens
+    if (!platform.isEmpty())
+        environment.insert(u"QT_QPA_PLATFORM"_s, platform);
     program.setProcessEnvironment(environment);
     program.start(buildDir + u"/guildkeep"_s, arguments);
     QVERIFY(program.waitForFinished(30'000));
@@ -158,7 +164,7 @@ void PackagingTest::installGivesAWorkingProgramFolder()
     QFile entry(desktopEntry);
     QVERIFY(entry.open(QIODevice::ReadOnly));
     const QByteArray entryText = entry.readAll();
-    QVERIFY(entryText.contains("\nExec=" + folder.toUtf8() + "/guildkeep\n"));
+    QVERIFY(entryText.contains("\nExec=\"" + folder.toUtf8() + "/guildkeep\"\n"));
     QVERIFY(entryText.contains("\nStartupWMClass=guildkeep\n"));
     QVERIFY(run(u"appstreamcli"_s,
                 {u"validate"_s, u"--no-net"_s,

@@ -101,6 +101,8 @@ void ProfileFileTest::readerItems_data()
     QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QList<QByteArray>{"a", "b"} << end;
     QTest::newRow("LF alone") << QByteArray("a\nb\n") << QList<QByteArray>{"a", "b"} << end;
     QTest::newRow("lone CR is text") << QByteArray("a\rb\r\n") << QList<QByteArray>{"a\rb"} << end;
+    QTest::newRow("a CR at the end of the file is text")
+        << QByteArray("a\r\nb\r") << QList<QByteArray>{"a", "b\r"} << end;
     QTest::newRow("no line end at the end")
         << QByteArray("a\r\nb") << QList<QByteArray>{"a", "b"} << end;
     QTest::newRow("empty lines") << QByteArray("\r\n\r\nx\r\n") << QList<QByteArray>{"", "", "x"}
@@ -265,6 +267,8 @@ void ProfileFileTest::valuesLoadBackAsTyped_data()
         << u"\"Hoot\""_s << QByteArray("\"Hoot\"") << u"Hoot"_s;
     QTest::newRow("quotes around a comma, as typed")
         << u"\"Smith, Ravel\""_s << QByteArray("\"Smith, Ravel\"") << u"Smith, Ravel"_s;
+    QTest::newRow("leading spaces before a quote, as typed")
+        << u"  a\"b"_s << QByteArray("  a\"b") << u"a\"b"_s;
 }
 
 void ProfileFileTest::valuesLoadBackAsTyped()
@@ -300,6 +304,7 @@ void ProfileFileTest::valueThatWouldSplitIsRefused_data()
     QTest::newRow("quotes, then a comma") << u"\"x\",y"_s;
     QTest::newRow("a line feed") << u"a\nb"_s;
     QTest::newRow("CR LF") << u"a\r\nb"_s;
+    QTest::newRow("text after closing quotes") << u"\"Ace\" Smith"_s;
 }
 
 void ProfileFileTest::valueThatWouldSplitIsRefused()

@@ -37,6 +37,13 @@ QByteArray coded(const QByteArray& text, const QString& coding)
     return out;
 }
 
+// /r1 redirects to the target and each /rN to /r(N-1), so /rN takes N redirects.
+void serveRedirectChain(HttpServer& server, int longest, const std::string& target)
+{
+    for (int i = 1; i <= longest; ++i)
+        server.redirect("/r" + std::to_string(i), i == 1 ? target : "/r" + std::to_string(i - 1));
+}
+
 } // namespace
 
 class WebFetchTest : public QObject {
@@ -85,9 +92,7 @@ void WebFetchTest::bodies()
     server.serve("/plain.txt", body);
     server.trickle("/slow.txt", body, 5, 300ms);
     server.redirect("/moved.txt", "/plain.txt");
-    for (int i = 1; i <= 10; ++i)
-        server.redirect("/r" + std::to_string(i),
-                        i == 1 ? "/plain.txt" : "/r" + std::to_string(i - 1));
+    serveRedirectChain(server, 10, "/plain.txt");
     server.serveCoded("/gzip.txt", coded(body, u"gzip"_s), "gzip");
     server.serveCoded("/x-gzip.txt", coded(body, u"gzip"_s), "x-gzip");
     server.serveCoded("/deflate.txt", coded(body, u"deflate"_s), "deflate");
@@ -113,7 +118,7 @@ void WebFetchTest::failures_data()
     QTest::newRow("markup in the status line is only text")
         << u"raw"_s << 203 << u"404 <a href=\"file:///etc/passwd\">details</a>"_s;
     QTest::newRow("too large, length known") << u"/large.txt"_s << 204 << u"1000 bytes"_s;
-    QTest::newRow("too large, length unknown") << u"/large-trickle.txt"_s << 204 << u"1000"_s;
+    QTest::newRow("too large, length unknown") << u"/large-chunked.txt"_s << 204 << u"1000"_s;
     QTest::newRow("too large once decoded") << u"/gzip-bomb.txt"_s << 204 << u"1000"_s;
     QTest::newRow("closed port") << u"closed"_s << 201 << u"127.0.0.1"_s;
     QTest::newRow("one byte every half second")
@@ -139,17 +144,16 @@ void WebFetchTest::failures()
     const QString down = u"http://127.0.0.1:%1"_s.arg(closedPort());
     server.serve("/error.txt", "Internal error page", 500);
     server.serve("/large.txt", QByteArray(1001, 'x'));
-    server.trickle("/large-trickle.txt", QByteArray(3000, 'x'), 3, 10ms);
-    server.serveCoded("/gzip-bomb.txt", coded(QByteArray(10'000'000, 'b'), u"gzip"_s), "gzip");
+    server.drip("/large-chunked.txt", QByteArray(1500, 'x'), 0ms);
+    // Under the coded-size bound, so that only decoding tells.
+    server.serveCoded("/gzip-bomb.txt", coded(QByteArray(1'000'000, 'b'), u"gzip"_s), "gzip");
     server.drip("/drip.txt", QByteArray(100, 'd'), 500ms);
     server.redirect("/file.txt", "file:///etc/passwd");
     server.redirect("/self", "/self");
     server.redirect("/a", "/b");
     server.redirect("/b", "/a");
     server.serve("/plain.txt", "x");
-    for (int i = 1; i <= 11; ++i)
-        server.redirect("/r" + std::to_string(i),
-                        i == 1 ? "/plain.txt" : "/r" + std::to_string(i - 1));
+    serveRedirectChain(server, 11, "/plain.txt");
     server.redirect("/down", (down + u"/app.txt"_s).toStdString());
     server.serveCoded("/br.txt", "\x0b\x02\x80hello\x03", "br");
     server.serveCoded("/gzip-gzip.txt", coded(coded("x", u"gzip"_s), u"gzip"_s), "gzip, gzip");

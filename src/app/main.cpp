@@ -36,18 +36,18 @@ bool asksOnlyForText(int argc, char* argv[])
     return false;
 }
 
-// Qt gives up with an abort, after its plugins' own complaints and advice to reinstall,
-// when it finds no display: say what is wrong instead, and exit.
+// Qt gives up with an abort, and advice to reinstall, when it cannot reach a display. Its
+// platform's own messages say why; the advice goes, and the program says what it could not
+// do and exits.
 QtMessageHandler qtHandler = nullptr;
 void reportMissingDisplay(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if (type != QtFatalMsg) {
-        if (!context.category || std::strncmp(context.category, "qt.qpa.", 7) != 0)
-            qtHandler(type, context, text);
-        return;
-    }
-    std::fprintf(stderr, "guildkeep: no display to open a window on (DISPLAY is \"%s\").\n",
-                 qgetenv("DISPLAY").constData());
+    if (type != QtFatalMsg)
+        return qtHandler(type, context, text);
+    std::fprintf(stderr,
+                 "guildkeep: cannot open a window: no display could be reached (DISPLAY is "
+                 "\"%s\", WAYLAND_DISPLAY is \"%s\").\n",
+                 qgetenv("DISPLAY").constData(), qgetenv("WAYLAND_DISPLAY").constData());
     std::fflush(stderr);
     _exit(1);
 }

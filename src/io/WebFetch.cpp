@@ -13,8 +13,12 @@ namespace {
 // A text from the server, short enough to be shown in a message.
 QString elided(const QString& text)
 {
-    constexpr qsizetype shown = 100;
-    return text.size() <= shown ? text : text.left(shown) + u"…"_s;
+    qsizetype shown = 100;
+    if (text.size() <= shown)
+        return text;
+    if (text[shown - 1].isHighSurrogate())
+        --shown; // never half a character
+    return text.left(shown) + u"…"_s;
 }
 
 // The body as it arrives, decoded from gzip or deflate when the server coded it, and
@@ -76,10 +80,19 @@ private:
         return started_ || fail(State::Corrupt);
     }
 
-    bool inflate(const QByteArray& raw)
+    bool inflate(const QByteArray& arrived)
     {
-        if (!started_ && !start(raw))
-            return false;
+        QByteArray raw = arrived;
+        if (!started_) {
+            // The first two bytes tell zlib from bare deflate; they may come one at a time.
+            raw = first_ + arrived;
+            if (raw.size() < 2) {
+                first_ = raw;
+                return true;
+            }
+            if (!start(raw))
+                return false;
+        }
         stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(raw.constData()));
         stream_.avail_in = uInt(raw.size());
         while (stream_.avail_in > 0) {
@@ -111,6 +124,7 @@ private:
     QByteArray text_;
     State state_ = State::Fine;
     z_stream stream_{};
+    QByteArray first_; // what came before the stream could start
     bool started_ = false;
     bool ended_ = false;
 };
@@ -203,11 +217,11 @@ FetchResult WebFetch::get(const QUrl& url)
         break;
     case Stop::TooLarge:
         return failed(Failure::FetchTooLarge,
-                      u"%1 sent more than %2 bytes."_s.arg(address).arg(limits_.size));
+                      u"%1 sent more than %2 bytes."_s.arg(address, QString::number(limits_.size)));
     case Stop::TookTooLong:
         return failed(Failure::FetchTimedOut,
-                      u"%1 did not finish sending within %2 seconds."_s.arg(address).arg(
-                          limits_.total.count() / 1000.0));
+                      u"%1 did not finish sending within %2 seconds."_s.arg(
+                          address, QString::number(limits_.total.count() / 1000.0)));
     case Stop::Coding:
         return failed(
             Failure::FetchEncodingUnknown,
@@ -230,8 +244,8 @@ FetchResult WebFetch::get(const QUrl& url)
         break;
     case QNetworkReply::OperationCanceledError: // only the inactivity timer cancels now
         return failed(Failure::FetchTimedOut,
-                      u"%1 did not answer within %2 seconds."_s.arg(where).arg(
-                          limits_.inactivity.count() / 1000.0));
+                      u"%1 did not answer within %2 seconds."_s.arg(
+                          where, QString::number(limits_.inactivity.count() / 1000.0)));
     case QNetworkReply::ProtocolUnknownError:
     case QNetworkReply::InsecureRedirectError: {
         const QUrl target = reply->url().resolved(QUrl::fromEncoded(reply->rawHeader("Location")));
@@ -244,7 +258,8 @@ FetchResult WebFetch::get(const QUrl& url)
     }
     case QNetworkReply::TooManyRedirectsError:
         return failed(Failure::FetchTooManyRedirects,
-                      u"%1 redirected more than %2 times."_s.arg(address).arg(limits_.redirects));
+                      u"%1 redirected more than %2 times."_s.arg(
+                          address, QString::number(limits_.redirects)));
     case QNetworkReply::SslHandshakeFailedError:
         return failed(Failure::FetchNotSecure,
                       u"Could not fetch %1 securely: %2"_s.arg(where, reply->errorString()));
@@ -256,8 +271,8 @@ FetchResult WebFetch::get(const QUrl& url)
         body = std::make_unique<Body>(Body::Coding::Identity, limits_.size);
     if (!body->add(reply->readAll()) || !body->finish()) {
         return body->state() == Body::State::TooLarge
-                   ? failed(Failure::FetchTooLarge,
-                            u"%1 sent more than %2 bytes."_s.arg(address).arg(limits_.size))
+                   ? failed(Failure::FetchTooLarge, u"%1 sent more than %2 bytes."_s.arg(
+                                                        address, QString::number(limits_.size)))
                    : failed(Failure::FetchEncodingUnknown,
                             u"%1 sent a coded reply that cannot be decoded."_s.arg(where));
     }

@@ -101,9 +101,10 @@ ItemReader::Result ItemReader::next()
         if (textEnd < 0)
             textEnd = terminator;
     }
-    const bool lineEnds =
-        pos_ + terminator >= buffer_.size() || buffer_.at(pos_ + terminator) == '\n';
-    if (lineEnds && textEnd == terminator && textEnd > textStart &&
+    const bool lineFeed =
+        pos_ + terminator < buffer_.size() && buffer_.at(pos_ + terminator) == '\n';
+    const bool lineEnds = lineFeed || pos_ + terminator >= buffer_.size();
+    if (lineFeed && textEnd == terminator && textEnd > textStart &&
         buffer_.at(pos_ + textEnd - 1) == '\r')
         --textEnd; // CR LF ends a line as LF does
     Result item{Status::Item, buffer_.sliced(pos_ + textStart, textEnd - textStart)};

@@ -83,8 +83,12 @@ QString itemName(int item)
 // A text from outside, short enough to be shown in a message.
 QString elided(const QString& text)
 {
-    constexpr qsizetype shown = 60;
-    return text.size() <= shown ? text : text.left(shown) + u"…"_s;
+    qsizetype shown = 60;
+    if (text.size() <= shown)
+        return text;
+    if (text[shown - 1].isHighSurrogate())
+        --shown; // never half a character
+    return text.left(shown) + u"…"_s;
 }
 
 QString shown(const QString& path)
@@ -123,9 +127,8 @@ std::optional<Failure> checkUserName(const QString& username)
     if (hasUnpairedSurrogate(username))
         return refused(u"it holds a broken character."_s);
     if (const qsizetype bytes = username.toUtf8().size(); bytes > maxNameBytes) {
-        return refused(
-            u"it takes %1 bytes, and a profile's name may take at most %2."_s.arg(bytes).arg(
-                maxNameBytes));
+        return refused(u"it takes %1 bytes, and a profile's name may take at most %2."_s.arg(
+            QString::number(bytes), QString::number(maxNameBytes)));
     }
     return std::nullopt;
 }
@@ -197,13 +200,13 @@ Target locate(const QString& programFolder, const QString& username,
     return target;
 }
 
-// Opens a regular file for reading without ever waiting on it: a pipe or device put in its
-// place since it was looked at is refused, not opened.
+// Opens a regular file for reading without ever waiting on it: a pipe, device or link put
+// in its place since it was looked at is refused, not opened.
 bool openRegularFile(QFile& file, QString& error)
 {
 #ifdef Q_OS_UNIX
     const int handle = ::open(QFile::encodeName(file.fileName()).constData(),
-                              O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+                              O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
     if (handle < 0) {
         error = QString::fromLocal8Bit(std::strerror(errno));
         return false;
@@ -245,15 +248,22 @@ QList<QByteArray> itemsOf(QByteArray line)
 
 // A value as written on its line, so that the item rules read it back as typed. One that
 // would not read back (a comma, a line break, a leading space or tab) is put between
-// double quotes; one holding a double quote is written as typed as long as it still reads
-// back as one item. Nothing when neither works: the value would move every later field.
+// double quotes. One holding a double quote cannot be: it is written as typed when it still
+// reads back as one item, at worst without its own leading spaces and surrounding quotes.
+// Nothing when neither works: the value would lose text or move every later field.
 std::optional<QByteArray> writtenValue(const QString& value)
 {
     const QByteArray bytes = value.toUtf8();
+    if (bytes.contains('"')) {
+        QByteArray read = bytes;
+        while (read.startsWith(' '))
+            read.remove(0, 1);
+        if (read.size() >= 2 && read.startsWith('"') && read.indexOf('"', 1) == read.size() - 1)
+            read = read.sliced(1, read.size() - 2);
+        return itemsOf(bytes) == QList<QByteArray>{read} ? std::optional(bytes) : std::nullopt;
+    }
     const bool quoted = bytes.contains(',') || bytes.contains('\r') || bytes.contains('\n') ||
                         bytes.startsWith(' ') || bytes.startsWith('\t');
-    if (bytes.contains('"'))
-        return itemsOf(bytes).size() == 1 ? std::optional(bytes) : std::nullopt;
     if (!quoted)
         return bytes;
     const QByteArray written = '"' + bytes + '"';
@@ -271,11 +281,12 @@ FileBytes fileBytes(const MemberProfile& profile)
             const QString& value = profile.*line.field;
             const std::optional<QByteArray> written = writtenValue(value);
             if (!written) {
-                return {{},
-                        Failure{Failure::ProfileValueNotSaved,
-                                u"The %1 \"%2\" cannot be saved so that it loads back as it was "
-                                "typed: it holds a line break, or a double quote beside a comma. "
-                                "Nothing was saved."_s.arg(itemName(i), elided(value))}};
+                return {
+                    {},
+                    Failure{Failure::ProfileValueNotSaved,
+                            u"The %1 \"%2\" cannot be saved so that it loads back as it was "
+                            "typed: it holds a line break, or a double quote with a comma or "
+                            "text after it. Nothing was saved."_s.arg(itemName(i), elided(value))}};
             }
             file.bytes += *written;
         } else {
@@ -357,8 +368,8 @@ LoadResult read(QIODevice& file, const QString& shownPath)
     const auto tooLong = [&](int item) {
         return failed(Failure::ProfileValueTooLong,
                       u"In the profile %1, the %2 is longer than a box holds (%3 characters); "
-                      "nothing was loaded."_s.arg(shownPath, itemName(item))
-                          .arg(maxValueLength));
+                      "nothing was loaded."_s.arg(shownPath, itemName(item),
+                                                  QString::number(maxValueLength)));
     };
 
     ItemReader reader(file, maxItemBytes);
@@ -379,9 +390,8 @@ LoadResult read(QIODevice& file, const QString& shownPath)
     }
     if (items.size() < itemCount) {
         return failed(Failure::ProfileTooShort,
-                      u"The profile %1 ends after %2 of its %3 items."_s.arg(shownPath)
-                          .arg(items.size())
-                          .arg(itemCount));
+                      u"The profile %1 ends after %2 of its %3 items."_s.arg(
+                          shownPath, QString::number(items.size()), QString::number(itemCount)));
     }
 
     const bool utf8 = std::all_of(items.cbegin(), items.cend(), [](const QByteArray& item) {

@@ -26,7 +26,7 @@ void frmNews::Show()
     window_ = window;
     useLayoutFont(window);
     if (!Form_Load()) {
-        delete window;
+        delete window_;
         return;
     }
     QObject::connect(window->ui.Command1, &QPushButton::clicked, window,
@@ -38,6 +38,8 @@ void frmNews::Show()
 bool frmNews::Form_Load()
 {
     const news::Fetched fetched = news::fetch(fetch_, siteAddress_);
+    if (!window_) // closed while the fetch waited: nothing to show the news in
+        return false;
     if (fetched.failure) {
         showMessage_(failureMessage(*fetched.failure));
         return false;

@@ -60,14 +60,20 @@ void frmUpdate::Command1_Click()
     ui.Text1->setPlainText(QString());
     window_->setCursor(Qt::WaitCursor);
 
+    // Each fetch waits in an event loop; should the window be closed meanwhile (input is
+    // held back, but a logout is not), there is nothing left to show the result in.
     const std::optional<update::VersionResult> found =
         update::checkVersion(fetch_, siteAddress_, programVersion);
+    if (!window_)
+        return;
     if (!found)
         return showFailure();
     ui.List1->addItem(found->entry);
     DLWhat = found->downloadTarget;
 
     const std::optional<QString> notes = update::fetchNotes(fetch_, siteAddress_);
+    if (!window_)
+        return;
     if (!notes)
         return showFailure();
     ui.Text1->setPlainText(textForTextBox(*notes));
