@@ -30,9 +30,9 @@ echo
 echo "== start-up, offscreen"
 startup="$bench/guildkeep_startup $bench/startup_menu_baseline $bench/startup_baseline"
 # the offscreen platform's warnings go to a file, shown only when a run fails
-QT_QPA_PLATFORM=offscreen "$bench/startup_runner" 15 $startup 2>"$runtime/errors" ||
+QT_QPA_PLATFORM=offscreen "$bench/startup_runner" 31 $startup 2>"$runtime/errors" ||
     { status=1; grep -v propagateSizeHints "$runtime/errors" || true; }
 echo "== start-up, Xvfb"
 QT_QPA_PLATFORM=xcb xvfb-run -a -s '-screen 0 1024x768x24' \
-    "$bench/startup_runner" 15 $startup || status=1
+    "$bench/startup_runner" 31 $startup || status=1
 exit $status
