@@ -17,3 +17,7 @@ struct Message {
 
 // The report of a failure: its number and description under the application's title.
 Message failureMessage(const Failure& failure);
+
+// A text from outside (a name, an address, a server's words) cut to a length a message can
+// show, never inside a character.
+QString elided(const QString& text, qsizetype length);

@@ -1,5 +1,7 @@
 #include "WebFetch.h"
 
+#include "Message.h"
+
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -10,16 +12,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A text from the server, short enough to be shown in a message.
-QString elided(const QString& text)
-{
-    qsizetype shown = 100;
-    if (text.size() <= shown)
-        return text;
-    if (text[shown - 1].isHighSurrogate())
-        --shown; // never half a character
-    return text.left(shown) + u"…"_s;
-}
+// How much of a server's words a report quotes.
+constexpr qsizetype quoted = 100;
 
 // The body as it arrives, decoded from gzip or deflate when the server coded it, and
 // counted as it grows: neither the coded nor the decoded body may pass the limit.
@@ -187,7 +181,7 @@ FetchResult WebFetch::get(const QUrl& url)
             else if (coding == "deflate")
                 kind = Body::Coding::Deflate;
             else if (!coding.isEmpty() && coding != "identity")
-                return stopWith(Stop::Coding, elided(QString::fromLatin1(coding)));
+                return stopWith(Stop::Coding, elided(QString::fromLatin1(coding), quoted));
             body = std::make_unique<Body>(kind, limits_.size);
         }
         if (!body->add(reply->readAll()))
@@ -235,9 +229,10 @@ FetchResult WebFetch::get(const QUrl& url)
     if (status >= 400) {
         const QString reason =
             reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        return failed(Failure::FetchHttpError,
-                      u"%1 answered with HTTP status %2."_s.arg(
-                          where, elided((QString::number(status) + u' ' + reason).trimmed())));
+        return failed(
+            Failure::FetchHttpError,
+            u"%1 answered with HTTP status %2."_s.arg(
+                where, elided((QString::number(status) + u' ' + reason).trimmed(), quoted)));
     }
     switch (reply->error()) {
     case QNetworkReply::NoError:
@@ -252,9 +247,9 @@ FetchResult WebFetch::get(const QUrl& url)
         const QString why = reply->error() == QNetworkReply::InsecureRedirectError
                                 ? u"which is not a secure address"_s
                                 : u"which is not a web address"_s;
-        return failed(
-            Failure::FetchRedirectRefused,
-            u"%1 redirected to %2, %3."_s.arg(address, elided(target.toDisplayString()), why));
+        return failed(Failure::FetchRedirectRefused,
+                      u"%1 redirected to %2, %3."_s.arg(
+                          address, elided(target.toDisplayString(), quoted), why));
     }
     case QNetworkReply::TooManyRedirectsError:
         return failed(Failure::FetchTooManyRedirects,

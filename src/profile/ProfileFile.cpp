@@ -1,6 +1,7 @@
 #include "ProfileFile.h"
 
 #include "ItemReader.h"
+#include "io/Message.h"
 #include "io/ProgramVersion.h"
 #include "io/TextDecoding.h"
 
@@ -80,16 +81,8 @@ QString itemName(int item)
     return u"item %1"_s.arg(item + 1);
 }
 
-// A text from outside, short enough to be shown in a message.
-QString elided(const QString& text)
-{
-    qsizetype shown = 60;
-    if (text.size() <= shown)
-        return text;
-    if (text[shown - 1].isHighSurrogate())
-        --shown; // never half a character
-    return text.left(shown) + u"…"_s;
-}
+// How much of a name or value a report quotes.
+constexpr qsizetype quoted = 60;
 
 QString shown(const QString& path)
 {
@@ -118,9 +111,9 @@ bool hasUnpairedSurrogate(const QString& text)
 std::optional<Failure> checkUserName(const QString& username)
 {
     const auto refused = [&](const QString& why) {
-        return Failure{
-            Failure::UserNameRefused,
-            u"The user name \"%1\" cannot name a profile file: %2"_s.arg(elided(username), why)};
+        return Failure{Failure::UserNameRefused,
+                       u"The user name \"%1\" cannot name a profile file: %2"_s.arg(
+                           elided(username, quoted), why)};
     };
     if (std::any_of(username.cbegin(), username.cend(), isControlOrSeparator))
         return refused(u"it holds \"/\", \"\\\" or a control character."_s);
@@ -281,12 +274,12 @@ FileBytes fileBytes(const MemberProfile& profile)
             const QString& value = profile.*line.field;
             const std::optional<QByteArray> written = writtenValue(value);
             if (!written) {
-                return {
-                    {},
-                    Failure{Failure::ProfileValueNotSaved,
-                            u"The %1 \"%2\" cannot be saved so that it loads back as it was "
-                            "typed: it holds a line break, or a double quote with a comma or "
-                            "text after it. Nothing was saved."_s.arg(itemName(i), elided(value))}};
+                return {{},
+                        Failure{Failure::ProfileValueNotSaved,
+                                u"The %1 \"%2\" cannot be saved so that it loads back as it was "
+                                "typed: it holds a line break, or a double quote with a comma or "
+                                "text after it. Nothing was saved."_s.arg(itemName(i),
+                                                                          elided(value, quoted))}};
             }
             file.bytes += *written;
         } else {
