@@ -17,9 +17,10 @@ void installFontSubstitutes()
                                {u"Roboto Black"_s, u"DejaVu Sans"_s, u"Liberation Sans"_s});
 }
 
-QString installedFace(const QString& named)
+namespace {
+
+QString installedFace(const QString& named, const QStringList& installed)
 {
-    const QStringList installed = QFontDatabase::families();
     for (const QString& face : QStringList{named} + QFont::substitutes(named)) {
         for (const QString& family : installed) {
             if (family.compare(face, Qt::CaseInsensitive) == 0)
@@ -29,15 +30,23 @@ QString installedFace(const QString& named)
     return named; // the font system's own fallback, then
 }
 
+} // namespace
+
+QString installedFace(const QString& named)
+{
+    return installedFace(named, QFontDatabase::families());
+}
+
 void useInstalledFaces(QWidget* window)
 {
+    const QStringList installed = QFontDatabase::families(); // once, not for every control
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
     widgets.prepend(window);
     for (QWidget* widget : widgets) {
         if (!widget->testAttribute(Qt::WA_SetFont))
             continue;
         QFont font = widget->font();
-        const QString face = installedFace(font.family());
+        const QString face = installedFace(font.family(), installed);
         if (face != font.family()) {
             font.setFamily(face);
             widget->setFont(font);
