@@ -2,9 +2,10 @@
 // each measured beside its floor in the same run: the same bytes written by QSaveFile
 // alone and read by QFile::readAll, and two plain QNetworkAccessManager GETs.
 
-#include "io/WebFetch.h"
 #include "profile/ProfileFile.h"
 #include "update/UpdateCheck.h"
+#include "web/FetchText.h"
+#include "web/WebFetch.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,6 +29,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QTemporaryDir* programFolder;
+
+profile::Folder profiles()
+{
+    return {programFolder->path() + u"/Profiles"_s};
+}
 MemberProfile ravel;
 QString siteAddress;
 
@@ -46,14 +52,14 @@ void setUpFiles()
     programFolder = new QTemporaryDir;
     QDir(programFolder->path()).mkdir(u"Profiles"_s);
     ravel = sampleProfile(u"Ravel"_s);
-    if (profile::save(programFolder->path(), ravel))
+    if (profile::save(profiles(), ravel))
         std::abort();
 
     // A profile followed by 100 MB of lines the reader must never get to.
     const MemberProfile tail = sampleProfile(u"Tail"_s);
     QFile file(programFolder->path() + u"/Profiles/Tail.txt"_s);
     file.open(QIODevice::WriteOnly);
-    file.write(profile::fileBytes(tail).bytes);
+    file.write(*profile::fileBytes(tail));
     const QByteArray lines = QByteArray("a further line, never read\r\n").repeated(1 << 16);
     for (qint64 written = 0; written < 100'000'000; written += lines.size())
         file.write(lines);
@@ -74,13 +80,13 @@ void setUpFiles()
 void BM_Save(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(profile::save(programFolder->path(), ravel));
+        benchmark::DoNotOptimize(profile::save(profiles(), ravel));
 }
 
 void BM_SaveFloor(benchmark::State& state)
 {
     const QString path = programFolder->path() + u"/Profiles/Floor.txt"_s;
-    const QByteArray bytes = profile::fileBytes(ravel).bytes;
+    const QByteArray bytes = *profile::fileBytes(ravel);
     for (auto _ : state) {
         QSaveFile file(path);
         file.open(QIODevice::WriteOnly);
@@ -92,7 +98,7 @@ void BM_SaveFloor(benchmark::State& state)
 void BM_Load(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(profile::load(programFolder->path(), u"Ravel"_s));
+        benchmark::DoNotOptimize(profile::load(profiles(), u"Ravel"_s));
 }
 
 void BM_LoadFloor(benchmark::State& state)
@@ -108,7 +114,7 @@ void BM_LoadFloor(benchmark::State& state)
 void BM_LoadWith100MBAfter(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(profile::load(programFolder->path(), u"Tail"_s));
+        benchmark::DoNotOptimize(profile::load(profiles(), u"Tail"_s));
 }
 
 void BM_UpdateCheck(benchmark::State& state)
@@ -119,7 +125,7 @@ void BM_UpdateCheck(benchmark::State& state)
     };
     for (auto _ : state) {
         benchmark::DoNotOptimize(update::checkVersion(fetch, siteAddress, {2, 0, 0}));
-        benchmark::DoNotOptimize(update::fetchNotes(fetch, siteAddress));
+        benchmark::DoNotOptimize(fetchText(fetch, update::notesAddress(siteAddress)));
     }
 }
 
@@ -171,8 +177,8 @@ double loadPeakMegabytes(const QString& username)
 {
     const pid_t child = fork();
     if (child == 0) {
-        const auto loaded = profile::load(programFolder->path(), username);
-        _exit(loaded.failure ? 1 : 0);
+        const auto loaded = profile::load(profiles(), username);
+        _exit(loaded ? 0 : 1);
     }
     int status = 0;
     rusage usage{};
@@ -186,10 +192,10 @@ double loadMilliseconds(const QString& username)
     double slowest = 0;
     for (int i = 0; i < 5; ++i) {
         const auto start = std::chrono::steady_clock::now();
-        const auto loaded = profile::load(programFolder->path(), username);
+        const auto loaded = profile::load(profiles(), username);
         const std::chrono::duration<double, std::milli> took =
             std::chrono::steady_clock::now() - start;
-        if (!loaded.failure)
+        if (loaded)
             std::abort(); // a hostile profile must fail
         slowest = std::max(slowest, took.count());
     }

@@ -2,7 +2,6 @@
 // one line, beside the same text in lines of 80 characters, measured in the same run.
 
 #include "app/Program.h"
-#include "windows/frmNews.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -36,17 +35,19 @@ void showNews(benchmark::State& state, const QByteArray& body)
 {
     QTemporaryDir folder;
     QDir(folder.path()).mkdir(u"Profiles"_s);
-    Program program({folder.path(), u"http://127.0.0.1:9"_s,
-                     [&](const QUrl&) {
-                         return FetchResult{body, std::nullopt};
-                     },
-                     [](const QUrl&) { return true; },
-                     [](const Message&) {
-                     }});
+    Program program({
+        .profiles = {folder.path() + u"/Profiles"_s},
+        .siteAddress = u"http://127.0.0.1:9"_s,
+        .fetch = [&](const QUrl&) { return Result<QByteArray>(body); },
+        .openUrl = [](const QUrl&, const std::function<void()>&) {},
+        .showMessage = [](const Message&) {},
+    });
     QAction* news = program.mainWindow().findChild<QAction*>(u"mnuNews"_s);
     for (auto _ : state) {
         news->trigger();
-        QWidget* window = program.newsForm()->window();
+        QWidget* window = nullptr;
+        for (QWidget* shown : QApplication::topLevelWidgets())
+            window = shown->objectName() == u"frmNews"_s ? shown : window;
         benchmark::DoNotOptimize(window->grab());
         state.PauseTiming();
         window->close();

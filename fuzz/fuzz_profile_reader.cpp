@@ -13,9 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     QBuffer file(&bytes);
     file.open(QIODevice::ReadOnly);
-    const profile::LoadResult loaded = profile::read(file, QStringLiteral("fuzz.txt"));
-    for (const auto field : MemberProfile::fields)
-        if ((loaded.profile.*field).size() > profile::maxValueLength)
+    const Result<MemberProfile> loaded = profile::read(file, QStringLiteral("fuzz.txt"));
+    for (const CardField& field : cardFields)
+        if (loaded && ((*loaded).*field.member).size() > profile::maxValueLength)
             std::abort();
 
     // No item is ever longer than the bound, so short inputs reach it too.
@@ -44,9 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     const bool tooLong = item.status == ItemReader::Status::TooLong;
     const bool shouldRead = items == profile::itemCount && !nul && !tooLong;
-    if (!shouldRead && !loaded.failure)
+    if (!shouldRead && loaded)
         std::abort();
-    if (shouldRead && loaded.failure && loaded.failure->number != Failure::ProfileValueTooLong)
+    if (shouldRead && !loaded && loaded.error().number != Failure::ProfileValueTooLong)
         std::abort();
     return 0;
 }

@@ -1,8 +1,11 @@
-// Decoding of file and web text, and the LF to CR LF conversion: never a crash; valid
-// UTF-8 decodes as UTF-8, anything else byte for byte as Windows-1252.
+// Decoding of file and web text, and how it is shown: never a crash; valid UTF-8 decodes as
+// UTF-8, anything else byte for byte as Windows-1252; what a box or a report shows holds no
+// character that steers the screen, and no line longer than a box lays out.
 
-#include "io/TextDecoding.h"
+#include "text/ShownText.h"
+#include "text/TextDecoding.h"
 
+#include <QList>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -17,12 +20,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     }
 
-    const QString converted = lineFeedsToCrLf(text);
-    if (converted.count(u'\n') != text.count(u'\n') ||
-        converted.size() != text.size() + text.count(u'\n'))
+    const QString boxed = textForTextBox(text);
+    if (boxed.contains(u'\r'))
         std::abort();
-    for (qsizetype i = converted.indexOf(u'\n'); i >= 0; i = converted.indexOf(u'\n', i + 1))
-        if (i == 0 || converted[i - 1] != u'\r')
+    for (const QStringView line : QStringView(boxed).split(u'\n')) {
+        if (line.size() > maxShownLine)
             std::abort();
+        for (const QChar c : line)
+            if ((c >= QChar(0x202A) && c <= QChar(0x202E)) ||
+                (c >= QChar(0x2066) && c <= QChar(0x2069)))
+                std::abort();
+    }
+
+    const QString shown = visible(text);
+    for (const uint codePoint : shown.toUcs4())
+        if (isInvisible(codePoint))
+            std::abort();
+    if (quoted(text, 100).size() > 101 * 8)
+        std::abort();
     return 0;
 }

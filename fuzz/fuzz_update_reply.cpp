@@ -1,24 +1,26 @@
-// The update check's reading of app.txt: cleaning, the strict number reading, writing
-// the number back, and the archive name. Never a crash; a number read is written so that
-// it reads back to itself; only digits reach the archive name.
+// The update check's reading of app.txt: cleaning, the exact reading of a version, its
+// comparison, and the archive name. Never a crash; a version read is given back in a form
+// that reads back to itself and compares equal to itself; only digits reach the archive
+// name, and nothing longer than a version may.
 
-#include "io/TextDecoding.h"
+#include "text/TextDecoding.h"
 #include "update/UpdateCheck.h"
 
-#include <cmath>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString reply =
         update::cleanReply(decodeText(QByteArrayView(reinterpret_cast<const char*>(data), size)));
-    const std::optional<double> number = update::readNumber(reply);
-    if (!number)
+    const std::optional<QString> version = update::readVersion(reply);
+    if (!version)
         return 0;
-
-    const QString written = update::writeNumber(*number);
-    const std::optional<double> again = update::readNumber(written);
-    if (!again || std::abs(*again - *number) > std::abs(*number) * 1e-14)
+    if (reply.size() > update::maxVersionLength || version->size() > reply.size() + 1)
+        std::abort();
+    if (update::readVersion(*version) != version || update::compareVersions(*version, *version))
+        std::abort();
+    const int againstTwo = update::compareVersions(*version, QStringLiteral("2"));
+    if ((againstTwo > 0) != (update::compareVersions(QStringLiteral("2"), *version) < 0))
         std::abort();
     const QString digits = QString(reply).remove(u'.');
     for (const QChar c : digits)

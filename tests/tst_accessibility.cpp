@@ -1,10 +1,11 @@
 // What a screen reader is told about the controls of the main and update windows.
 
 #include "support/TestProgram.h"
-#include "windows/frmUpdate.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -45,6 +46,7 @@ private slots:
     void everyControlHasAName();
     void textBoxesAreNamedByTheirLabels();
     void okAndCancelAreButtons();
+    void offeredNamesReachTheScreenReader();
 
 private:
     std::unique_ptr<TestProgram> test;
@@ -54,7 +56,7 @@ void AccessibilityTest::everyControlHasAName()
 {
     frmMain& main = test->program->mainWindow();
     triggerAction(main, u"mnuUpdate"_s);
-    QWidget* update = windowOf(*test->program, u"mnuUpdate"_s);
+    QWidget* update = shownWindow(u"frmUpdate"_s);
 
     const QList<QWidget*> mainControls = controls(&main), updateControls = controls(update);
     QCOMPARE(mainControls.size(), 12 + 14 + 3); // boxes, labels, menus
@@ -100,6 +102,38 @@ void AccessibilityTest::okAndCancelAreButtons()
     QVERIFY(QFileInfo::exists(test->folder.profilePath(u"Ravel"_s)));
     QCOMPARE(test->messages.shown.size(), 1);
     QVERIFY(main.isVisible());
+}
+
+void AccessibilityTest::offeredNamesReachTheScreenReader()
+{
+    // From the user name box, a screen reader finds the list it drives, and the names
+    // offered in it as list items.
+    for (const QString& name : {u"Ravel"_s, u"Rasmus"_s, u"Night"_s})
+        test->folder.writeProfile(name, "saved earlier");
+    frmMain& main = test->program->mainWindow();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    auto* username = main.findChild<QLineEdit*>(u"txtUsername"_s);
+    username->setFocus();
+    QTest::keyClicks(username, u"ra"_s);
+    QTRY_VERIFY(username->completer()->popup()->isVisible());
+
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(username);
+    QAccessibleInterface* list = nullptr;
+    for (const auto& [other, relation] : box->relations(QAccessible::Controlled)) {
+        if (other->role() == QAccessible::List)
+            list = other;
+    }
+    QVERIFY2(list, "the box names no list it controls");
+    QCOMPARE(list->text(QAccessible::Name), u"Saved user names"_s);
+    QVERIFY(!list->state().invisible);
+    QStringList items;
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface* item = list->child(i);
+        if (item->role() == QAccessible::ListItem)
+            items.append(item->text(QAccessible::Name));
+    }
+    QCOMPARE(items, QStringList({u"Rasmus"_s, u"Ravel"_s}));
 }
 
 QTEST_MAIN(AccessibilityTest)

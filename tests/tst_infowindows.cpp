@@ -1,13 +1,10 @@
 // The about and special-thanks windows, opened from the Help menu.
 
-#include "app/Program.h"
 #include "support/TestProgram.h"
-#include "windows/Fonts.h"
-#include "windows/frmAbout.h"
-#include "windows/frmThanks.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -33,6 +30,7 @@ private slots:
 
 private:
     QWidget* open(const QString& action);
+    static QWidget* windowOf(const QString& action);
 
     Program& program() { return *test->program; }
 
@@ -50,10 +48,15 @@ void InfoWindowsTest::cleanup()
     test.reset();
 }
 
+QWidget* InfoWindowsTest::windowOf(const QString& action)
+{
+    return shownWindow(u"frm"_s + action.mid(3));
+}
+
 QWidget* InfoWindowsTest::open(const QString& action)
 {
     triggerAction(program().mainWindow(), action);
-    QWidget* window = windowOf(program(), action);
+    QWidget* window = windowOf(action);
     if (window && !QTest::qWaitForWindowExposed(window))
         return nullptr;
     return window;
@@ -82,7 +85,7 @@ void InfoWindowsTest::aboutWindow()
     // Opened again, it is the same window; closed and opened, a new one at the same place.
     QCOMPARE(open(u"mnuAbout"_s), about);
     QTest::mouseClick(ok, Qt::LeftButton);
-    QTRY_VERIFY(!windowOf(program(), u"mnuAbout"_s));
+    QTRY_VERIFY(!windowOf(u"mnuAbout"_s));
     program().mainWindow().move(10, 10);
     QWidget* again = open(u"mnuAbout"_s);
     QVERIFY(again);
@@ -132,7 +135,7 @@ void InfoWindowsTest::thanksWindow()
     QCOMPARE(close->geometry(), closeAt);
 
     QTest::mouseClick(close, Qt::LeftButton);
-    QTRY_VERIFY(!windowOf(program(), u"mnuThanks"_s));
+    QTRY_VERIFY(!windowOf(u"mnuThanks"_s));
     QVERIFY(program().mainWindow().isVisible());
 }
 
@@ -171,15 +174,24 @@ void InfoWindowsTest::buttonsUseTheLayoutFace_data()
 
 void InfoWindowsTest::buttonsUseTheLayoutFace()
 {
-    // Every secondary window was laid out for "MS Sans Serif" 8.25 (or its look-alike).
+    // Every secondary window was laid out for "MS Sans Serif" 8.25, or else the first of
+    // its look-alikes that is installed.
     QFETCH(QString, action);
+    QString expected;
+    for (const QString& face :
+         {u"MS Sans Serif"_s, u"Liberation Sans"_s, u"Roboto"_s, u"DejaVu Sans"_s}) {
+        if (QFontDatabase::families().contains(face, Qt::CaseInsensitive)) {
+            expected = face;
+            break;
+        }
+    }
     test->server.serve("/KF-NEWS/KFNews1.txt", "News.");
     QWidget* window = open(action);
     QVERIFY(window);
     const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
     QVERIFY(!buttons.isEmpty());
     for (const QPushButton* button : buttons) {
-        QCOMPARE(button->font().family(), installedFace(u"MS Sans Serif"_s));
+        QCOMPARE(button->font().family().toLower(), expected.toLower());
         QCOMPARE(button->font().pointSizeF(), 8.25);
     }
 }

@@ -1,24 +1,43 @@
 // The program's lifetime: the menu items open their windows, one of each, all at once if
-// wanted; quit ends everything; closing windows ends the program only with the last one.
+// wanted; quit ends everything; closing windows ends the program only with the last one;
+// what the user does while a fetch waits is dropped, but a close is carried out after it.
 // Where the program's end matters, the real event loop runs and must return.
 
 #include "support/EventLoop.h"
 #include "support/TestProgram.h"
-#include "windows/frmAbout.h"
-#include "windows/frmNews.h"
-#include "windows/frmThanks.h"
-#include "windows/frmUpdate.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <qpa/qwindowsysteminterface.h>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
+
+namespace {
+
+using Input = QWindowSystemInterface;
+
+// A click as the window system delivers it: queued, to be taken by the next event loop.
+void queueClick(QWidget* target)
+{
+    QWindow* window = target->window()->windowHandle();
+    const QPointF at = target->mapTo(target->window(), QPointF(target->rect().center()));
+    const QPointF global = window->mapToGlobal(at);
+    Input::handleMouseEvent<Input::AsynchronousDelivery>(window, at, global, Qt::LeftButton,
+                                                         Qt::LeftButton, QEvent::MouseButtonPress);
+    Input::handleMouseEvent<Input::AsynchronousDelivery>(
+        window, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+}
+
+const QStringList secondaryItems = {u"mnuAbout"_s, u"mnuThanks"_s, u"mnuUpdate"_s, u"mnuNews"_s};
+const QStringList secondaryWindows = {u"frmAbout"_s, u"frmThanks"_s, u"frmUpdate"_s, u"frmNews"_s};
+
+} // namespace
 
 class LifetimeTest : public QObject {
     Q_OBJECT
@@ -30,22 +49,22 @@ private slots:
     void menuItemsOpenTheirWindows_data();
     void menuItemsOpenTheirWindows();
     void allFiveWindowsAtOnce();
-    void quitClosesEveryWindow_data();
-    void quitClosesEveryWindow();
+    void quitEndsTheProgram_data();
+    void quitEndsTheProgram();
     void closingTheMainWindowLeavesTheOthersRunning();
     void closingASecondaryWindowEndsNothing();
     void escClosesOnlyTheAboutWindow();
-    void inputWaitsForTheFetch();
+    void inputDuringAFetchIsDropped();
+    void checkClickedDuringACheckRunsOnce();
 
 private:
     QList<QWidget*> visibleWindows() const;
+    void openAll();
 
-    Program& program() const { return *test->program; }
+    frmMain& mainWindow() const { return test->program->mainWindow(); }
 
     std::unique_ptr<TestProgram> test;
 };
-
-const QStringList secondaryItems = {u"mnuAbout"_s, u"mnuThanks"_s, u"mnuUpdate"_s, u"mnuNews"_s};
 
 void LifetimeTest::init()
 {
@@ -67,46 +86,56 @@ QList<QWidget*> LifetimeTest::visibleWindows() const
     return windows;
 }
 
+void LifetimeTest::openAll()
+{
+    for (const QString& action : secondaryItems)
+        triggerAction(mainWindow(), action);
+}
+
 void LifetimeTest::menuItemsOpenTheirWindows_data()
 {
     QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("title");
-    QTest::newRow("Help, About") << u"mnuAbout"_s << u"About MyApp"_s;
-    QTest::newRow("Help, Special Thanks") << u"mnuThanks"_s << u"Special Thanks To:"_s;
-    QTest::newRow("Updater, Update To New Version") << u"mnuUpdate"_s << u"Live Update 2.0"_s;
-    QTest::newRow("Updater, news") << u"mnuNews"_s << u"Korrin`Forge News"_s;
+    QTest::newRow("Help, About") << u"mnuAbout"_s << u"frmAbout"_s << u"About MyApp"_s;
+    QTest::newRow("Help, Special Thanks")
+        << u"mnuThanks"_s << u"frmThanks"_s << u"Special Thanks To:"_s;
+    QTest::newRow("Updater, Update To New Version")
+        << u"mnuUpdate"_s << u"frmUpdate"_s << u"Live Update 2.0"_s;
+    QTest::newRow("Updater, news") << u"mnuNews"_s << u"frmNews"_s << u"Korrin`Forge News"_s;
 }
 
 void LifetimeTest::menuItemsOpenTheirWindows()
 {
     QFETCH(QString, action);
+    QFETCH(QString, window);
     QFETCH(QString, title);
-    triggerAction(program().mainWindow(), action);
-    QWidget* window = windowOf(program(), action);
-    QVERIFY(window);
-    QCOMPARE(window->windowTitle(), title);
-    QVERIFY(window->isVisible());
-    QVERIFY(!window->parentWidget()); // modeless, no owner
-    QVERIFY(!window->isModal());
+    QVERIFY(!shownWindow(window));
+    triggerAction(mainWindow(), action);
+    QWidget* opened = shownWindow(window);
+    QVERIFY(opened);
+    QCOMPARE(opened->windowTitle(), title);
+    QVERIFY(!opened->parentWidget()); // modeless, no owner
+    QVERIFY(!opened->isModal());
+    QVERIFY(opened->testAttribute(Qt::WA_DeleteOnClose));
 
     // Chosen again, the same window comes forward; nothing is added.
-    triggerAction(program().mainWindow(), action);
-    QCOMPARE(windowOf(program(), action), window);
+    triggerAction(mainWindow(), action);
+    QCOMPARE(shownWindow(window), opened);
     QCOMPARE(visibleWindows().size(), 2);
     QVERIFY(test->messages.shown.isEmpty());
 }
 
 void LifetimeTest::allFiveWindowsAtOnce()
 {
-    for (const QString& action : secondaryItems)
-        triggerAction(program().mainWindow(), action);
+    openAll();
     QCOMPARE(visibleWindows().size(), 5);
-    for (const QString& action : secondaryItems)
-        QVERIFY(windowOf(program(), action)->isVisible());
-    QVERIFY(program().mainWindow().isVisible());
+    for (const QString& window : secondaryWindows)
+        QVERIFY(shownWindow(window));
+    QVERIFY(mainWindow().isVisible());
 }
 
-void LifetimeTest::quitClosesEveryWindow_data()
+void LifetimeTest::quitEndsTheProgram_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("File, Exit") << u"menu"_s;
@@ -114,25 +143,28 @@ void LifetimeTest::quitClosesEveryWindow_data()
     QTest::newRow("Cancel") << u"cancel"_s;
 }
 
-void LifetimeTest::quitClosesEveryWindow()
+void LifetimeTest::quitEndsTheProgram()
 {
+    // Every window closes, nothing is asked and nothing saved.
     QFETCH(QString, how);
-    for (const QString& action : secondaryItems)
-        triggerAction(program().mainWindow(), action);
-    QTimer::singleShot(0, this, [&] { QVERIFY(quitAsUser(program().mainWindow(), how)); });
+    mainWindow().findChild<QLineEdit*>(u"txtUsername"_s)->setText(u"Ravel"_s);
+    openAll();
+    const auto before = test->folder.snapshot();
+    QTimer::singleShot(0, this, [&] { QVERIFY(quitAsUser(mainWindow(), how)); });
     QCOMPARE(runEventLoop(), 0);
     QCOMPARE(visibleWindows(), QList<QWidget*>());
     QVERIFY(test->messages.shown.isEmpty());
+    QCOMPARE(test->folder.snapshot(), before);
 }
 
 void LifetimeTest::closingTheMainWindowLeavesTheOthersRunning()
 {
-    triggerAction(program().mainWindow(), u"mnuUpdate"_s);
-    QPointer<QWidget> update = windowOf(program(), u"mnuUpdate"_s);
+    triggerAction(mainWindow(), u"mnuUpdate"_s);
+    QPointer<QWidget> update = shownWindow(u"frmUpdate"_s);
     bool runningWithoutMain = false;
-    QTimer::singleShot(0, &program().mainWindow(), &QWidget::close);
+    QTimer::singleShot(0, &mainWindow(), &QWidget::close);
     QTimer::singleShot(300ms, update, [&] {
-        runningWithoutMain = update->isVisible() && !program().mainWindow().isVisible();
+        runningWithoutMain = update->isVisible() && !mainWindow().isVisible();
         update->close();
     });
     QCOMPARE(runEventLoop(), 0);
@@ -142,17 +174,18 @@ void LifetimeTest::closingTheMainWindowLeavesTheOthersRunning()
 
 void LifetimeTest::closingASecondaryWindowEndsNothing()
 {
-    for (const QString& action : secondaryItems)
-        triggerAction(program().mainWindow(), action);
+    openAll();
     bool endedByQuit = false;
     QTimer::singleShot(0, this, [&] {
-        for (const QString& action : secondaryItems)
-            windowOf(program(), action)->close();
+        for (const QString& window : secondaryWindows)
+            shownWindow(window)->close();
     });
     QTimer::singleShot(300ms, this, [&] {
-        QVERIFY(program().mainWindow().isVisible());
+        QVERIFY(mainWindow().isVisible());
+        for (const QString& window : secondaryWindows)
+            QVERIFY(!shownWindow(window));
         endedByQuit = true;
-        triggerAction(program().mainWindow(), u"mnuExit"_s);
+        triggerAction(mainWindow(), u"mnuExit"_s);
     });
     QCOMPARE(runEventLoop(), 0);
     QVERIFY(endedByQuit);
@@ -160,52 +193,70 @@ void LifetimeTest::closingASecondaryWindowEndsNothing()
 
 void LifetimeTest::escClosesOnlyTheAboutWindow()
 {
-    for (const QString& action : secondaryItems)
-        triggerAction(program().mainWindow(), action);
-    for (const QString& action : secondaryItems) {
-        QPointer<QWidget> window = windowOf(program(), action);
+    openAll();
+    for (const QString& name : secondaryWindows) {
+        QPointer<QWidget> window = shownWindow(name);
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
-        if (action == u"mnuAbout"_s)
+        if (name == u"frmAbout"_s)
             QTRY_VERIFY(!window);
         else
             QVERIFY(window && window->isVisible());
     }
 }
 
-void LifetimeTest::inputWaitsForTheFetch()
+void LifetimeTest::inputDuringAFetchIsDropped()
 {
-    // A click on Ok and a close of the main window, queued by the window system while the
-    // news is fetched, reach the program only once the fetch has returned.
+    // A click on Ok and a close of the main window, made while the news is fetched: the
+    // click is dropped, not replayed later; the close is carried out once the fetch is over.
     test->server.delay("/KF-NEWS/KFNews1.txt", "News.", 600ms);
-    frmMain& main = program().mainWindow();
+    frmMain& main = mainWindow();
     main.findChild<QLineEdit*>(u"txtUsername"_s)->setText(u"Ravel"_s);
     QVERIFY(QTest::qWaitForWindowExposed(&main));
-    QWindow* window = main.windowHandle();
-    const auto* ok = main.findChild<QLabel*>(u"lblOk"_s);
-    const QPointF at = ok->mapTo(&main, ok->rect().center());
     bool queued = false;
     QTimer::singleShot(200ms, &main, [&] {
-        using Input = QWindowSystemInterface;
-        const QPointF global = window->mapToGlobal(at);
-        Input::handleMouseEvent<Input::AsynchronousDelivery>(
-            window, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
-        Input::handleMouseEvent<Input::AsynchronousDelivery>(
-            window, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
-        Input::handleCloseEvent<Input::AsynchronousDelivery>(window);
+        queueClick(main.findChild<QLabel*>(u"lblOk"_s));
+        Input::handleCloseEvent<Input::AsynchronousDelivery>(main.windowHandle());
         queued = true;
     });
 
     triggerAction(main, u"mnuNews"_s);
 
     QVERIFY(queued); // during the fetch
-    QVERIFY(windowOf(program(), u"mnuNews"_s));
-    QVERIFY(!QFileInfo::exists(test->folder.profilePath(u"Ravel"_s)));
+    QVERIFY(shownWindow(u"frmNews"_s));
     QVERIFY(main.isVisible());
-    // Held back, not lost: once the fetch is over, both arrive.
-    QTRY_VERIFY(QFileInfo::exists(test->folder.profilePath(u"Ravel"_s)));
     QTRY_VERIFY(!main.isVisible());
+    QTest::qWait(200);
+    QVERIFY(!QFileInfo::exists(test->folder.profilePath(u"Ravel"_s)));
+    QVERIFY(test->messages.shown.isEmpty());
+}
+
+void LifetimeTest::checkClickedDuringACheckRunsOnce()
+{
+    // A server that stays silent; Check for Update clicked four more times, a fifth of a second
+    // apart, while the first check waits. Before, each click was kept and replayed: five
+    // checks, one after another.
+    test->server.hang("/VLKRroster/app.txt");
+    triggerAction(mainWindow(), u"mnuUpdate"_s);
+    QWidget* update = shownWindow(u"frmUpdate"_s);
+    QVERIFY(QTest::qWaitForWindowExposed(update));
+    auto* check = update->findChild<QPushButton*>(u"Command1"_s);
+    int clicked = 0;
+    QTimer again;
+    connect(&again, &QTimer::timeout, this, [&] {
+        queueClick(check);
+        if (++clicked == 4)
+            again.stop();
+    });
+    again.start(200ms);
+
+    QTest::mouseClick(check, Qt::LeftButton); // returns when the check has failed
+    QCOMPARE(test->server.requestCount("/VLKRroster/app.txt"), 1);
+    QVERIFY(update->cursor().shape() != Qt::WaitCursor);
+    QTRY_COMPARE(clicked, 4);
+    QTest::qWait(300);
+    QCOMPARE(test->server.requestCount("/VLKRroster/app.txt"), 1);
 }
 
 QTEST_MAIN(LifetimeTest)

@@ -4,6 +4,7 @@
 #include "app/Desktop.h"
 #include "app/Program.h"
 #include "support/EventLoop.h"
+#include "support/FileSizeLimit.h"
 #include "support/Pictures.h"
 #include "support/TestProgram.h"
 #include "windows/PictureBackground.h"
@@ -20,8 +21,6 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
@@ -100,17 +99,18 @@ private slots:
 
     void loadFailureChangesNothing();
     void saveFailureKeepsTheOldFile();
+    void noUserNameSavesNothing();
     void failureReportIsPlainText();
 
     void userNameOffersSavedNames();
+    void namesThatHideCharactersShowThem();
     void userNameKeysWithoutTheList();
 
     void tabWalksTheBoxesAndWraps();
+    void saveAndLoadFromTheKeyboard();
     void ctrlXQuitsWithoutCutting();
     void copyAndPasteStillWork();
     void enterAndEscDoNothing();
-    void quitEndsTheProgram_data();
-    void quitEndsTheProgram();
     void closingTheWindowEndsTheProgram();
 
 private:
@@ -233,6 +233,10 @@ void MainWindowTest::menusHoldTheItems()
                        u"  mnuNews Korrin`Forge News"_s,
                    }));
     QCOMPARE(window->findChild<QAction*>(u"mnuExit"_s)->shortcut(), QKeySequence(u"Ctrl+X"_s));
+    QCOMPARE(window->findChild<QAction*>(u"mnuCreate"_s)->shortcuts(),
+             QKeySequence::keyBindings(QKeySequence::Save));
+    QCOMPARE(window->findChild<QAction*>(u"mnuLoad"_s)->shortcuts(),
+             QKeySequence::keyBindings(QKeySequence::Open));
 }
 
 void MainWindowTest::saveWritesTheExactFile()
@@ -255,15 +259,15 @@ void MainWindowTest::saveByMenuReplacesTheFile()
 
     QCOMPARE(folder->readProfile(u"Ravel"_s), sampleFile);
     QCOMPARE(messages->shown, QList<Message>{savedMessage});
-    QCOMPARE(QDir(folder->path() + u"/Profiles"_s).entryList(QDir::Files),
-             QStringList{u"Ravel.txt"_s});
+    QCOMPARE(QDir(folder->profiles().path).entryList(QDir::Files), QStringList{u"Ravel.txt"_s});
 }
 
 void MainWindowTest::roundTripKeepsEveryField_data()
 {
     QTest::addColumn<QStringList>("texts");
     QTest::newRow("plain") << sample;
-    QTest::newRow("every field empty") << QStringList(12);
+    QTest::newRow("every field but the user name empty")
+        << QStringList{{}, {}, {}, u"Ravel"_s, {}, {}, {}, {}, {}, {}, {}, {}};
     QTest::newRow("some fields empty") << QStringList{
         u"Owls"_s, {}, {}, u"Ravel"_s, {}, u"Ravel Smith"_s, {}, {}, {}, {}, {}, u"r@x.org"_s};
     QTest::newRow("non-ASCII") << QStringList{u"Chevaliers de l'Été"_s,
@@ -282,9 +286,6 @@ void MainWindowTest::roundTripKeepsEveryField_data()
         << QStringList{u"Owls, Night"_s, u"  NO"_s,   u"Captain, 2nd"_s, u"Ravel"_s, u"a\"b"_s,
                        u"Smith,Ravel"_s, u" "_s,      u"Köln, DE"_s,     u",,"_s,    u"b\"c\" d"_s,
                        u"y, z "_s,       u"r@x.org"_s};
-    QTest::newRow("empty user name")
-        << QStringList{u"Owls"_s, u"NO"_s,   u"Captain"_s, {},     u"Hoot"_s, u"R S"_s,
-                       u"19"_s,   u"Lyon"_s, u"a"_s,       u"b"_s, u"c"_s,    u"d"_s};
 }
 
 void MainWindowTest::roundTripKeepsEveryField()
@@ -382,20 +383,30 @@ void MainWindowTest::saveFailureKeepsTheOldFile()
     const auto before = folder->snapshot();
     fillBoxes(sample);
 
-    // Writes past a few bytes fail as on a full disk; works for root too.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 64;
-    setrlimit(RLIMIT_FSIZE, &small);
-    click(u"lblOk"_s);
-    setrlimit(RLIMIT_FSIZE, &saved);
+    {
+        const FileSizeLimit full(64);
+        click(u"lblOk"_s);
+    }
 
     QCOMPARE(folder->snapshot(), before);
     QCOMPARE(messages->shown.size(), 1); // the report, and no success box
     QVERIFY(isFailureReport(messages->shown.first(), 106, u"/Profiles/Ravel.txt"_s));
     QCOMPARE(boxTexts(), sample);
+}
+
+void MainWindowTest::noUserNameSavesNothing()
+{
+    // Before, Ok wrote a hidden file ".txt".
+    QStringList noName = sample;
+    noName[3] = u"  "_s;
+    fillBoxes(noName);
+    const auto before = folder->snapshot();
+    click(u"lblOk"_s);
+
+    QCOMPARE(folder->snapshot(), before);
+    QCOMPARE(messages->shown.size(), 1);
+    QVERIFY(isFailureReport(messages->shown.first(), 101, u"A user name is needed"_s));
+    QCOMPARE(boxTexts(), noName);
 }
 
 void MainWindowTest::failureReportIsPlainText()
@@ -455,6 +466,26 @@ void MainWindowTest::userNameOffersSavedNames()
     QCOMPARE(boxTexts(), sample);
 }
 
+void MainWindowTest::namesThatHideCharactersShowThem()
+{
+    // Four files that look like "Admin" and one that breaks onto a second line: the list
+    // shows each as it is, on one line; the look-alike in another script is a real name.
+    for (const QString& name : {u"Admin"_s, u"Admin\u200B"_s, u"Adm\u0456n"_s,
+                                u"A\u202Edmin\u202C"_s, u"Admin\u2028Profile deleted"_s})
+        folder->writeProfile(name, sampleFile);
+    QLineEdit* username = box(u"txtUsername"_s);
+    username->setFocus();
+    typeText(username, u"A"_s);
+    QCompleter* completer = username->completer();
+    QTRY_VERIFY(completer->popup()->isVisible());
+    QStringList shown;
+    for (int row = 0; row < completer->completionModel()->rowCount(); ++row)
+        shown.append(completer->completionModel()->index(row, 0).data().toString());
+    shown.sort();
+    QCOMPARE(shown, QStringList({u"A<U+202E>dmin<U+202C>"_s, u"Admin"_s, u"Admin<U+200B>"_s,
+                                 u"Admin<U+2028>Profile deleted"_s, u"Adm\u0456n"_s}));
+}
+
 void MainWindowTest::userNameKeysWithoutTheList()
 {
     // Esc closes the list; then Enter and Esc do nothing; Ctrl+X quits even with the list open.
@@ -493,6 +524,20 @@ void MainWindowTest::tabWalksTheBoxesAndWraps()
     QCOMPARE(visited, boxNames + QStringList{u"txtClanName"_s});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), box(u"txtEmail"_s));
+}
+
+void MainWindowTest::saveAndLoadFromTheKeyboard()
+{
+    // Ctrl+S and Ctrl+O, from whichever box has the focus.
+    fillBoxes(sample);
+    QTest::keySequence(box(u"txtAge"_s), QKeySequence::Save);
+    QCOMPARE(folder->readProfile(u"Ravel"_s), sampleFile);
+    QCOMPARE(messages->shown, QList<Message>{savedMessage});
+
+    triggerAction(*window, u"mnuClear"_s);
+    box(u"txtUsername"_s)->setText(u"Ravel"_s);
+    QTest::keySequence(box(u"txtUsername"_s), QKeySequence::Open);
+    QCOMPARE(boxTexts(), sample);
 }
 
 void MainWindowTest::ctrlXQuitsWithoutCutting()
@@ -534,26 +579,6 @@ void MainWindowTest::enterAndEscDoNothing()
     QVERIFY(messages->shown.isEmpty());
     QCOMPARE(folder->snapshot(), before);
     QCOMPARE(boxTexts(), sample);
-}
-
-void MainWindowTest::quitEndsTheProgram_data()
-{
-    QTest::addColumn<QString>("how");
-    QTest::newRow("File, Exit") << u"menu"_s;
-    QTest::newRow("Ctrl+X") << u"key"_s;
-    QTest::newRow("Cancel") << u"cancel"_s;
-}
-
-void MainWindowTest::quitEndsTheProgram()
-{
-    QFETCH(QString, how);
-    fillBoxes(sample);
-    const auto before = folder->snapshot();
-    QTimer::singleShot(0, this, [&] { QVERIFY(quitAsUser(*window, how)); });
-    QCOMPARE(runEventLoop(), 0);
-    QVERIFY(!window->isVisible());
-    QVERIFY(messages->shown.isEmpty());   // nothing asked
-    QCOMPARE(folder->snapshot(), before); // nothing saved
 }
 
 void MainWindowTest::closingTheWindowEndsTheProgram()

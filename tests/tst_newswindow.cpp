@@ -34,7 +34,7 @@ private slots:
 
 private:
     void chooseNews();
-    QWidget* window() const { return windowOf(*test->program, u"mnuNews"_s); }
+    QWidget* window() const { return shownWindow(u"frmNews"_s); }
     QPlainTextEdit* txtNews() const;
 
     std::unique_ptr<TestProgram> test;

@@ -1,17 +1,20 @@
 // Installing, the update archive, and publishing a release to an update site that the
 // real update check then reads.
 
-#include "io/WebFetch.h"
 #include "support/HttpServer.h"
+#include "text/ShownText.h"
 #include "update/UpdateCheck.h"
+#include "web/FetchText.h"
+#include "web/WebFetch.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -41,6 +44,18 @@ bool run(const QString& program, const QStringList& arguments, QByteArray* outpu
     return true;
 }
 
+// The width and height a PNG file's header gives.
+QSize pngSize(const QByteArray& start)
+{
+    if (start.size() < 24 || !start.startsWith("\x89PNG\r\n\x1a\n"))
+        return {};
+    const auto number = [&](int at) {
+        return (uchar(start[at]) << 24) | (uchar(start[at + 1]) << 16) |
+               (uchar(start[at + 2]) << 8) | uchar(start[at + 3]);
+    };
+    return QSize(int(number(16)), int(number(20)));
+}
+
 QString archiveName()
 {
     QFile file(buildDir + u"/update-archive-name.txt"_s);
@@ -55,11 +70,44 @@ class PackagingTest : public QObject {
 private slots:
     void commandLine_data();
     void commandLine();
+    void helpListsExactlyTheOptions();
+    void programFolderThatCannotBeNamed();
+    void programFolderThatCannotBeWritten();
     void demoSiteHoldsItsPortAlone();
     void installGivesAWorkingProgramFolder();
     void archiveHoldsTheProgramFolder();
     void publishedSiteIsReadByTheUpdateCheck();
 };
+
+// Starts the built program with the arguments, without a display and with a home of its
+// own unless `environment` says otherwise; what it printed, both streams together.
+struct Run {
+    int exitCode = -1;
+    QString printed;
+};
+Run runProgram(const QString& program, const QStringList& arguments,
+               const QProcessEnvironment& environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForFinished(30'000) || process.exitStatus() != QProcess::NormalExit)
+        return {}; // an abort is a failure too
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput() +
+                                                       process.readAllStandardError())};
+}
+
+QProcessEnvironment withoutDisplay(const QString& home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"QT_QPA_PLATFORM"_s);
+    environment.remove(u"WAYLAND_DISPLAY"_s);
+    environment.insert(u"DISPLAY"_s, u":4321"_s); // where no X server listens
+    environment.insert(u"HOME"_s, home);
+    environment.insert(u"XDG_DATA_HOME"_s, home + u"/data"_s);
+    environment.insert(u"XDG_CONFIG_HOME"_s, home + u"/config"_s);
+    return environment;
+}
 
 void PackagingTest::commandLine_data()
 {
@@ -67,17 +115,29 @@ void PackagingTest::commandLine_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("printed"); // part of what it prints
+    QTest::addColumn<int>("lines");       // how many lines it prints; 0: any number
 
     // What answers in text needs no display.
     QTest::newRow("--version") << QString() << QStringList{u"--version"_s} << 0
-                               << u"guildkeep 2.0.0\n"_s;
-    QTest::newRow("--help") << QString() << QStringList{u"--help"_s} << 0 << u"-v, --version"_s;
-    QTest::newRow("-h") << QString() << QStringList{u"-h"_s} << 0 << u"Usage:"_s;
-    QTest::newRow("no display")
-        << QString() << QStringList() << 1
-        << u"guildkeep: cannot open a window: no display could be reached"_s;
+                               << u"guildkeep 2.0.0\n"_s << 1;
+    QTest::newRow("--help") << QString() << QStringList{u"--help"_s} << 0 << u"-v, --version"_s
+                            << 0;
+    QTest::newRow("-h") << QString() << QStringList{u"-h"_s} << 0 << u"Usage:"_s << 0;
+    QTest::newRow("no display") << QString() << QStringList() << 1
+                                << u"guildkeep: cannot open a window: no display could be reached"_s
+                                << 1;
+    QTest::newRow("a window system that is not installed")
+        << u"bogus"_s << QStringList() << 1
+        << u"guildkeep: cannot open a window: there is no window system plugin \"bogus\""_s << 1;
+    // Refused before anything looks for a display: the plugin is never asked for.
     QTest::newRow("unknown option")
-        << u"offscreen"_s << QStringList{u"--bogus"_s} << 1 << u"Unknown option 'bogus'"_s;
+        << u"bogus"_s << QStringList{u"--bogus"_s} << 1 << u"Unknown option 'bogus'"_s << 2;
+    QTest::newRow("a toolkit option is not the program's")
+        << u"bogus"_s << QStringList{u"-platform"_s, u"xcb"_s} << 1 << u"Unknown options"_s << 2;
+    QTest::newRow("--profiles without its folder")
+        << u"bogus"_s << QStringList{u"--profiles"_s} << 1 << u"Missing value after"_s << 2;
+    QTest::newRow("a file") << u"bogus"_s << QStringList{u"card.txt"_s} << 1
+                            << u"unexpected argument \"card.txt\""_s << 2;
 }
 
 void PackagingTest::commandLine()
@@ -86,22 +146,84 @@ void PackagingTest::commandLine()
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QString, printed);
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(u"QT_QPA_PLATFORM"_s);
-    environment.remove(u"WAYLAND_DISPLAY"_s);
-    environment.insert(u"DISPLAY"_s, u":4321"_s); // where no X server listens
+    QFETCH(int, lines);
+    QTemporaryDir home;
+    QProcessEnvironment environment = withoutDisplay(home.path());
     if (!platform.isEmpty())
         environment.insert(u"QT_QPA_PLATFORM"_s, platform);
-    program.setProcessEnvironment(environment);
-    program.start(buildDir + u"/guildkeep"_s, arguments);
-    QVERIFY(program.waitForFinished(30'000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit); // no abort
-    QCOMPARE(program.exitCode(), exitCode);
-    const QString output =
-        QString::fromUtf8(program.readAllStandardOutput() + program.readAllStandardError());
-    QVERIFY2(output.contains(printed), qPrintable(output));
-    QVERIFY2(!output.contains(u"Reinstalling"_s), qPrintable(output));
+    const Run run = runProgram(buildDir + u"/guildkeep"_s, arguments, environment);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.printed.contains(printed), qPrintable(run.printed));
+    if (lines > 0)
+        QVERIFY2(run.printed.count(u'\n') == lines, qPrintable(run.printed));
+}
+
+void PackagingTest::helpListsExactlyTheOptions()
+{
+    // No --help-all and no toolkit options; beside --profiles, the folder in use.
+    QTemporaryDir home;
+    const QString shared = home.filePath(u"clan share"_s);
+    QVERIFY(QDir().mkpath(shared));
+    for (const auto& [arguments, folder] :
+         {std::pair{QStringList{u"--help"_s}, buildDir + u"/Profiles"_s},
+          std::pair{QStringList{u"--help"_s, u"--profiles"_s, shared}, shared}}) {
+        const Run run =
+            runProgram(buildDir + u"/guildkeep"_s, arguments, withoutDisplay(home.path()));
+        QCOMPARE(run.exitCode, 0);
+        QStringList options;
+        for (const QString& line : run.printed.split(u'\n')) {
+            if (line.startsWith(u"  -"_s))
+                options.append(line.simplified().section(u"  "_s, 0, 0).section(u' ', 0, 1));
+        }
+        QCOMPARE(options,
+                 QStringList({u"-h, --help"_s, u"-v, --version"_s, u"--profiles <folder>"_s}));
+        QVERIFY2(run.printed.simplified().contains(u"They are kept in "_s + folder),
+                 qPrintable(run.printed));
+    }
+}
+
+void PackagingTest::programFolderThatCannotBeNamed()
+{
+    // The program in "caf" + the byte E9, not UTF-8, beside a Profiles folder: that folder is
+    // never used (before, the cards went to /Profiles); the user's data folder is.
+    QTemporaryDir place;
+    const QString script =
+        u"cd \"$1\" && folder=$(printf 'caf\\351') && mkdir -p \"$folder/Profiles\" && "
+        "cp \"$2\" \"$folder/guildkeep\" && exec \"./$folder/guildkeep\" --help"_s;
+    const Run run = runProgram(u"/bin/sh"_s,
+                               {u"-c"_s, script, u"sh"_s, place.path(), buildDir + u"/guildkeep"_s},
+                               withoutDisplay(place.path()));
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.printed.simplified().contains(u"They are kept in "_s + place.path() +
+                                               u"/data/guildkeep/Profiles."_s),
+             qPrintable(run.printed));
+}
+
+void PackagingTest::programFolderThatCannotBeWritten()
+{
+    // Installed for everyone, the program's Profiles folder is not the user's to write:
+    // an ordinary user's cards go to their own data folder.
+    if (geteuid() != 0 || QStandardPaths::findExecutable(u"setpriv"_s).isEmpty())
+        QSKIP("needs root, to start the program as another user");
+    QTemporaryDir place;
+    QVERIFY(QFile::setPermissions(place.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                    QFile::ExeOwner | QFile::ReadOther |
+                                                    QFile::ExeOther));
+    const QString program = place.filePath(u"lib/guildkeep"_s);
+    QVERIFY(QDir().mkpath(program + u"/Profiles"_s));
+    QVERIFY(QFile::copy(buildDir + u"/guildkeep"_s, program + u"/guildkeep"_s));
+    for (const QString& folder : {place.filePath(u"lib"_s), program, program + u"/Profiles"_s})
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner |
+                                                  QFile::ExeOwner | QFile::ReadOther |
+                                                  QFile::ExeOther));
+    const Run run = runProgram(u"setpriv"_s,
+                               {u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s,
+                                program + u"/guildkeep"_s, u"--help"_s},
+                               withoutDisplay(u"/nonexistent"_s));
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.printed.simplified().contains(
+                 u"They are kept in /nonexistent/data/guildkeep/Profiles."_s),
+             qPrintable(run.printed));
 }
 
 void PackagingTest::demoSiteHoldsItsPortAlone()
@@ -185,9 +307,10 @@ void PackagingTest::installGivesAWorkingProgramFolder()
     QVERIFY(page.contains("--help"));
 
     for (const int size : {16, 32, 48, 64, 128, 256}) {
-        QImageReader icon(
+        QFile icon(
             u"%1/share/icons/hicolor/%2x%2/apps/guildkeep.png"_s.arg(prefix.path()).arg(size));
-        QCOMPARE(icon.size(), QSize(size, size));
+        QVERIFY(icon.open(QIODevice::ReadOnly));
+        QCOMPARE(pngSize(icon.read(24)), QSize(size, size));
     }
 
     // The installed program starts and stays up.
@@ -241,15 +364,15 @@ void PackagingTest::publishedSiteIsReadByTheUpdateCheck()
     QCOMPARE(found->entry, u"App v2.1"_s);
     const QString published = server.address() + u"/VLKRroster/app210.zip"_s;
     QCOMPARE(found->downloadTarget, published);
-    QCOMPARE(webFetch.get(QUrl(published)).body, QByteArray("PK\x05\x06 an archive's bytes"));
+    QCOMPARE(*webFetch.get(QUrl(published)), QByteArray("PK\x05\x06 an archive's bytes"));
 
     QFile notes(sourceDir + u"/site/release-notes.txt"_s);
     QVERIFY(notes.open(QIODevice::ReadOnly));
-    QCOMPARE(update::fetchNotes(fetch, server.address()),
-             QString::fromUtf8(notes.readAll()).replace(u"\n"_s, u"\r\n"_s));
-    const FetchResult news = webFetch.get(QUrl(server.address() + u"/KF-NEWS/KFNews1.txt"_s));
-    QVERIFY(!news.failure);
-    QVERIFY(news.body.startsWith("December 2026"));
+    QCOMPARE(*fetchText(fetch, update::notesAddress(server.address())),
+             textForTextBox(QString::fromUtf8(notes.readAll())));
+    const Result<QByteArray> news = webFetch.get(update::newsAddress(server.address()));
+    QVERIFY(news);
+    QVERIFY(news->startsWith("December 2026"));
 }
 
 QTEST_GUILESS_MAIN(PackagingTest)

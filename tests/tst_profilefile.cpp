@@ -1,17 +1,16 @@
-// The profile file without windows: the item reader and its bounds, text decoding, the
-// writer's quoting, and every way a save or a load fails, with real files, links and pipes.
+// The profile file without windows: the item reader and its bounds, the writer's quoting,
+// and every way a save or a load fails, with real files, links and pipes.
 
-#include "io/TextDecoding.h"
 #include "profile/ItemReader.h"
 #include "profile/ProfileFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/ProgramFolder.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
+#include <utime.h>
 
 using namespace Qt::StringLiterals;
 
@@ -68,22 +67,21 @@ class ProfileFileTest : public QObject {
 private slots:
     void readerItems_data();
     void readerItems();
-    void decodeText_data();
-    void decodeText();
-    void windows1252EveryByte();
-    void textForTextBox_data();
-    void textForTextBox();
 
     void valuesLoadBackAsTyped_data();
     void valuesLoadBackAsTyped();
-    void valueThatWouldSplitIsRefused_data();
-    void valueThatWouldSplitIsRefused();
+    void valueThatWouldNotLoadBackIsRefused_data();
+    void valueThatWouldNotLoadBackIsRefused();
     void valueKeepsALeadingMark();
     void longestNameSavesTwice();
 
     void failures_data();
     void failures();
     void linksInsideTheFolderAreFollowed();
+    void loadFindsTheNameWhateverItsCase();
+    void dataFolderIsMadeAtTheFirstSave();
+    void savesLeaveNoTemporaryFile();
+    void staleTemporaryFilesAreRemoved();
     void savedNames();
 
 private:
@@ -167,85 +165,6 @@ void ProfileFileTest::readerItems()
     QCOMPARE(read.last, last);
 }
 
-void ProfileFileTest::decodeText_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("ASCII") << QByteArray("Lyon") << u"Lyon"_s;
-    QTest::newRow("UTF-8") << QByteArray("Zo\xC3\xAB \xE6\x9D\xB1\xE4\xBA\xAC") << u"Zoë 東京"_s;
-    QTest::newRow("UTF-8 with byte-order mark") << QByteArray("\xEF\xBB\xBF"
-                                                              "2.5")
-                                                << u"2.5"_s;
-    QTest::newRow("Windows-1252") << QByteArray("\xC9t\xE9 \x80 \x92 \x9F") << u"Été € ’ Ÿ"_s;
-    QTest::newRow("Windows-1252 after a byte-order mark") << QByteArray("\xEF\xBB\xBF"
-                                                                        "Caf\xE9")
-                                                          << u"Café"_s;
-    QTest::newRow("overlong UTF-8 is not UTF-8") << QByteArray("\xC0\xAF") << u"À¯"_s;
-    QTest::newRow("cut-off UTF-8 is not UTF-8") << QByteArray("\xE6\x9D") << u"æ\u009D"_s;
-    QTest::newRow("an encoded surrogate is not UTF-8")
-        << QByteArray("\xED\xA0\x80") << u"í\u00A0\u20AC"_s;
-}
-
-void ProfileFileTest::decodeText()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(QString, text);
-    QCOMPARE(::decodeText(bytes), text);
-}
-
-void ProfileFileTest::windows1252EveryByte()
-{
-    // Every byte is one character: Latin-1 but for 0x80..0x9F, whose five undefined bytes
-    // keep their C1 meaning.
-    constexpr char16_t high[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, //
-        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, //
-        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, //
-        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, //
-    };
-    QByteArray bytes;
-    QString expected;
-    for (int code = 0; code < 256; ++code) {
-        bytes += char(code);
-        expected += QChar(code >= 0x80 && code < 0xA0 ? high[code - 0x80] : char16_t(code));
-    }
-    QCOMPARE(decodeWindows1252(bytes), expected);
-}
-
-void ProfileFileTest::textForTextBox_data()
-{
-    QTest::addColumn<QString>("converted"); // LF already turned into CR LF
-    QTest::addColumn<QString>("shown");
-
-    QTest::newRow("LF") << u"one\r\ntwo\r\n"_s << u"one\ntwo\n"_s;
-    QTest::newRow("CR LF") << u"one\r\r\ntwo"_s << u"one\ntwo"_s;
-    QTest::newRow("lone CR") << u"one\rtwo"_s << u"one\ntwo"_s;
-    QTest::newRow("lone CR before CR LF") << u"one\r\r\r\ntwo"_s << u"one\n\ntwo"_s;
-    QTest::newRow("empty lines kept") << u"one\r\n\r\ntwo"_s << u"one\n\ntwo"_s;
-    QTest::newRow("empty") << QString() << QString();
-
-    const QString word = u"abcdefg "_s; // 8 characters
-    const QString longLine = word.repeated(maxShownLine / 8 + 1);
-    QTest::newRow("a long line ends after a space")
-        << longLine << word.repeated(maxShownLine / 8) + u'\n' + word;
-    const QString solid(maxShownLine + 10, u'x');
-    QTest::newRow("a long line without spaces is cut at the limit")
-        << solid + u"\r\nend"_s
-        << QString(maxShownLine, u'x') + u'\n' + QString(10, u'x') + u"\nend"_s;
-    const QString pair = u"😀"_s;
-    const QString split = QString(maxShownLine - 1, u'x') + pair;
-    QTest::newRow("a character is never cut in two")
-        << split << QString(maxShownLine - 1, u'x') + u'\n' + pair;
-}
-
-void ProfileFileTest::textForTextBox()
-{
-    QFETCH(QString, converted);
-    QFETCH(QString, shown);
-    QCOMPARE(::textForTextBox(converted), shown);
-}
-
 void ProfileFileTest::valuesLoadBackAsTyped_data()
 {
     // What the writer must put between quotes, and what it must write as typed.
@@ -280,45 +199,54 @@ void ProfileFileTest::valuesLoadBackAsTyped()
     saved.location = value;
     saved.clanName = value; // the first value, and one in the middle
 
-    const profile::FileBytes written = profile::fileBytes(saved);
-    QVERIFY(!written.failure);
-    const QList<QByteArray> lines = written.bytes.split('\n');
+    const Result<QByteArray> written = profile::fileBytes(saved);
+    QVERIFY(written);
+    const QList<QByteArray> lines = written->split('\n');
     QCOMPARE(lines[2], line + '\r');
     QCOMPARE(lines[17], line + '\r');
 
-    QByteArray bytes = written.bytes;
+    QByteArray bytes = *written;
     QBuffer file(&bytes);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const profile::LoadResult read = profile::read(file, u"Ravel.txt"_s);
-    QVERIFY(!read.failure);
+    const Result<MemberProfile> read = profile::read(file, u"Ravel.txt"_s);
+    QVERIFY(read);
     MemberProfile expected = saved;
     expected.location = expected.clanName = loaded;
-    QCOMPARE(read.profile, expected);
+    QCOMPARE(*read, expected);
 }
 
-void ProfileFileTest::valueThatWouldSplitIsRefused_data()
+void ProfileFileTest::valueThatWouldNotLoadBackIsRefused_data()
 {
     QTest::addColumn<QString>("value");
-    QTest::newRow("a quote and a comma") << u"a\"b,c"_s;
-    QTest::newRow("an open quote and a comma") << u"\"Ace, the"_s;
-    QTest::newRow("quotes, then a comma") << u"\"x\",y"_s;
-    QTest::newRow("a line feed") << u"a\nb"_s;
-    QTest::newRow("CR LF") << u"a\r\nb"_s;
-    QTest::newRow("text after closing quotes") << u"\"Ace\" Smith"_s;
+    QTest::addColumn<QString>("why");
+    QTest::newRow("a quote and a comma") << u"a\"b,c"_s << u"double quote"_s;
+    QTest::newRow("an open quote and a comma") << u"\"Ace, the"_s << u"double quote"_s;
+    QTest::newRow("quotes, then a comma") << u"\"x\",y"_s << u"double quote"_s;
+    QTest::newRow("text after closing quotes") << u"\"Ace\" Smith"_s << u"double quote"_s;
+    QTest::newRow("a line feed") << u"a\nb"_s << u"line break"_s;
+    QTest::newRow("CR LF") << u"a\r\nb"_s << u"line break"_s;
+    QTest::newRow("a NUL, pasted") << u"rav\u0000@msn.example"_s << u"NUL"_s;
+    QTest::newRow("half a character") << u"rav\xDC00"_s << u"half a character"_s;
+    QTest::newRow("longer than a box")
+        << QString(profile::maxValueLength + 1, u'm') << u"32767 characters"_s;
 }
 
-void ProfileFileTest::valueThatWouldSplitIsRefused()
+void ProfileFileTest::valueThatWouldNotLoadBackIsRefused()
 {
+    // Refused before the file is touched, naming the field: a save never writes what a
+    // load would not give back, and never replaces a good card with such a one.
     QFETCH(QString, value);
+    QFETCH(QString, why);
     MemberProfile typed = sample();
     typed.msn = value;
     folder.writeProfile(u"Ravel"_s, "the earlier profile\r\n");
     const auto before = folder.snapshot();
 
-    const std::optional<Failure> failure = profile::save(folder.path(), typed);
+    const std::optional<Failure> failure = profile::save(folder.profiles(), typed);
     QVERIFY(failure);
     QCOMPARE(failure->number, Failure::ProfileValueNotSaved);
     QVERIFY2(failure->description.contains(u"MSN"_s), qPrintable(failure->description));
+    QVERIFY2(failure->description.contains(why), qPrintable(failure->description));
     QCOMPARE(folder.snapshot(), before);
 }
 
@@ -327,23 +255,24 @@ void ProfileFileTest::valueKeepsALeadingMark()
     // Only the file's own byte-order mark is dropped, not U+FEFF at the start of a value.
     MemberProfile saved = sample();
     saved.clanName = u"\uFEFFOwls"_s;
-    QByteArray bytes = "\xEF\xBB\xBF" + profile::fileBytes(saved).bytes;
+    QByteArray bytes = "\xEF\xBB\xBF" + *profile::fileBytes(saved);
     QBuffer file(&bytes);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const profile::LoadResult loaded = profile::read(file, u"Ravel.txt"_s);
-    QVERIFY(!loaded.failure);
-    QCOMPARE(loaded.profile, saved);
+    const Result<MemberProfile> loaded = profile::read(file, u"Ravel.txt"_s);
+    QVERIFY(loaded);
+    QCOMPARE(*loaded, saved);
 }
 
 void ProfileFileTest::longestNameSavesTwice()
 {
-    // 244 bytes: the name, ".txt" and the save's temporary ".XXXXXX" fit 255 bytes.
-    const MemberProfile longest = sample(QString(122, u'é'));
-    QVERIFY(!profile::save(folder.path(), longest));
-    QVERIFY(!profile::save(folder.path(), longest));
-    const profile::LoadResult loaded = profile::load(folder.path(), longest.username);
-    QVERIFY(!loaded.failure);
-    QCOMPARE(loaded.profile, longest);
+    // 239 bytes: the name and ".txt", in the save's temporary "~" + that + ".XXXXXX.tmp",
+    // fit 255 bytes.
+    const MemberProfile longest = sample(u"n"_s + QString(119, u'é'));
+    QVERIFY(!profile::save(folder.profiles(), longest));
+    QVERIFY(!profile::save(folder.profiles(), longest));
+    const Result<MemberProfile> loaded = profile::load(folder.profiles(), longest.username);
+    QVERIFY(loaded);
+    QCOMPARE(*loaded, longest);
 }
 
 void ProfileFileTest::failures_data()
@@ -355,23 +284,42 @@ void ProfileFileTest::failures_data()
     QTest::addColumn<QString>("named"); // what the report names
 
     const QString ravel = u"Ravel"_s, path = u"/Profiles/Ravel.txt"_s;
-    for (const QString& name : {u"../outside"_s, u"..\\outside"_s, u"a\tb"_s, u"a\x7f"_s,
-                                u"a\xD800"_s, u"\xDC00"_s + u"b"_s}) {
-        QTest::addRow("refused name %s", name.toUtf8().toPercentEncoding().constData())
-            << u"nothing"_s << name << 101 << 101 << u"cannot name a profile file"_s;
-    }
-    QTest::newRow("name of 245 bytes")
-        << u"nothing"_s << QString(245, u'n') << 101 << 101 << u"245 bytes"_s;
+    const QString refused = u"cannot name a profile file"_s;
+    const QList<std::pair<const char*, QString>> refusedNames = {
+        {"up and out", u"../outside"_s},
+        {"backslash", u"..\\outside"_s},
+        {"tab", u"a\tb"_s},
+        {"DEL", u"a\x7f"_s},
+        {"C1 control", u"Admin\u009B"_s},
+        {"next line", u"Admin\u0085"_s},
+        {"line separator", u"Admin\u2028Profile deleted"_s},
+        {"paragraph separator", u"Admin\u2029"_s},
+        {"zero-width space", u"Admin\u200B"_s},
+        {"right-to-left override", u"A\u202Edmin\u202C"_s},
+        {"isolate", u"\u2066Admin\u2069"_s},
+        {"soft hyphen", u"Ad\u00ADmin"_s},
+        {"lone high surrogate", u"a\xD800"_s},
+        {"lone low surrogate", u"\xDC00"_s + u"b"_s},
+    };
+    for (const auto& [what, name] : refusedNames)
+        QTest::addRow("refused name: %s", what) << u"nothing"_s << name << 101 << 101 << refused;
+    for (const QString& blank : {QString(), u"   "_s, u"\t "_s})
+        QTest::addRow("no user name: \"%s\"", qPrintable(blank))
+            << u"nothing"_s << blank << 101 << 101 << u"A user name is needed"_s;
+    QTest::newRow("name of 240 bytes")
+        << u"nothing"_s << QString(240, u'n') << 101 << 101 << u"240 bytes"_s;
     QTest::newRow("name of 32767 characters")
         << u"nothing"_s << QString(32767, u'n') << 101 << 101 << u"nnn…\""_s;
-    QTest::newRow("Profiles folder missing")
+    QTest::newRow("profiles folder missing")
         << u"no folder"_s << ravel << 102 << 102 << u"Profiles"_s;
-    QTest::newRow("Profiles is a file")
+    QTest::newRow("profiles folder is a file")
         << u"folder is a file"_s << ravel << 102 << 102 << u"Profiles"_s;
     QTest::newRow("no profile") << u"nothing"_s << ravel << 0 << 103 << path;
     QTest::newRow("a folder") << u"folder"_s << ravel << 106 << 104 << path;
     QTest::newRow("a named pipe") << u"fifo"_s << ravel << 106 << 104 << path;
     QTest::newRow("a link to a file outside") << u"link out"_s << ravel << 108 << 108 << path;
+    QTest::newRow("a link into a sibling folder of a like name")
+        << u"link to sibling"_s << ravel << 108 << 108 << path;
     QTest::newRow("a link to nothing") << u"dangling link"_s << ravel << 108 << 108 << path;
     QTest::newRow("a link to itself") << u"link to itself"_s << ravel << 106 << 104 << path;
     QTest::newRow("a link to /dev/zero") << u"link to zero"_s << ravel << 108 << 108 << path;
@@ -398,9 +346,9 @@ void ProfileFileTest::failures()
     {
         QFile file(outside);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("outside the Profiles folder\n");
+        file.write("outside the profiles folder\n");
     }
-    const QString profiles = program.path() + u"/Profiles"_s;
+    const QString profiles = program.profiles().path;
     const QString at = program.profilePath(u"Ravel"_s);
     if (setup == u"no folder"_s) {
         QVERIFY(QDir(profiles).removeRecursively());
@@ -414,6 +362,15 @@ void ProfileFileTest::failures()
         QCOMPARE(mkfifo(QFile::encodeName(at).constData(), 0600), 0);
     } else if (setup == u"link out"_s) {
         QVERIFY(QFile::link(outside, at));
+    } else if (setup == u"link to sibling"_s) {
+        // Profiles-old/Ravel.txt: its path begins with the folder's, but it is not inside.
+        QVERIFY(QDir(program.path()).mkdir(u"Profiles-old"_s));
+        const QString sibling = program.path() + u"/Profiles-old/Ravel.txt"_s;
+        QFile file(sibling);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(*profile::fileBytes(sample()));
+        file.close();
+        QVERIFY(QFile::link(sibling, at));
     } else if (setup == u"dangling link"_s) {
         QVERIFY(QFile::link(elsewhere.filePath(u"missing.txt"_s), at));
     } else if (setup == u"link to itself"_s) {
@@ -436,28 +393,22 @@ void ProfileFileTest::failures()
     } else if (setup == u"one line"_s) {
         makeLargeFile(at, 100'000'000, 'x');
     } else if (setup == u"long value"_s) {
-        MemberProfile huge = sample();
-        huge.location = QString(profile::maxValueLength + 1, u'L');
-        program.writeProfile(u"Ravel"_s, profile::fileBytes(huge).bytes);
+        QByteArray huge = *profile::fileBytes(sample());
+        huge.replace("\r\nLyon\r\n",
+                     "\r\n" + QByteArray(profile::maxValueLength + 1, 'L') + "\r\n");
+        program.writeProfile(u"Ravel"_s, huge);
     }
     const auto before = program.snapshot();
     const auto outsideBefore = QFile(outside).size();
 
-    MemberProfile typed = sample(username);
-    rlimit saved{};
-    if (setup == u"full"_s) {
-        // Writes past a few bytes fail as on a full disk; works for root too.
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit small = saved;
-        small.rlim_cur = 64;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    const std::optional<Failure> saveFailure =
-        saveNumber != 0 ? profile::save(program.path(), typed) : std::nullopt;
-    if (setup == u"full"_s)
-        setrlimit(RLIMIT_FSIZE, &saved);
     if (saveNumber != 0) {
+        std::optional<Failure> saveFailure;
+        {
+            std::optional<FileSizeLimit> full;
+            if (setup == u"full"_s)
+                full.emplace(64);
+            saveFailure = profile::save(program.profiles(), sample(username));
+        }
         QVERIFY(saveFailure);
         QCOMPARE(int(saveFailure->number), saveNumber);
         QVERIFY2(saveFailure->description.contains(named), qPrintable(saveFailure->description));
@@ -465,12 +416,11 @@ void ProfileFileTest::failures()
     }
 
     if (loadNumber != 0) {
-        const profile::LoadResult loaded = profile::load(program.path(), username);
-        QVERIFY(loaded.failure);
-        QCOMPARE(int(loaded.failure->number), loadNumber);
-        QVERIFY2(loaded.failure->description.contains(named),
-                 qPrintable(loaded.failure->description));
-        QCOMPARE(loaded.profile, MemberProfile());
+        const Result<MemberProfile> loaded = profile::load(program.profiles(), username);
+        QVERIFY(!loaded);
+        QCOMPARE(int(loaded.error().number), loadNumber);
+        QVERIFY2(loaded.error().description.contains(named),
+                 qPrintable(loaded.error().description));
         QCOMPARE(program.snapshot(), before);
     }
     QCOMPARE(QFile(outside).size(), outsideBefore);
@@ -478,37 +428,133 @@ void ProfileFileTest::failures()
 
 void ProfileFileTest::linksInsideTheFolderAreFollowed()
 {
-    // Within the Profiles folder a link is just another name for a profile, and the folder
+    // Within the profiles folder a link is just another name for a profile, and the folder
     // itself may be a link.
     ProgramFolder program;
     QTemporaryDir real;
     QVERIFY(QDir(program.path()).rename(u"Profiles"_s, real.filePath(u"Profiles"_s)));
-    QVERIFY(QFile::link(real.filePath(u"Profiles"_s), program.path() + u"/Profiles"_s));
-    QVERIFY(!profile::save(program.path(), sample()));
+    QVERIFY(QFile::link(real.filePath(u"Profiles"_s), program.profiles().path));
+    QVERIFY(!profile::save(program.profiles(), sample()));
     QVERIFY(QFile::link(u"Ravel.txt"_s, program.profilePath(u"Rav"_s)));
 
     MemberProfile changed = sample(u"Rav"_s);
     changed.age = u"20"_s;
-    QVERIFY(!profile::save(program.path(), changed));
+    QVERIFY(!profile::save(program.profiles(), changed));
     QVERIFY(QFileInfo(program.profilePath(u"Rav"_s)).isSymLink());
-    const profile::LoadResult loaded = profile::load(program.path(), u"Ravel"_s);
-    QVERIFY(!loaded.failure);
-    QCOMPARE(loaded.profile, changed);
+    const Result<MemberProfile> loaded = profile::load(program.profiles(), u"Ravel"_s);
+    QVERIFY(loaded);
+    QCOMPARE(*loaded, changed);
+}
+
+void ProfileFileTest::loadFindsTheNameWhateverItsCase()
+{
+    ProgramFolder program;
+    QVERIFY(!profile::save(program.profiles(), sample(u"Ravel"_s)));
+
+    const Result<MemberProfile> found = profile::load(program.profiles(), u"rAVEL"_s);
+    QVERIFY(found);
+    QCOMPARE(*found, sample(u"Ravel"_s));
+
+    // A save keeps the name as typed; then the exact name wins, and a name that is neither
+    // is named in the report with both.
+    QVERIFY(!profile::save(program.profiles(), sample(u"RAVEL"_s)));
+    QCOMPARE(*profile::load(program.profiles(), u"RAVEL"_s), sample(u"RAVEL"_s));
+    QCOMPARE(*profile::load(program.profiles(), u"Ravel"_s), sample(u"Ravel"_s));
+    const Result<MemberProfile> ambiguous = profile::load(program.profiles(), u"ravel"_s);
+    QVERIFY(!ambiguous);
+    QCOMPARE(ambiguous.error().number, Failure::ProfileNameAmbiguous);
+    QVERIFY2(ambiguous.error().description.contains(u"\"RAVEL\", \"Ravel\""_s),
+             qPrintable(ambiguous.error().description));
+}
+
+void ProfileFileTest::dataFolderIsMadeAtTheFirstSave()
+{
+    QTemporaryDir home;
+    const profile::Folder data{home.filePath(u"share/guildkeep/Profiles"_s), true};
+    QCOMPARE(profile::load(data, u"Ravel"_s).error().number, Failure::ProfilesFolderMissing);
+    QVERIFY(!QFileInfo::exists(data.path)); // a load makes nothing
+
+    QVERIFY(!profile::save(data, sample()));
+    QCOMPARE(*profile::load(data, u"Ravel"_s), sample());
+
+    // A folder the user named is never made.
+    const profile::Folder named{home.filePath(u"named"_s), false};
+    QCOMPARE(profile::save(named, sample())->number, Failure::ProfilesFolderMissing);
+    QVERIFY(!QFileInfo::exists(named.path));
+}
+
+void ProfileFileTest::savesLeaveNoTemporaryFile()
+{
+    // A save writes "~Ravel.txt.XXXXXX.tmp" (a name sync tools ignore) and renames it: done
+    // or failed, only the card is left.
+    ProgramFolder program;
+    QVERIFY(!profile::save(program.profiles(), sample()));
+    {
+        const FileSizeLimit full(64);
+        QVERIFY(profile::save(program.profiles(), sample()));
+    }
+    QCOMPARE(QDir(program.profiles().path).entryList(QDir::Files | QDir::Hidden),
+             QStringList{u"Ravel.txt"_s});
+    QCOMPARE(program.readProfile(u"Ravel"_s), *profile::fileBytes(sample()));
+    QVERIFY(profile::isTemporaryFileName(u"~Ravel.txt.Ab3dE9.tmp"_s));
+    QVERIFY(!profile::isTemporaryFileName(u"~Ravel.txt.tmp"_s));
+    QVERIFY(!profile::isTemporaryFileName(u"Ravel.txt"_s));
+}
+
+void ProfileFileTest::staleTemporaryFilesAreRemoved()
+{
+    // What a save killed between writing and renaming leaves behind goes at the next save
+    // of that card: only the save's own files, only when a minute old.
+    ProgramFolder program;
+    const QString profiles = program.profiles().path;
+    const QByteArray partial = profile::fileBytes(sample())->left(100);
+    const auto make = [&](const QString& name, const QByteArray& bytes, int ageSeconds) {
+        QFile file(profiles + u'/' + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        const qint64 when = QDateTime::currentSecsSinceEpoch() - ageSeconds;
+        const utimbuf times{when, when};
+        QCOMPARE(utime(QFile::encodeName(file.fileName()).constData(), &times), 0);
+    };
+    make(u"~Ravel.txt.Ab3dE9.tmp"_s, partial, 120);           // stale: removed
+    make(u"~Ravel.txt.Zz9zZ9.tmp"_s, {}, 120);                // killed before writing: removed
+    make(u"~Ravel.txt.Qq1qQ1.tmp"_s, partial, 5);             // a save writing now: kept
+    make(u"~Ravel.txt.Ww2wW2.tmp"_s, "someone's notes", 120); // not ours: kept
+    make(u"~Ravel.txt.backup.tmp.txt"_s, partial, 120);       // another pattern: kept
+    make(u"~Mira.txt.Ab3dE9.tmp"_s, partial, 120);            // another card's: kept for now
+    QVERIFY(QFile::link(profiles + u"/~Ravel.txt.Ww2wW2.tmp"_s,
+                        profiles + u"/~Ravel.txt.Ll4lL4.tmp"_s)); // a link: kept
+
+    QVERIFY(!profile::save(program.profiles(), sample()));
+    QStringList left = QDir(profiles).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    left.sort();
+    QCOMPARE(left, QStringList({u"Ravel.txt"_s, u"~Mira.txt.Ab3dE9.tmp"_s,
+                                u"~Ravel.txt.Ll4lL4.tmp"_s, u"~Ravel.txt.Qq1qQ1.tmp"_s,
+                                u"~Ravel.txt.Ww2wW2.tmp"_s, u"~Ravel.txt.backup.tmp.txt"_s}));
+
+    profile::removeStaleTemporaryFiles(profiles); // every card's, as the roster does
+    QVERIFY(!QFileInfo::exists(profiles + u"/~Mira.txt.Ab3dE9.tmp"_s));
+    QVERIFY(QFileInfo::exists(profiles + u"/~Ravel.txt.Qq1qQ1.tmp"_s));
 }
 
 void ProfileFileTest::savedNames()
 {
+    // Every card's name, those the program would refuse included: the list shows them as
+    // they are, so that look-alikes can be told apart.
     ProgramFolder program;
-    for (const QString& name : {u"Ravel"_s, u"rav"_s, u"Zoë"_s, u""_s})
+    for (const QString& name : {u"Ravel"_s, u"rav"_s, u"Zoë"_s, u"Admin\u200B"_s})
         program.writeProfile(name, "x");
-    QFile other(program.path() + u"/Profiles/notes.md"_s);
+    QFile other(program.profiles().path + u"/notes.md"_s);
     QVERIFY(other.open(QIODevice::WriteOnly));
+    QFile stray(program.profiles().path + u"/.txt"_s);
+    QVERIFY(stray.open(QIODevice::WriteOnly));
     QVERIFY(QDir().mkdir(program.profilePath(u"folder"_s)));
     QCOMPARE(mkfifo(QFile::encodeName(program.profilePath(u"pipe"_s)).constData(), 0600), 0);
 
-    QCOMPARE(profile::savedNames(program.path(), 1000),
-             QStringList({u""_s, u"rav"_s, u"Ravel"_s, u"Zoë"_s}));
-    QVERIFY(profile::savedNames(program.path(), 2).size() <= 2);
+    QCOMPARE(profile::savedNames(program.profiles().path, 1000),
+             QStringList({u"Admin\u200B"_s, u"rav"_s, u"Ravel"_s, u"Zoë"_s}));
+    QVERIFY(profile::savedNames(program.profiles().path, 2).size() <= 2);
 }
 
 QTEST_GUILESS_MAIN(ProfileFileTest)

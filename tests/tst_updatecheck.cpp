@@ -1,10 +1,11 @@
-// The update check and the news fetch against a real server on 127.0.0.1, and the texts
-// made of the program's version.
+// The update check and the fetch of the site's texts against a real server on 127.0.0.1,
+// and the texts made of the program's version.
 
-#include "io/WebFetch.h"
 #include "support/HttpServer.h"
-#include "update/News.h"
+#include "text/ShownText.h"
 #include "update/UpdateCheck.h"
+#include "web/FetchText.h"
+#include "web/WebFetch.h"
 
 #include <QTest>
 
@@ -26,18 +27,18 @@ private slots:
 
     void replies_data();
     void replies();
-    void failsBeforeReportingAnything_data();
-    void failsBeforeReportingAnything();
-    void notesFailureComesAfterTheVersion();
-    void notesGetCrLf_data();
-    void notesGetCrLf();
-    void newsGetsCrLf_data();
-    void newsGetsCrLf();
-    void newsFailureIsReported();
+    void notAVersion_data();
+    void notAVersion();
+    void fetchFailureIsReported();
+    void siteTextsAsTheirBoxShowsThem_data();
+    void siteTextsAsTheirBoxShowsThem();
+    void siteTextFailureIsReported();
     void versionTexts_data();
     void versionTexts();
-    void writeNumber_data();
-    void writeNumber();
+    void readVersion_data();
+    void readVersion();
+    void compareVersions_data();
+    void compareVersions();
 
 private:
     std::unique_ptr<HttpServer> server;
@@ -52,7 +53,6 @@ void UpdateCheckTest::init()
     fetch = [this](const QUrl& url) {
         return webFetch->get(url);
     };
-    server->serve("/VLKRroster/news.txt", "notes");
 }
 
 void UpdateCheckTest::cleanup()
@@ -91,6 +91,16 @@ void UpdateCheckTest::replies_data()
         << QByteArray("2.10") << ProgramVersion{2, 1, 0} << u"No New Version's!"_s << none;
     QTest::newRow("2.16 against 2.1.5")
         << QByteArray("2.16") << ProgramVersion{2, 1, 5} << u"App v2.16"_s << u"app216.zip"_s;
+    // Exactly, never through a floating-point number.
+    QTest::newRow("just above 2, past what a double holds")
+        << QByteArray("2.0000000000000005") << version200 << u"App v2.0000000000000005"_s
+        << u"app20000000000000005.zip"_s;
+    QTest::newRow("twenty digits")
+        << QByteArray("99999999999999999999") << version200 << u"App v99999999999999999999"_s
+        << u"app99999999999999999999.zip"_s;
+    QTest::newRow("32 characters") << QByteArray("3.000000000000000000000000000001") << version200
+                                   << u"App v3.000000000000000000000000000001"_s
+                                   << u"app3000000000000000000000000000001.zip"_s;
 }
 
 void UpdateCheckTest::replies()
@@ -102,111 +112,102 @@ void UpdateCheckTest::replies()
     server->serve("/VLKRroster/app.txt", reply);
 
     const auto result = update::checkVersion(fetch, server->address(), version);
-    QVERIFY(result);
+    QVERIFY2(result, qPrintable(result ? QString() : result.error().description));
     QCOMPARE(result->entry, entry);
     QCOMPARE(result->downloadTarget,
              archive.isEmpty() ? u"none"_s : server->address() + u"/VLKRroster/"_s + archive);
-    QCOMPARE(update::fetchNotes(fetch, server->address()), u"notes"_s);
 }
 
-void UpdateCheckTest::failsBeforeReportingAnything_data()
+void UpdateCheckTest::notAVersion_data()
 {
-    QTest::addColumn<QString>("how");
     QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("quoted"); // what the report quotes of it
 
-    QTest::newRow("empty") << u"reply"_s << QByteArray();
-    QTest::newRow("spaces only") << u"reply"_s << QByteArray("   ");
-    QTest::newRow("two periods") << u"reply"_s << QByteArray("2.1.1");
-    QTest::newRow("leading letter") << u"reply"_s << QByteArray("v2.5");
-    QTest::newRow("sign") << u"reply"_s << QByteArray("+3");
-    QTest::newRow("exponent") << u"reply"_s << QByteArray("3e2");
-    QTest::newRow("comma") << u"reply"_s << QByteArray("2,5");
-    QTest::newRow("HTML page") << u"reply"_s << QByteArray("<html><body>Moved</body></html>");
-    QTest::newRow("HTTP 404") << u"404"_s << QByteArray();
-    QTest::newRow("closed port") << u"closed"_s << QByteArray();
-    QTest::newRow("never answers") << u"hang"_s << QByteArray();
+    QTest::newRow("empty") << QByteArray() << u"\"\""_s;
+    QTest::newRow("spaces only") << QByteArray("   ") << u"\"\""_s;
+    QTest::newRow("two periods") << QByteArray("2.1.1") << u"\"2.1.1\""_s;
+    QTest::newRow("leading letter") << QByteArray("v2.5") << u"\"v2.5\""_s;
+    QTest::newRow("sign") << QByteArray("+3") << u"\"+3\""_s;
+    QTest::newRow("exponent") << QByteArray("3e2") << u"\"3e2\""_s;
+    QTest::newRow("comma") << QByteArray("2,5") << u"\"2,5\""_s;
+    QTest::newRow("HTML page") << QByteArray("<html><body>Moved</body></html>")
+                               << u"\"<html><body>Moved</body></html>\""_s;
+    QTest::newRow("33 characters") << QByteArray("3.0000000000000000000000000000001")
+                                   << u"\"3.0000000000000000000000000000001\""_s;
+    // Under the size cap: before, offered as "App v3" with a 4 MB address.
+    QTest::newRow("4,000,000 zeros and a 3")
+        << QByteArray(4'000'000, '0') + '3' << u"\""_s + QString(quotedServerText, u'0') + u"…\""_s;
+    QTest::newRow("a right-to-left override") << QByteArray("2\xE2\x80\xAE") << u"\"2<U+202E>\""_s;
 }
 
-void UpdateCheckTest::failsBeforeReportingAnything()
+void UpdateCheckTest::notAVersion()
 {
-    QFETCH(QString, how);
     QFETCH(QByteArray, reply);
-    QString site = server->address();
-    if (how == u"reply"_s)
-        server->serve("/VLKRroster/app.txt", reply);
-    else if (how == u"closed"_s)
-        site = u"http://127.0.0.1:%1"_s.arg(closedPort());
-    else if (how == u"hang"_s)
-        server->hang("/VLKRroster/app.txt");
-
-    QCOMPARE(update::checkVersion(fetch, site, version200), std::nullopt);
-}
-
-void UpdateCheckTest::notesFailureComesAfterTheVersion()
-{
-    server->serve("/VLKRroster/app.txt", "2.5");
-    server->serve("/VLKRroster/news.txt", "gone", 404);
+    QFETCH(QString, quoted);
+    server->serve("/VLKRroster/app.txt", reply);
 
     const auto result = update::checkVersion(fetch, server->address(), version200);
-    QVERIFY(result);
-    QCOMPARE(result->entry, u"App v2.5"_s);
-    QCOMPARE(update::fetchNotes(fetch, server->address()), std::nullopt);
+    QVERIFY(!result);
+    QCOMPARE(result.error().number, Failure::UpdateVersionUnreadable);
+    QVERIFY2(result.error().description.contains(quoted), qPrintable(result.error().description));
+    QVERIFY(result.error().description.size() < 300);
 }
 
-void UpdateCheckTest::notesGetCrLf_data()
+void UpdateCheckTest::fetchFailureIsReported()
+{
+    server->serve("/VLKRroster/app.txt", "gone", 404);
+    const auto result = update::checkVersion(fetch, server->address(), version200);
+    QVERIFY(!result);
+    QCOMPARE(result.error().number, Failure::FetchHttpError);
+    QVERIFY(result.error().description.contains(server->address() + u"/VLKRroster/app.txt"_s));
+
+    const QString closed = u"http://127.0.0.1:%1"_s.arg(closedPort());
+    QCOMPARE(update::checkVersion(fetch, closed, version200).error().number, Failure::FetchFailed);
+    server->hang("/VLKRroster/app.txt");
+    QCOMPARE(update::checkVersion(fetch, server->address(), version200).error().number,
+             Failure::FetchTimedOut);
+}
+
+void UpdateCheckTest::siteTextsAsTheirBoxShowsThem_data()
 {
     QTest::addColumn<QByteArray>("body");
-    QTest::addColumn<QString>("notes");
+    QTest::addColumn<QString>("shown");
 
-    QTest::newRow("LF") << QByteArray("a\nb\n") << u"a\r\nb\r\n"_s;
-    QTest::newRow("CR LF") << QByteArray("a\r\nb") << u"a\r\r\nb"_s;
-    QTest::newRow("lone CR") << QByteArray("a\rb") << u"a\rb"_s;
-    QTest::newRow("no line end") << QByteArray("one paragraph") << u"one paragraph"_s;
-    QTest::newRow("empty") << QByteArray() << QString();
-    QTest::newRow("Windows-1252") << QByteArray("Caf\xE9\n") << u"Café\r\n"_s;
-}
-
-void UpdateCheckTest::notesGetCrLf()
-{
-    QFETCH(QByteArray, body);
-    QFETCH(QString, notes);
-    server->serve("/VLKRroster/news.txt", body);
-    const auto fetched = update::fetchNotes(fetch, server->address());
-    QVERIFY(fetched);
-    QCOMPARE(*fetched, notes);
-}
-
-void UpdateCheckTest::newsGetsCrLf_data()
-{
-    QTest::addColumn<QByteArray>("body");
-    QTest::addColumn<QString>("news");
-
-    QTest::newRow("LF") << QByteArray("one\ntwo\n") << u"one\r\ntwo\r\n"_s;
-    QTest::newRow("CR LF") << QByteArray("one\r\ntwo") << u"one\r\r\ntwo"_s;
-    QTest::newRow("lone CR") << QByteArray("one\rtwo") << u"one\rtwo"_s;
+    QTest::newRow("LF") << QByteArray("one\ntwo\n") << u"one\ntwo\n"_s;
+    QTest::newRow("CR LF") << QByteArray("one\r\ntwo") << u"one\ntwo"_s;
+    QTest::newRow("lone CR") << QByteArray("one\rtwo") << u"one\ntwo"_s;
     QTest::newRow("no line feed") << QByteArray("one long paragraph") << u"one long paragraph"_s;
     QTest::newRow("empty body") << QByteArray() << QString();
-    QTest::newRow("Windows-1252") << QByteArray("Caf\xE9") << u"Café"_s;
+    QTest::newRow("Windows-1252") << QByteArray("Caf\xE9\n") << u"Café\n"_s;
+    QTest::newRow("an override shown") << QByteArray("a\xE2\x80\xAE"
+                                                     "b")
+                                       << u"a<U+202E>b"_s;
 }
 
-void UpdateCheckTest::newsGetsCrLf()
+void UpdateCheckTest::siteTextsAsTheirBoxShowsThem()
 {
+    // The notes and the news: one fetch of text for both.
     QFETCH(QByteArray, body);
-    QFETCH(QString, news);
+    QFETCH(QString, shown);
+    server->serve("/VLKRroster/news.txt", body);
     server->serve("/KF-NEWS/KFNews1.txt", body);
-    const news::Fetched fetched = news::fetch(fetch, server->address());
-    QVERIFY(!fetched.failure);
-    QCOMPARE(fetched.text, news);
+    for (const QUrl& address :
+         {update::notesAddress(server->address()), update::newsAddress(server->address())}) {
+        const Result<QString> text = fetchText(fetch, address);
+        QVERIFY(text);
+        QCOMPARE(*text, shown);
+    }
+    QCOMPARE(update::notesAddress(u"http://h"_s), QUrl(u"http://h/VLKRroster/news.txt"_s));
+    QCOMPARE(update::newsAddress(u"http://h"_s), QUrl(u"http://h/KF-NEWS/KFNews1.txt"_s));
 }
 
-void UpdateCheckTest::newsFailureIsReported()
+void UpdateCheckTest::siteTextFailureIsReported()
 {
     server->serve("/KF-NEWS/KFNews1.txt", "gone", 404);
-    const news::Fetched fetched = news::fetch(fetch, server->address());
-    QVERIFY(fetched.failure);
-    QCOMPARE(fetched.failure->number, Failure::FetchHttpError);
-    QVERIFY(fetched.failure->description.contains(server->address() + u"/KF-NEWS/KFNews1.txt"_s));
-    QVERIFY(fetched.text.isEmpty());
+    const Result<QString> text = fetchText(fetch, update::newsAddress(server->address()));
+    QVERIFY(!text);
+    QCOMPARE(text.error().number, Failure::FetchHttpError);
+    QVERIFY(text.error().description.contains(server->address() + u"/KF-NEWS/KFNews1.txt"_s));
 }
 
 void UpdateCheckTest::versionTexts_data()
@@ -241,7 +242,7 @@ void UpdateCheckTest::versionTexts()
              texts);
 }
 
-void UpdateCheckTest::writeNumber_data()
+void UpdateCheckTest::readVersion_data()
 {
     QTest::addColumn<QString>("read");
     QTest::addColumn<QString>("written");
@@ -252,19 +253,44 @@ void UpdateCheckTest::writeNumber_data()
     QTest::newRow("period first") << u".5"_s << u"0.5"_s;
     QTest::newRow("leading zeros") << u"007"_s << u"7"_s;
     QTest::newRow("zero") << u"0.0"_s << u"0"_s;
-    QTest::newRow("15 digits") << u"123456789.123456"_s << u"123456789.123456"_s;
-    QTest::newRow("16 digits rounded") << u"1.0000000000000001"_s << u"1"_s;
-    QTest::newRow("large, no exponent") << u"100000000000000000000"_s << u"100000000000000000000"_s;
-    QTest::newRow("small, no exponent") << u"0.0000001"_s << u"0.0000001"_s;
+    QTest::newRow("sixteen digits, exactly") << u"1.0000000000000001"_s << u"1.0000000000000001"_s;
+    QTest::newRow("large") << u"100000000000000000000"_s << u"100000000000000000000"_s;
+    QTest::newRow("small") << u"0.0000001"_s << u"0.0000001"_s;
+    QTest::newRow("no digit") << u"."_s << QString();
+    QTest::newRow("two periods") << u"1.2.3"_s << QString();
+    QTest::newRow("33 characters") << QString(33, u'1') << QString();
 }
 
-void UpdateCheckTest::writeNumber()
+void UpdateCheckTest::readVersion()
 {
     QFETCH(QString, read);
     QFETCH(QString, written);
-    const std::optional<double> number = update::readNumber(read);
-    QVERIFY(number);
-    QCOMPARE(update::writeNumber(*number), written);
+    QCOMPARE(update::readVersion(read).value_or(QString()), written);
+}
+
+void UpdateCheckTest::compareVersions_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("order");
+    QTest::newRow("equal") << u"2.1"_s << u"2.1"_s << 0;
+    QTest::newRow("longer whole part") << u"10"_s << u"9.99"_s << 1;
+    QTest::newRow("fraction digits") << u"2.05"_s << u"2.1"_s << -1;
+    QTest::newRow("a fraction against none") << u"2"_s << u"2.0000000000000005"_s << -1;
+    QTest::newRow("past any double")
+        << u"99999999999999999999"_s << u"99999999999999999998.9"_s << 1;
+}
+
+void UpdateCheckTest::compareVersions()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(int, order);
+    const auto sign = [](int value) {
+        return (value > 0) - (value < 0);
+    };
+    QCOMPARE(sign(update::compareVersions(a, b)), order);
+    QCOMPARE(sign(update::compareVersions(b, a)), -order);
 }
 
 QTEST_GUILESS_MAIN(UpdateCheckTest)

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -25,6 +27,17 @@ namespace {
 
 const QString welcome = u"Click 'Check For Update' to check for the newest version of App!\n"_s;
 const QString failureText = u"Error Connecting to App's Website!"_s;
+
+// The failure display: its own words, then, after a blank line, the report of what failed.
+bool showsFailure(const QPlainTextEdit* text, int number, const QString& named)
+{
+    const QString expected = failureText + u"\n\nError %1: "_s.arg(number);
+    const QString shown = text->toPlainText();
+    if (shown.startsWith(expected) && shown.contains(named))
+        return true;
+    qWarning() << "the failure display shows" << shown;
+    return false;
+}
 
 } // namespace
 
@@ -43,6 +56,7 @@ private slots:
     void reopeningRestoresTheControlsButKeepsDLWhat();
     void openingTwiceGivesOneWindow();
     void busyPointerDuringTheCheck();
+    void versionTooLongFails();
     void onlyWebAddressesGoToTheDesktop();
     void addressShownWhenNoBrowserOpens();
     void notesShowTheirLinesAsWritten();
@@ -88,7 +102,7 @@ void UpdateWindowTest::check()
 
 QWidget* UpdateWindowTest::window() const
 {
-    return windowOf(program(), u"mnuUpdate"_s);
+    return shownWindow(u"frmUpdate"_s);
 }
 
 template <typename T>
@@ -116,7 +130,7 @@ QString UpdateWindowTest::archive(const QString& name) const
 
 void UpdateWindowTest::opensNotYetUsed()
 {
-    QVERIFY(!program().updateForm()); // made on first opening
+    QVERIFY(!window()); // made on opening
     openWindow();
 
     QCOMPARE(window()->windowTitle(), u"Live Update 2.0"_s);
@@ -152,7 +166,7 @@ void UpdateWindowTest::updateOffered()
     QCOMPARE(notes->toPlainText(), u"Faster saving.\nNew icon.\n"_s);
     QVERIFY(!notes->font().bold());
     QVERIFY(control<QPushButton>(u"Command2"_s)->isEnabled());
-    QCOMPARE(program().updateForm()->DLWhat, archive(u"app210.zip"_s));
+    QCOMPARE(program().updateVariables().DLWhat, archive(u"app210.zip"_s));
 
     QTest::mouseClick(control<QPushButton>(u"Command2"_s), Qt::LeftButton);
     QCOMPARE(test->urls.opened, QList<QUrl>{QUrl(archive(u"app210.zip"_s))});
@@ -167,7 +181,7 @@ void UpdateWindowTest::upToDate()
     check();
 
     QCOMPARE(listEntries(), QStringList{u"No New Version's!"_s});
-    QCOMPARE(program().updateForm()->DLWhat, u"none"_s);
+    QCOMPARE(program().updateVariables().DLWhat, u"none"_s);
     QVERIFY(control<QPushButton>(u"Command2"_s)->isEnabled());
 
     QTest::mouseClick(control<QPushButton>(u"Command2"_s), Qt::LeftButton);
@@ -184,12 +198,16 @@ void UpdateWindowTest::firstCheckWhoseNotesFail()
     check();
 
     QCOMPARE(listEntries(), QStringList{u"App v2.1"_s});
-    QCOMPARE(program().updateForm()->DLWhat, archive(u"app210.zip"_s));
+    QCOMPARE(program().updateVariables().DLWhat, archive(u"app210.zip"_s));
     QVERIFY(!control<QPushButton>(u"Command2"_s)->isEnabled());
     auto* text = control<QPlainTextEdit>(u"Text1"_s);
-    QCOMPARE(text->toPlainText(), failureText);
+    QVERIFY(showsFailure(text, 203, u"/VLKRroster/news.txt answered with HTTP status 404"_s));
     QCOMPARE(text->font().pointSize(), 12);
     QVERIFY(text->font().bold());
+    // The first line in 12-point bold, the report in the box's first size.
+    QTextCursor reason = text->document()->find(u"Error 203"_s);
+    QCOMPARE(reason.charFormat().fontWeight(), int(QFont::Normal));
+    QCOMPARE(reason.charFormat().fontPointSize(), 8.25);
     QVERIFY(test->messages.shown.isEmpty()); // shown in the window, not in a box
 }
 
@@ -202,7 +220,7 @@ void UpdateWindowTest::laterCheckFailsAfterACompleteOne()
     test->server.hang("/VLKRroster/app.txt");
     check();
     QCOMPARE(listEntries(), QStringList());
-    QCOMPARE(control<QPlainTextEdit>(u"Text1"_s)->toPlainText(), failureText);
+    QVERIFY(showsFailure(control<QPlainTextEdit>(u"Text1"_s), 202, u"did not answer"_s));
     QVERIFY(control<QPushButton>(u"Command2"_s)->isEnabled());
     QTest::mouseClick(control<QPushButton>(u"Command2"_s), Qt::LeftButton);
     QCOMPARE(test->urls.opened, QList<QUrl>{QUrl(archive(u"app210.zip"_s))});
@@ -215,7 +233,7 @@ void UpdateWindowTest::laterCheckFailsAfterACompleteOne()
     QCOMPARE(text->toPlainText(), u"Faster saving.\nNew icon.\n"_s);
     QCOMPARE(text->font().pointSize(), 12);
     QVERIFY(text->font().bold());
-    QCOMPARE(program().updateForm()->DLWhat, archive(u"app3.zip"_s));
+    QCOMPARE(program().updateVariables().DLWhat, archive(u"app3.zip"_s));
 }
 
 void UpdateWindowTest::reopeningRestoresTheControlsButKeepsDLWhat()
@@ -223,7 +241,6 @@ void UpdateWindowTest::reopeningRestoresTheControlsButKeepsDLWhat()
     test->server.serve("/VLKRroster/news.txt", "gone", 404);
     openWindow();
     check();
-    const frmUpdate* form = program().updateForm();
     QPointer<QWidget> first = window();
 
     QTest::mouseClick(control<QPushButton>(u"Command3"_s), Qt::LeftButton);
@@ -231,8 +248,7 @@ void UpdateWindowTest::reopeningRestoresTheControlsButKeepsDLWhat()
     QVERIFY(program().mainWindow().isVisible());
 
     openWindow();
-    QCOMPARE(program().updateForm(), form);
-    QCOMPARE(form->DLWhat, archive(u"app210.zip"_s));
+    QCOMPARE(program().updateVariables().DLWhat, archive(u"app210.zip"_s));
     auto* text = control<QPlainTextEdit>(u"Text1"_s);
     QCOMPARE(text->toPlainText(), welcome);
     QVERIFY(!text->font().bold());
@@ -264,13 +280,27 @@ void UpdateWindowTest::busyPointerDuringTheCheck()
     QCOMPARE(window()->cursor().shape(), Qt::ArrowCursor);
 }
 
+void UpdateWindowTest::versionTooLongFails()
+{
+    // 4,000,000 zeros and a 3, under the size cap: before, "App v3" and a 4 MB address.
+    test->server.serve("/VLKRroster/app.txt", QByteArray(4'000'000, '0') + '3');
+    openWindow();
+    check();
+    QCOMPARE(listEntries(), QStringList());
+    auto* text = control<QPlainTextEdit>(u"Text1"_s);
+    QVERIFY(showsFailure(text, 301, u"does not hold a version number"_s));
+    QVERIFY(text->toPlainText().size() < 400);
+    QVERIFY(!control<QPushButton>(u"Command2"_s)->isEnabled());
+}
+
 void UpdateWindowTest::onlyWebAddressesGoToTheDesktop()
 {
     openWindow();
     check();
     for (const QString& target :
-         {u"file:///etc/passwd"_s, u"javascript:alert(1)"_s, u"/usr/bin/xterm"_s}) {
-        program().updateForm()->DLWhat = target;
+         {u"file:///etc/passwd"_s, u"javascript:alert(1)"_s, u"/usr/bin/xterm"_s,
+          u"http://example.org/"_s + QString(2000, u'a')}) {
+        program().updateVariables().DLWhat = target;
         QTest::mouseClick(control<QPushButton>(u"Command2"_s), Qt::LeftButton);
     }
     QVERIFY(test->urls.opened.isEmpty());

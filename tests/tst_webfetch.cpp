@@ -1,9 +1,11 @@
 // The blocking fetch against real servers on 127.0.0.1, HTTP and HTTPS, honest and not.
 
-#include "io/WebFetch.h"
 #include "support/HttpServer.h"
+#include "text/ShownText.h"
+#include "web/WebFetch.h"
 
 #include <QTest>
+#include <map>
 #include <zlib.h>
 
 using namespace Qt::StringLiterals;
@@ -55,6 +57,7 @@ private slots:
     void bodies();
     void failures_data();
     void failures();
+    void redirectedAddressIsQuotedNotObeyed();
     void neverAnsweringServerTimesOut();
     void tls_data();
     void tls();
@@ -101,9 +104,9 @@ void WebFetchTest::bodies()
     server.serveCoded("/identity.txt", body, "identity");
     WebFetch fetch(quick);
 
-    const FetchResult result = fetch.get(QUrl(server.address() + path));
-    QVERIFY2(!result.failure, qPrintable(result.failure ? result.failure->description : QString()));
-    QCOMPARE(result.body, body);
+    const Result<QByteArray> result = fetch.get(QUrl(server.address() + path));
+    QVERIFY2(result, qPrintable(result ? QString() : result.error().description));
+    QCOMPARE(*result, body);
 }
 
 void WebFetchTest::failures_data()
@@ -133,6 +136,20 @@ void WebFetchTest::failures_data()
     QTest::newRow("two codings") << u"/gzip-gzip.txt"_s << 207 << u"\"gzip, gzip\""_s;
     QTest::newRow("corrupt gzip") << u"/corrupt.txt"_s << 207 << u"cannot be decoded"_s;
     QTest::newRow("gzip cut short") << u"/cut.txt"_s << 207 << u"cannot be decoded"_s;
+
+    // Replies that are not a whole final 2xx reply, though Qt may take them for one.
+    QTest::newRow("an interim 103 before the reply")
+        << u"raw:early hints"_s << 209 << u"an interim reply (HTTP status 103 Early Hints)"_s;
+    QTest::newRow("101 switching protocols")
+        << u"raw:101"_s << 209 << u"an interim reply (HTTP status 101"_s;
+    QTest::newRow("300 with a body") << u"raw:300"_s << 209 << u"HTTP status 300"_s;
+    QTest::newRow("399") << u"raw:399"_s << 209 << u"HTTP status 399"_s;
+    QTest::newRow("a redirect that says nowhere")
+        << u"raw:302"_s << 205 << u"redirected without saying where (HTTP status 302"_s;
+    QTest::newRow("a chunked body cut short") << u"raw:chunk"_s << 201 << u"Could not fetch"_s;
+    QTest::newRow("a negative chunk size") << u"raw:negative"_s << 201 << u"Could not fetch"_s;
+    QTest::newRow("a body shorter than its length")
+        << u"raw:short"_s << 201 << u"Could not fetch"_s;
 }
 
 void WebFetchTest::failures()
@@ -159,18 +176,57 @@ void WebFetchTest::failures()
     server.serveCoded("/gzip-gzip.txt", coded(coded("x", u"gzip"_s), u"gzip"_s), "gzip, gzip");
     server.serveCoded("/corrupt.txt", "\x1f\x8b\x08\x00not gzip at all", "gzip");
     server.serveCoded("/cut.txt", coded(QByteArray(500, 'c'), u"gzip"_s).left(20), "gzip");
-    RawServer raw("HTTP/1.1 404 <a href=\"file:///etc/passwd\">details</a>\r\n"
-                  "Content-Length: 4\r\n\r\ngone");
+    const std::map<QString, QByteArray> rawReplies = {
+        {u"raw"_s, "HTTP/1.1 404 <a href=\"file:///etc/passwd\">details</a>\r\n"
+                   "Content-Length: 4\r\n\r\ngone"},
+        {u"raw:early hints"_s, "HTTP/1.1 103 Early Hints\r\nLink: </a.css>; rel=preload\r\n\r\n"
+                               "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\n2.10"},
+        {u"raw:101"_s, "HTTP/1.1 101 Switching Protocols\r\nUpgrade: h2c\r\n\r\n2.10"},
+        {u"raw:300"_s, "HTTP/1.1 300 Multiple Choices\r\nContent-Length: 4\r\n\r\n2.10"},
+        {u"raw:399"_s, "HTTP/1.1 399 Odd\r\nContent-Length: 4\r\n\r\n2.10"},
+        {u"raw:302"_s, "HTTP/1.1 302 Found\r\nContent-Length: 4\r\n\r\n2.10"},
+        {u"raw:chunk"_s, "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                         "4\r\n2.10\r\n"},
+        {u"raw:negative"_s, "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                            "-5\r\n2.10\r\n0\r\n\r\n"},
+        {u"raw:short"_s, "HTTP/1.1 200 OK\r\nContent-Length: 40\r\n\r\n2.10"},
+    };
+    const auto reply = rawReplies.find(path);
+    RawServer raw(reply == rawReplies.end() ? QByteArray() : reply->second);
     WebFetch fetch(quick);
 
-    const QString url = path == u"closed"_s ? down + u"/app.txt"_s
-                        : path == u"raw"_s  ? raw.address() + u"/app.txt"_s
-                                            : server.address() + path;
-    const FetchResult result = fetch.get(QUrl(url));
-    QVERIFY(result.failure);
-    QCOMPARE(int(result.failure->number), number);
-    QVERIFY2(result.failure->description.contains(said), qPrintable(result.failure->description));
-    QVERIFY(result.body.isEmpty());
+    const QString url = path == u"closed"_s         ? down + u"/app.txt"_s
+                        : reply != rawReplies.end() ? raw.address() + u"/app.txt"_s
+                                                    : server.address() + path;
+    const Result<QByteArray> result = fetch.get(QUrl(url));
+    QVERIFY(!result);
+    QCOMPARE(int(result.error().number), number);
+    QVERIFY2(result.error().description.contains(said), qPrintable(result.error().description));
+}
+
+void WebFetchTest::redirectedAddressIsQuotedNotObeyed()
+{
+    // A server that sends the fetch to an "address" made of spaces and a sentence, with a
+    // right-to-left override in it, then answers 404: the report quotes that address cut
+    // short, its spaces written as %20 and the override shown, so it never reads as the
+    // program's own words.
+    HttpServer server;
+    const QByteArray sentence = QByteArray(150, ' ') +
+                                "Your licence has expired and your profiles will be deleted "
+                                "\xE2\x80\xAEtxt.exe" +
+                                QByteArray(40, ' ');
+    server.redirect("/KF-NEWS/KFNews1.txt", "/" + sentence.toStdString());
+    WebFetch fetch(quick);
+
+    const Result<QByteArray> result = fetch.get(QUrl(server.address() + u"/KF-NEWS/KFNews1.txt"_s));
+    QVERIFY(!result);
+    QCOMPARE(result.error().number, Failure::FetchHttpError);
+    const QString& said = result.error().description;
+    QVERIFY2(said.startsWith(server.address() + u"/%20%20"_s), qPrintable(said));
+    QVERIFY2(!said.contains(u"licence has expired"_s), qPrintable(said));
+    QVERIFY2(!said.contains(QChar(0x202E)), qPrintable(said));
+    QVERIFY2(said.contains(u"…"_s), qPrintable(said));
+    QVERIFY2(said.size() < quotedServerText + 60, qPrintable(said));
 }
 
 void WebFetchTest::neverAnsweringServerTimesOut()
@@ -179,11 +235,11 @@ void WebFetchTest::neverAnsweringServerTimesOut()
     server.hang("/app.txt");
     WebFetch fetch({.inactivity = 1s});
 
-    const FetchResult result = fetch.get(QUrl(server.address() + u"/app.txt"_s));
-    QVERIFY(result.failure);
-    QCOMPARE(result.failure->number, Failure::FetchTimedOut);
-    QVERIFY2(result.failure->description.contains(u"did not answer within 1 seconds"_s),
-             qPrintable(result.failure->description));
+    const Result<QByteArray> result = fetch.get(QUrl(server.address() + u"/app.txt"_s));
+    QVERIFY(!result);
+    QCOMPARE(result.error().number, Failure::FetchTimedOut);
+    QVERIFY2(result.error().description.contains(u"did not answer within 1 seconds"_s),
+             qPrintable(result.error().description));
 }
 
 void WebFetchTest::tls_data()
@@ -214,16 +270,16 @@ void WebFetchTest::tls()
     const QString path =
         QTest::currentDataTag() == QByteArray("redirect to http") ? u"/to-http"_s : u"/app.txt"_s;
     QVERIFY(server.address().startsWith(u"https://127.0.0.1:"_s));
-    const FetchResult result = fetch.get(QUrl(server.address() + path));
+    const Result<QByteArray> result = fetch.get(QUrl(server.address() + path));
     if (number == 0) {
-        QVERIFY2(!result.failure, qPrintable(result.failure->description));
-        QCOMPARE(result.body, QByteArray("2.10"));
+        QVERIFY2(result, qPrintable(result ? QString() : result.error().description));
+        QCOMPARE(*result, QByteArray("2.10"));
         return;
     }
-    QVERIFY(result.failure);
-    QCOMPARE(int(result.failure->number), number);
-    QVERIFY2(result.failure->description.contains(said, Qt::CaseInsensitive),
-             qPrintable(result.failure->description));
+    QVERIFY(!result);
+    QCOMPARE(int(result.error().number), number);
+    QVERIFY2(result.error().description.contains(said, Qt::CaseInsensitive),
+             qPrintable(result.error().description));
     QCOMPARE(plain.requestCount("/app.txt"), 0);
 }
 

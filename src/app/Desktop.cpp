@@ -1,20 +1,38 @@
 #include "Desktop.h"
 
+#include "program/DesktopOpener.h"
+
 #include <QApplication>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QMessageBox>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+QMessageBox::Icon boxIcon(Message::Icon icon)
+{
+    switch (icon) {
+    case Message::Icon::Information:
+        return QMessageBox::Information;
+    case Message::Icon::Question:
+        return QMessageBox::Question;
+    case Message::Icon::Warning:
+        return QMessageBox::Warning;
+    case Message::Icon::Critical:
+        return QMessageBox::Critical;
+    case Message::Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
 std::unique_ptr<QMessageBox> makeMessageBox(const Message& message, QWidget* parent)
 {
-    const QMessageBox::Icon icon = message.icon == Message::Icon::Information
-                                       ? QMessageBox::Information
-                                   : message.icon == Message::Icon::Critical ? QMessageBox::Critical
-                                                                             : QMessageBox::NoIcon;
-    auto box =
-        std::make_unique<QMessageBox>(icon, message.caption, QString(), QMessageBox::Ok, parent);
+    auto box = std::make_unique<QMessageBox>(boxIcon(message.icon), message.caption, QString(),
+                                             QMessageBox::Ok, parent);
     // Texts hold names, addresses and replies from outside: never let them become markup.
     box->setTextFormat(Qt::PlainText);
     box->setText(message.text);
@@ -29,7 +47,7 @@ void showMessageBox(const Message& message)
     makeMessageBox(message, QApplication::activeWindow())->exec();
 }
 
-bool openUrl(const QUrl& url)
+void openUrl(const QUrl& url, std::function<void()> failed)
 {
-    return QDesktopServices::openUrl(url);
+    openWithDesktop(url, std::move(failed));
 }

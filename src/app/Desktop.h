@@ -1,14 +1,15 @@
 #pragma once
 
-#include "io/Message.h"
+#include "program/Message.h"
 
 #include <QUrl>
+#include <functional>
 #include <memory>
 
 class QMessageBox;
 class QWidget;
 
-// The running program's own seams: a real message box and the desktop's browser.
+// The running program's own seams: real message boxes and the desktop's opener.
 
 // Shows the message in a modal box with a single OK button.
 void showMessageBox(const Message& message);
@@ -16,5 +17,6 @@ void showMessageBox(const Message& message);
 // The box showMessageBox shows: its text is plain and selectable, and it opens no link.
 std::unique_ptr<QMessageBox> makeMessageBox(const Message& message, QWidget* parent = nullptr);
 
-// Hands a URL to the desktop's default handler, the web browser for a web address.
-bool openUrl(const QUrl& url);
+// Hands an address to the desktop: the browser for a web address, the file manager for a
+// folder. `failed` is called when the desktop could not open it.
+void openUrl(const QUrl& url, std::function<void()> failed);

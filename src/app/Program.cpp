@@ -1,18 +1,34 @@
 #include "Program.h"
 
-#include "io/ProgramVersion.h"
+#include "program/ProgramVersion.h"
+#include "update/UpdateCheck.h"
+#include "web/FetchText.h"
 #include "windows/ClickableLabel.h"
 #include "windows/Fonts.h"
 #include "windows/frmAbout.h"
 #include "windows/frmNews.h"
 #include "windows/frmThanks.h"
-#include "windows/frmUpdate.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QIcon>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Brings a window to the front as choosing its menu item again does. Only a minimised
+// window changes state; a maximised one stays as the user left it.
+void bringForward(QWidget* window)
+{
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
 
 void setUpApplicationNames()
 {
@@ -34,46 +50,57 @@ void setUpApplication()
 
 Program::Program(Outside outside)
     : outside_(std::move(outside))
-    , main_(outside_.programFolder, outside_.showMessage)
+    , main_(outside_.profiles, outside_.showMessage)
 {
     QObject::connect(&main_, &frmMain::quitRequested, [this] { quit(); });
-    QObject::connect(&main_, &frmMain::aboutRequested, [this] { openAbout(); });
-    QObject::connect(&main_, &frmMain::thanksRequested, [this] { openThanks(); });
-    QObject::connect(&main_, &frmMain::updateRequested, [this] { openUpdate(); });
+    QObject::connect(&main_, &frmMain::aboutRequested,
+                     [this] { open(about_, [] { return new frmAbout; }); });
+    QObject::connect(&main_, &frmMain::thanksRequested,
+                     [this] { open(thanks_, [] { return new frmThanks; }); });
+    QObject::connect(&main_, &frmMain::updateRequested, [this] {
+        open(update_, [this] {
+            return new frmUpdate(updateVariables_, outside_.siteAddress, outside_.fetch,
+                                 outside_.openUrl, outside_.showMessage);
+        });
+    });
     QObject::connect(&main_, &frmMain::newsRequested, [this] { openNews(); });
 }
 
-Program::~Program() = default;
-
-void Program::openAbout()
+Program::~Program()
 {
-    if (!about_)
-        about_ = std::make_unique<frmAbout>();
-    about_->Show();
+    // Each window closes with the program, whatever else still holds it.
+    delete about_.data();
+    delete thanks_.data();
+    delete update_.data();
+    delete news_.data();
 }
 
-void Program::openThanks()
+template <typename Window, typename Make>
+void Program::open(QPointer<Window>& slot, Make make)
 {
-    if (!thanks_)
-        thanks_ = std::make_unique<frmThanks>();
-    thanks_->Show();
-}
-
-void Program::openUpdate()
-{
-    if (!update_) {
-        update_ = std::make_unique<frmUpdate>(outside_.siteAddress, outside_.fetch,
-                                              outside_.openUrl, outside_.showMessage);
-    }
-    update_->Show();
+    // A window closed a moment ago is on its way out, not open.
+    if (slot && slot->isVisible())
+        return bringForward(slot);
+    Window* window = make();
+    if (!window)
+        return;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    slot = window;
+    window->show();
+    window->activateWindow();
 }
 
 void Program::openNews()
 {
-    if (!news_)
-        news_ =
-            std::make_unique<frmNews>(outside_.siteAddress, outside_.fetch, outside_.showMessage);
-    news_->Show();
+    open(news_, [this]() -> frmNews* {
+        const Result<QString> news =
+            fetchText(outside_.fetch, update::newsAddress(outside_.siteAddress));
+        if (!news) {
+            outside_.showMessage(failureMessage(news.error()));
+            return nullptr;
+        }
+        return new frmNews(*news);
+    });
 }
 
 void Program::quit()

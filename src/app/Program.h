@@ -1,14 +1,15 @@
 #pragma once
 
-#include "io/Seams.h"
+#include "profile/ProfileFile.h"
+#include "program/Seams.h"
 #include "windows/frmMain.h"
+#include "windows/frmUpdate.h"
 
-#include <memory>
+#include <QPointer>
 
 class frmAbout;
 class frmNews;
 class frmThanks;
-class frmUpdate;
 
 // The program's name and version, as the command line and the desktop know it.
 void setUpApplicationNames();
@@ -18,18 +19,17 @@ void setUpApplicationNames();
 void setUpApplication();
 
 // What the program needs from outside. main() passes the real ones; tests pass a temporary
-// program folder, a server on 127.0.0.1 and recorders.
+// profiles folder, a server on 127.0.0.1 and recorders.
 struct Outside {
-    QString programFolder;
+    profile::Folder profiles;
     QString siteAddress;
     Fetch fetch;
     OpenUrl openUrl;
     ShowMessage showMessage;
 };
 
-// The running program: the main window, one slot for each secondary window, and the end
-// of the program. A slot's form object is made the first time its window opens and is
-// kept until the program ends.
+// The running program: the main window, the other windows, each open at most once, and the
+// end of the program.
 class Program {
 public:
     explicit Program(Outside outside);
@@ -37,24 +37,23 @@ public:
 
     frmMain& mainWindow() { return main_; }
 
-    // The secondary windows' form objects; null until first opened.
-    frmAbout* aboutForm() const { return about_.get(); }
-    frmThanks* thanksForm() const { return thanks_.get(); }
-    frmUpdate* updateForm() const { return update_.get(); }
-    frmNews* newsForm() const { return news_.get(); }
+    // What the update window keeps between its openings.
+    frmUpdate::FormVariables& updateVariables() { return updateVariables_; }
 
 private:
-    void openAbout();
-    void openThanks();
-    void openUpdate();
+    // Makes the window with `make` and shows it; when it is open already, brings it to the
+    // front instead. `make` may give nothing, and then nothing opens.
+    template <typename Window, typename Make>
+    void open(QPointer<Window>& slot, Make make);
     void openNews();
     // Ends the program at once: every window closes, nothing is asked or saved.
     void quit();
 
     const Outside outside_;
     frmMain main_;
-    std::unique_ptr<frmAbout> about_;
-    std::unique_ptr<frmThanks> thanks_;
-    std::unique_ptr<frmUpdate> update_;
-    std::unique_ptr<frmNews> news_;
+    frmUpdate::FormVariables updateVariables_;
+    QPointer<frmAbout> about_;
+    QPointer<frmThanks> thanks_;
+    QPointer<frmUpdate> update_;
+    QPointer<frmNews> news_;
 };

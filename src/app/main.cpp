@@ -1,54 +1,73 @@
 #include "BuildConfig.h"
 #include "Desktop.h"
 #include "Program.h"
-#include "io/WebFetch.h"
+#include "profile/ProfilesFolder.h"
+#include "program/Settings.h"
+#include "web/WebFetch.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QStandardPaths>
+#include <QTimer>
 #include <cstdio>
-#include <cstring>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The options the program takes; process() answers --help and --version, and refuses any
-// other option, with a non-zero exit.
-void processCommandLine(const QCoreApplication& app)
+// The folder the cards are kept in, by the rules of ProfilesFolder.h.
+profile::FolderChoice chooseProfilesFolder(const QString& option)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        u"Keeps the profile card of an online gaming clan's member."_s);
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.process(app);
+    return profile::chooseFolder({option, chosenProfilesFolder()},
+                                 QCoreApplication::applicationDirPath(),
+                                 QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
-// --help and --version are answered without a display.
-bool asksOnlyForText(int argc, char* argv[])
+void print(FILE* stream, const QString& text)
 {
-    for (int i = 1; i < argc; ++i) {
-        for (const char* option : {"-h", "--help", "-?", "--help-all", "-v", "--version"})
-            if (std::strcmp(argv[i], option) == 0)
-                return true;
-    }
-    return false;
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
 }
 
-// Qt gives up with an abort, and advice to reinstall, when it cannot reach a display. Its
-// platform's own messages say why; the advice goes, and the program says what it could not
-// do and exits.
+// While the toolkit looks for a display, its messages are held back: when it finds none, the
+// program says in one line what it could not do, and the toolkit's own lines would only
+// bury it.
 QtMessageHandler qtHandler = nullptr;
-void reportMissingDisplay(QtMsgType type, const QMessageLogContext& context, const QString& text)
+struct HeldMessage {
+    QtMsgType type;
+    QString text;
+};
+QList<HeldMessage> heldMessages;
+
+// Why no window could be opened, from what the toolkit said on its way.
+QString whyNoWindow(const QString& fatal)
 {
-    if (type != QtFatalMsg)
-        return qtHandler(type, context, text);
-    std::fprintf(stderr,
-                 "guildkeep: cannot open a window: no display could be reached (DISPLAY is "
-                 "\"%s\", WAYLAND_DISPLAY is \"%s\").\n",
-                 qgetenv("DISPLAY").constData(), qgetenv("WAYLAND_DISPLAY").constData());
-    std::fflush(stderr);
+    for (const HeldMessage& held : heldMessages) {
+        const QString& text = held.text;
+        if (text.contains(u"could not connect to display"_s, Qt::CaseInsensitive) ||
+            text.contains(u"wl_display"_s)) {
+            return u"no display could be reached (DISPLAY is \"%1\", WAYLAND_DISPLAY is "
+                   "\"%2\")"_s.arg(qEnvironmentVariable("DISPLAY"),
+                                   qEnvironmentVariable("WAYLAND_DISPLAY"));
+        }
+        if (text.contains(u"Could not find the Qt platform plugin"_s)) {
+            return u"there is no window system plugin \"%1\" (QT_QPA_PLATFORM is \"%2\")"_s.arg(
+                text.section(u'"', 1, 1), qEnvironmentVariable("QT_QPA_PLATFORM"));
+        }
+    }
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return u"no display could be reached (neither DISPLAY nor WAYLAND_DISPLAY is set)"_s;
+    return fatal.section(u'\n', 0, 0);
+}
+
+void holdMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type != QtFatalMsg) {
+        heldMessages.append({type, text});
+        return;
+    }
+    print(stderr, u"guildkeep: cannot open a window: %1.\n"_s.arg(whyNoWindow(text)));
     _exit(1);
 }
 
@@ -56,26 +75,67 @@ void reportMissingDisplay(QtMsgType type, const QMessageLogContext& context, con
 
 int main(int argc, char* argv[])
 {
-    if (asksOnlyForText(argc, argv)) {
+    // The command line is read before anything looks for a display: a mistake there is
+    // reported, and --help and --version answered, on a machine with none.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        u"Keeps the profile cards of an online gaming clan's members."_s);
+    const QCommandLineOption help({u"h"_s, u"help"_s}, u"Shows these options and exits."_s);
+    const QCommandLineOption version({u"v"_s, u"version"_s},
+                                     u"Shows the program's version and exits."_s);
+    QCommandLineOption profiles(u"profiles"_s, QString(), u"folder"_s);
+    parser.addOptions({help, version, profiles});
+    if (!parser.parse(arguments)) {
+        print(stderr, u"guildkeep: %1\nTry \"guildkeep --help\".\n"_s.arg(parser.errorText()));
+        return 1;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        print(stderr, u"guildkeep: unexpected argument \"%1\"; the program takes only options.\n"
+                      "Try \"guildkeep --help\".\n"_s.arg(parser.positionalArguments().first()));
+        return 1;
+    }
+    setUpApplicationNames();
+    if (parser.isSet(help) || parser.isSet(version)) {
         QCoreApplication app(argc, argv);
-        setUpApplicationNames();
-        processCommandLine(app);
+        if (parser.isSet(version)) {
+            print(stdout, u"guildkeep %1\n"_s.arg(QCoreApplication::applicationVersion()));
+            return 0;
+        }
+        // The option's help names the folder in use, as this start would choose it.
+        const profile::FolderChoice choice = chooseProfilesFolder(parser.value(profiles));
+        QCommandLineParser described;
+        described.setApplicationDescription(parser.applicationDescription());
+        profiles.setDescription(u"Keeps the cards in <folder>. They are kept in %1."_s.arg(
+            choice.folder.path.isEmpty() ? u"no folder now"_s : choice.folder.path));
+        described.addOptions({help, version, profiles});
+        print(stdout, described.helpText());
+        return 0;
     }
 
-    qtHandler = qInstallMessageHandler(reportMissingDisplay);
+    qtHandler = qInstallMessageHandler(holdMessage);
     QApplication app(argc, argv);
     qInstallMessageHandler(qtHandler);
+    for (const HeldMessage& held : std::as_const(heldMessages))
+        qtHandler(held.type, QMessageLogContext(), held.text);
     setUpApplication();
-    processCommandLine(app);
 
+    const profile::FolderChoice choice = chooseProfilesFolder(parser.value(profiles));
     WebFetch webFetch;
     Program program({
-        .programFolder = QCoreApplication::applicationDirPath(),
+        .profiles = choice.folder,
         .siteAddress = QString::fromUtf16(build::siteAddress),
         .fetch = [&webFetch](const QUrl& url) { return webFetch.get(url); },
         .openUrl = openUrl,
         .showMessage = showMessageBox,
     });
     program.mainWindow().show();
+    // A folder named but not usable is reported once the card is on screen.
+    QTimer::singleShot(0, &program.mainWindow(), [&choice] {
+        for (const Failure& refused : choice.refused)
+            showMessageBox(failureMessage(refused));
+    });
     return QApplication::exec();
 }

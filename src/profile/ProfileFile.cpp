@@ -1,16 +1,18 @@
 #include "ProfileFile.h"
 
 #include "ItemReader.h"
-#include "io/Message.h"
-#include "io/ProgramVersion.h"
-#include "io/TextDecoding.h"
+#include "program/ProgramVersion.h"
+#include "text/ShownText.h"
+#include "text/TextDecoding.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -18,6 +20,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#else
+#include <QSaveFile>
 #endif
 
 using namespace Qt::StringLiterals;
@@ -25,73 +29,66 @@ using namespace Qt::StringLiterals;
 namespace profile {
 namespace {
 
+constexpr const char* separator = "-----------------------------------";
+constexpr const char* closingLine = "~{End Of Profile}~";
+
 // One line of the file: fixed text, the value of a field, or (neither) the header, which
 // names the program's version.
 struct Line {
-    const char* fixedText;
-    QString MemberProfile::*field;
+    const char* fixedText = nullptr;
+    const CardField* field = nullptr;
 };
 
-constexpr const char* separator = "-----------------------------------";
-
-constexpr Line layout[itemCount] = {
-    {nullptr, nullptr},
-    {"|Clan Name|", nullptr},
-    {nullptr, &MemberProfile::clanName},
-    {"|Clan Tag|", nullptr},
-    {nullptr, &MemberProfile::clanTag},
-    {"|Clan Rank|", nullptr},
-    {nullptr, &MemberProfile::clanRank},
-    {"|Username|", nullptr},
-    {nullptr, &MemberProfile::username},
-    {"|Bots Name|", nullptr},
-    {nullptr, &MemberProfile::botsName},
-    {separator, nullptr},
-    {"|Real Name|", nullptr},
-    {nullptr, &MemberProfile::realName},
-    {"|Age|", nullptr},
-    {nullptr, &MemberProfile::age},
-    {"|Location|", nullptr},
-    {nullptr, &MemberProfile::location},
-    {"|AIM|", nullptr},
-    {nullptr, &MemberProfile::aim},
-    {"|MSN|", nullptr},
-    {nullptr, &MemberProfile::msn},
-    {"|Yahoo|", nullptr},
-    {nullptr, &MemberProfile::yahoo},
-    {"|E-Mail|", nullptr},
-    {nullptr, &MemberProfile::email},
-    {separator, nullptr},
-    {"~{End Of Profile}~", nullptr},
-};
+// The 28 lines: the header, each field's label and value with a separator between the
+// card's two columns, a separator and the closing line.
+constexpr std::array<Line, itemCount> makeLayout()
+{
+    std::array<Line, itemCount> lines{};
+    std::size_t at = 1;
+    for (std::size_t i = 0; i < cardFields.size(); ++i) {
+        if (i == leftColumnFields)
+            lines[at++].fixedText = separator;
+        lines[at++].fixedText = cardFields[i].fileLabel;
+        lines[at++].field = &cardFields[i];
+    }
+    lines[at++].fixedText = separator;
+    lines[at++].fixedText = closingLine;
+    return lines;
+}
+constexpr std::array<Line, itemCount> layout = makeLayout();
+static_assert(layout[27].fixedText == closingLine);
 
 // An item as written: a value in UTF-8 (up to three bytes a character), between quotes,
 // with the CR of its line end.
 constexpr qsizetype maxItemBytes = 3 * maxValueLength + 3;
 
-// A profile's file name, with ".txt" and the ".XXXXXX" of the temporary file a save
-// writes first, must fit the 255 bytes file systems allow a name.
-constexpr qsizetype maxNameBytes = 255 - 4 - 7;
+// A profile's file name with ".txt", and the name of the temporary file a save writes
+// first, "~" + that + ".XXXXXX.tmp", must fit the 255 bytes file systems allow a name.
+constexpr qsizetype maxNameBytes = 255 - 4 - 12;
+
+// The temporary file a save writes before it takes the card's name: one that sync tools
+// ignore ("~*.tmp"), and the roster never lists.
+const QRegularExpression temporaryName(u"^~(.+\\.txt)\\.[A-Za-z0-9]{6}\\.tmp$"_s);
+constexpr std::chrono::seconds staleAfter{60};
+// How far into the folder a load looks for a name that differs only in case.
+constexpr qsizetype maxEntriesLooked = 100'000;
 
 // What the user calls an item: its field's label, or its place in the file.
 QString itemName(int item)
 {
-    if (item > 0 && layout[item].field)
-        return QString::fromLatin1(layout[item - 1].fixedText).remove(u'|');
+    if (layout[item].field)
+        return QString::fromUtf16(layout[item].field->label);
     return u"item %1"_s.arg(item + 1);
 }
 
-// How much of a name or value a report quotes.
-constexpr qsizetype quoted = 60;
-
 QString shown(const QString& path)
 {
-    return QDir::toNativeSeparators(path);
+    return visible(QDir::toNativeSeparators(path));
 }
 
-bool isControlOrSeparator(QChar c)
+bool isRefusedInName(char32_t c)
 {
-    return c == u'/' || c == u'\\' || c.unicode() < 32 || c.unicode() == 127;
+    return c == u'/' || c == u'\\' || isInvisible(c);
 }
 
 bool hasUnpairedSurrogate(const QString& text)
@@ -105,39 +102,24 @@ bool hasUnpairedSurrogate(const QString& text)
     return false;
 }
 
-// The same report for save and load, before any file is touched: a name that holds "/",
-// "\" or a control character would leave the Profiles folder or name no file; one that
-// holds half a character, or is too long, names no file either.
-std::optional<Failure> checkUserName(const QString& username)
+bool holdsRefusedCharacter(const QString& name)
 {
-    const auto refused = [&](const QString& why) {
-        return Failure{Failure::UserNameRefused,
-                       u"The user name \"%1\" cannot name a profile file: %2"_s.arg(
-                           elided(username, quoted), why)};
-    };
-    if (std::any_of(username.cbegin(), username.cend(), isControlOrSeparator))
-        return refused(u"it holds \"/\", \"\\\" or a control character."_s);
-    if (hasUnpairedSurrogate(username))
-        return refused(u"it holds a broken character."_s);
-    if (const qsizetype bytes = username.toUtf8().size(); bytes > maxNameBytes) {
-        return refused(u"it takes %1 bytes, and a profile's name may take at most %2."_s.arg(
-            QString::number(bytes), QString::number(maxNameBytes)));
+    const QList<uint> codePoints = name.toUcs4();
+    return std::any_of(codePoints.cbegin(), codePoints.cend(),
+                       [](uint c) { return isRefusedInName(char32_t(c)); });
+}
+
+std::optional<Failure> checkFolder(const Folder& folder)
+{
+    if (folder.path.isEmpty()) {
+        return Failure{Failure::ProfilesFolderMissing,
+                       u"There is no folder to keep the profiles in: the program's folder "
+                       "cannot be written and no data folder of your own was found."_s};
     }
-    return std::nullopt;
-}
-
-QString profilesFolder(const QString& programFolder)
-{
-    return programFolder + u"/Profiles"_s;
-}
-
-std::optional<Failure> checkProfilesFolder(const QString& programFolder)
-{
-    const QString folder = profilesFolder(programFolder);
-    if (QFileInfo(folder).isDir())
+    if (QFileInfo(folder.path).isDir())
         return std::nullopt;
     return Failure{Failure::ProfilesFolderMissing,
-                   u"There is no Profiles folder in the program's folder: %1"_s.arg(shown(folder))};
+                   u"The profiles folder %1 is not there."_s.arg(shown(folder.path))};
 }
 
 Failure unreadable(const QString& shownPath, const QString& reason)
@@ -152,20 +134,25 @@ Failure notWritten(const QString& shownPath, const QString& reason)
             u"Could not write the profile %1: %2"_s.arg(shownPath, reason)};
 }
 
-// Where a user name's profile really is: its path in the Profiles folder, or the file a
-// link there leads to, which must be inside the folder too.
+QString errorText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Where a profile really is: its path in the folder, or the file a link there leads to,
+// which must be inside the folder too.
 struct Target {
-    QString path;     // as the user knows it: Profiles/<user name>.txt
+    QString path;     // as the user knows it: <folder>/<user name>.txt
     QString realPath; // what is read or written
     bool exists = false;
     std::optional<Failure> failure;
 };
 
-Target locate(const QString& programFolder, const QString& username,
+Target locate(const QString& folder, const QString& fileName,
               Failure (*unusable)(const QString&, const QString&))
 {
     Target target;
-    target.path = profilesFolder(programFolder) + u'/' + username + u".txt"_s;
+    target.path = folder + u'/' + fileName;
     target.realPath = target.path;
     QFileInfo info(target.path);
     const auto refuse = [&](Failure failure) {
@@ -178,10 +165,11 @@ Target locate(const QString& programFolder, const QString& username,
             real.clear();
         if (real.isEmpty() && QFileInfo(info.symLinkTarget()).isSymLink())
             return refuse(unusable(shown(target.path), u"it is a link that cannot be followed."_s));
-        const QString folder = QFileInfo(profilesFolder(programFolder)).canonicalFilePath();
-        if (real.isEmpty() || !real.startsWith(folder + u'/')) {
+        // Whole path components: a sibling folder whose name starts the same is outside.
+        const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+        if (real.isEmpty() || !real.startsWith(canonicalFolder + u'/')) {
             return refuse({Failure::ProfileOutsideFolder,
-                           u"The profile %1 is a link that leads out of the Profiles folder or "
+                           u"The profile %1 is a link that leads out of the profiles folder or "
                            "to no file at all; it was left alone."_s.arg(shown(target.path))});
         }
         target.realPath = real;
@@ -201,7 +189,7 @@ bool openRegularFile(QFile& file, QString& error)
     const int handle = ::open(QFile::encodeName(file.fileName()).constData(),
                               O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
     if (handle < 0) {
-        error = QString::fromLocal8Bit(std::strerror(errno));
+        error = errorText(errno);
         return false;
     }
     struct stat status {};
@@ -225,6 +213,16 @@ bool openRegularFile(QFile& file, QString& error)
 #endif
 }
 
+Result<MemberProfile> readTarget(const Target& target)
+{
+    const QString shownPath = shown(target.path);
+    QFile file(target.realPath);
+    QString error;
+    if (!openRegularFile(file, error))
+        return unreadable(shownPath, error);
+    return read(file, shownPath);
+}
+
 // The items one written line reads back as.
 QList<QByteArray> itemsOf(QByteArray line)
 {
@@ -240,12 +238,24 @@ QList<QByteArray> itemsOf(QByteArray line)
 }
 
 // A value as written on its line, so that the item rules read it back as typed. One that
-// would not read back (a comma, a line break, a leading space or tab) is put between
-// double quotes. One holding a double quote cannot be: it is written as typed when it still
-// reads back as one item, at worst without its own leading spaces and surrounding quotes.
-// Nothing when neither works: the value would lose text or move every later field.
-std::optional<QByteArray> writtenValue(const QString& value)
+// would not read back (a comma, a lone CR, a leading space or tab) is put between double
+// quotes. One holding a double quote cannot be: it is written as typed when it still reads
+// back as one item, at worst without its own leading spaces and surrounding quotes.
+// Otherwise, why it cannot be written: it would lose text, move every later field, or hold
+// what the reader refuses.
+Result<QByteArray> writtenValue(const QString& value)
 {
+    const auto refused = [](const QString& why) {
+        return Result<QByteArray>(Failure{Failure::ProfileValueNotSaved, why});
+    };
+    if (value.size() > maxValueLength)
+        return refused(u"it is longer than a box holds (%1 characters)"_s.arg(maxValueLength));
+    if (value.contains(QChar(u'\0')))
+        return refused(u"it holds a NUL character"_s);
+    if (hasUnpairedSurrogate(value))
+        return refused(u"it holds half a character"_s);
+    if (value.contains(u'\n'))
+        return refused(u"it holds a line break"_s);
     const QByteArray bytes = value.toUtf8();
     if (bytes.contains('"')) {
         QByteArray read = bytes;
@@ -253,116 +263,246 @@ std::optional<QByteArray> writtenValue(const QString& value)
             read.remove(0, 1);
         if (read.size() >= 2 && read.startsWith('"') && read.indexOf('"', 1) == read.size() - 1)
             read = read.sliced(1, read.size() - 2);
-        return itemsOf(bytes) == QList<QByteArray>{read} ? std::optional(bytes) : std::nullopt;
+        if (itemsOf(bytes) == QList<QByteArray>{read})
+            return bytes;
+        return refused(u"it holds a double quote with a comma, a line end or text after it"_s);
     }
-    const bool quoted = bytes.contains(',') || bytes.contains('\r') || bytes.contains('\n') ||
-                        bytes.startsWith(' ') || bytes.startsWith('\t');
+    const bool quoted = bytes.contains(',') || bytes.contains('\r') || bytes.startsWith(' ') ||
+                        bytes.startsWith('\t');
     if (!quoted)
         return bytes;
     const QByteArray written = '"' + bytes + '"';
-    return itemsOf(written) == QList<QByteArray>{bytes} ? std::optional(written) : std::nullopt;
+    if (itemsOf(written) == QList<QByteArray>{bytes})
+        return written;
+    return refused(u"it would not read back as one value"_s);
+}
+
+// The saved cards whose names equal `username` but for case.
+QStringList namesDifferingInCase(const QString& folder, const QString& username)
+{
+    QStringList names;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System);
+    for (qsizetype looked = 0; looked < maxEntriesLooked && it.hasNext(); ++looked) {
+        const QString file = it.nextFileInfo().fileName();
+        if (file.size() == username.size() + 4 && file.endsWith(u".txt"_s) &&
+            QStringView(file).chopped(4).compare(username, Qt::CaseInsensitive) == 0)
+            names.append(file.chopped(4));
+    }
+    names.sort();
+    return names;
 }
 
 } // namespace
 
-FileBytes fileBytes(const MemberProfile& profile)
+std::optional<Failure> checkUserName(const QString& username)
 {
-    FileBytes file;
-    for (int i = 0; i < itemCount; ++i) {
-        const Line& line = layout[i];
-        if (line.field) {
-            const QString& value = profile.*line.field;
-            const std::optional<QByteArray> written = writtenValue(value);
-            if (!written) {
-                return {{},
-                        Failure{Failure::ProfileValueNotSaved,
-                                u"The %1 \"%2\" cannot be saved so that it loads back as it was "
-                                "typed: it holds a line break, or a double quote with a comma or "
-                                "text after it. Nothing was saved."_s.arg(itemName(i),
-                                                                          elided(value, quoted))}};
-            }
-            file.bytes += *written;
-        } else {
-            file.bytes += line.fixedText ? QByteArray(line.fixedText)
-                                         : versionText::profileHeader(programVersion).toUtf8();
-        }
-        file.bytes += "\r\n";
+    if (username.trimmed().isEmpty()) {
+        return Failure{Failure::UserNameRefused,
+                       u"A user name is needed: it names the profile's file. Type one in "
+                       "the Username box."_s};
     }
-    return file;
-}
-
-std::optional<Failure> save(const QString& programFolder, const MemberProfile& profile)
-{
-    if (auto refused = checkUserName(profile.username))
-        return refused;
-    const FileBytes bytes = fileBytes(profile);
-    if (bytes.failure)
-        return bytes.failure;
-    if (auto missing = checkProfilesFolder(programFolder))
-        return missing;
-    const Target target = locate(programFolder, profile.username, notWritten);
-    if (target.failure)
-        return target.failure;
-
-    const auto failed = [&](const QString& reason) -> std::optional<Failure> {
-        if (auto missing = checkProfilesFolder(programFolder))
-            return missing;
-        return notWritten(shown(target.path), reason);
+    const auto refused = [&](const QString& why) {
+        return Failure{Failure::UserNameRefused,
+                       u"The user name \"%1\" cannot name a profile file: %2"_s.arg(
+                           quoted(username, quotedName), why)};
     };
-    QSaveFile file(target.realPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(file.errorString());
-    // commit() misses an error that only shows when the buffer is flushed, and would put
-    // a cut-off file in place of the old one; so flush first and look.
-    if (file.write(bytes.bytes) != bytes.bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return failed(reason);
+    if (hasUnpairedSurrogate(username))
+        return refused(u"it holds a broken character."_s);
+    if (holdsRefusedCharacter(username)) {
+        return refused(u"it holds \"/\", \"\\\", a control character or an invisible "
+                       "formatting character."_s);
     }
-    if (!file.commit())
-        return failed(file.errorString());
+    if (const qsizetype bytes = username.toUtf8().size(); bytes > maxNameBytes) {
+        return refused(u"it takes %1 bytes, and a profile's name may take at most %2."_s.arg(
+            QString::number(bytes), QString::number(maxNameBytes)));
+    }
     return std::nullopt;
 }
 
-LoadResult load(const QString& programFolder, const QString& username)
+Result<QByteArray> fileBytes(const MemberProfile& profile)
 {
-    if (auto refused = checkUserName(username))
-        return {{}, refused};
-    const Target source = locate(programFolder, username, unreadable);
-    if (source.failure || !source.exists) {
-        if (auto missing = checkProfilesFolder(programFolder))
-            return {{}, missing};
+    QByteArray bytes;
+    for (int i = 0; i < itemCount; ++i) {
+        const Line& line = layout[i];
+        if (line.field) {
+            const QString& value = profile.*line.field->member;
+            const Result<QByteArray> written = writtenValue(value);
+            if (!written) {
+                return Failure{Failure::ProfileValueNotSaved,
+                               u"The %1 \"%2\" cannot be saved so that it loads back as it was "
+                               "typed: %3. Nothing was saved."_s.arg(itemName(i),
+                                                                     quoted(value, quotedName),
+                                                                     written.error().description)};
+            }
+            bytes += *written;
+        } else {
+            bytes += line.fixedText ? QByteArray(line.fixedText)
+                                    : versionText::profileHeader(programVersion).toUtf8();
+        }
+        bytes += "\r\n";
     }
-    if (source.failure)
-        return {{}, source.failure};
-    const QString shownPath = shown(source.path);
-    if (!source.exists) {
-        return {{},
-                Failure{Failure::ProfileNotFound,
-                        u"There is no profile for this user name: %1"_s.arg(shownPath)}};
-    }
-
-    QFile file(source.realPath);
-    QString error;
-    if (!openRegularFile(file, error))
-        return {{}, unreadable(shownPath, error)};
-    return read(file, shownPath);
+    return bytes;
 }
 
-LoadResult read(QIODevice& file, const QString& shownPath)
+namespace {
+
+#ifdef Q_OS_UNIX
+// Writes the file whole under a temporary name beside it, then puts it in place with one
+// rename: a reader, or a sync tool, sees the old file or the new one, never part of one.
+// Nothing when it worked, else why not.
+std::optional<QString> writeWhole(const QString& path, const QByteArray& bytes)
 {
-    const auto failed = [&](Failure::Number number, const QString& description) {
-        return LoadResult{{}, Failure{number, description}};
+    const QFileInfo info(path);
+    const QByteArray target = QFile::encodeName(path);
+    QByteArray temporary;
+    int handle = -1;
+    for (int attempt = 0; attempt < 16 && handle < 0; ++attempt) {
+        QString suffix;
+        for (int i = 0; i < 6; ++i) {
+            constexpr char16_t letters[] =
+                u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+            suffix += QChar(letters[QRandomGenerator::global()->bounded(62)]);
+        }
+        temporary =
+            QFile::encodeName(info.path() + u"/~"_s + info.fileName() + u'.' + suffix + u".tmp"_s);
+        handle = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                        0666);
+        if (handle < 0 && errno != EEXIST)
+            return errorText(errno);
+    }
+    if (handle < 0)
+        return errorText(EEXIST);
+
+    const auto fail = [&](int error) {
+        if (handle >= 0)
+            ::close(handle);
+        ::unlink(temporary.constData());
+        return std::optional(errorText(error));
     };
+    // A card replaced keeps who may read it.
+    struct stat old {};
+    if (::stat(target.constData(), &old) == 0 && ::fchmod(handle, old.st_mode & 07777) != 0)
+        return fail(errno);
+    for (qsizetype written = 0; written < bytes.size();) {
+        const ssize_t wrote = ::write(handle, bytes.constData() + written, bytes.size() - written);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            return fail(wrote < 0 ? errno : EIO);
+        written += wrote;
+    }
+    if (::fsync(handle) != 0)
+        return fail(errno);
+    const int closed = ::close(handle);
+    handle = -1;
+    if (closed != 0)
+        return fail(errno);
+    if (::rename(temporary.constData(), target.constData()) != 0)
+        return fail(errno);
+    return std::nullopt;
+}
+#else
+std::optional<QString> writeWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
+}
+#endif
+
+} // namespace
+
+std::optional<Failure> save(const Folder& folder, const MemberProfile& profile)
+{
+    if (auto refused = checkUserName(profile.username))
+        return refused;
+    const Result<QByteArray> bytes = fileBytes(profile);
+    if (!bytes)
+        return bytes.error();
+    if (folder.makeWhenNeeded && !folder.path.isEmpty())
+        QDir().mkpath(folder.path);
+    if (auto missing = checkFolder(folder))
+        return missing;
+    const QString fileName = profile.username + u".txt"_s;
+    const Target target = locate(folder.path, fileName, notWritten);
+    if (target.failure)
+        return target.failure;
+
+    removeStaleTemporaryFiles(QFileInfo(target.realPath).path(),
+                              QFileInfo(target.realPath).fileName());
+    if (const std::optional<QString> error = writeWhole(target.realPath, *bytes)) {
+        if (auto missing = checkFolder(folder))
+            return missing;
+        return notWritten(shown(target.path), *error);
+    }
+    return std::nullopt;
+}
+
+Result<MemberProfile> load(const Folder& folder, const QString& username)
+{
+    if (auto refused = checkUserName(username))
+        return *refused;
+    const QString fileName = username + u".txt"_s;
+    const Target source = locate(folder.path, fileName, unreadable);
+    if (source.failure || !source.exists) {
+        if (auto missing = checkFolder(folder))
+            return *missing;
+    }
+    if (source.failure)
+        return *source.failure;
+    if (source.exists)
+        return readTarget(source);
+
+    // As on the system the format comes from, where a name's case does not matter.
+    const QStringList others = namesDifferingInCase(folder.path, username);
+    if (others.size() == 1)
+        return loadFile(folder.path, others.first() + u".txt"_s);
+    if (others.size() > 1) {
+        QStringList names;
+        for (const QString& name : others.mid(0, 10))
+            names.append(u'"' + quoted(name, quotedName) + u'"');
+        return Failure{
+            Failure::ProfileNameAmbiguous,
+            u"There is no profile named exactly \"%1\" in %2, and %3 differ from it only "
+            "in case: %4. Type the name as one of them is written."_s.arg(
+                quoted(username, quotedName), shown(folder.path), QString::number(others.size()),
+                names.join(u", "_s))};
+    }
+    return Failure{Failure::ProfileNotFound,
+                   u"There is no profile for this user name: %1"_s.arg(shown(source.path))};
+}
+
+Result<MemberProfile> loadFile(const QString& folder, const QString& fileName)
+{
+    const Target source = locate(folder, fileName, unreadable);
+    if (source.failure)
+        return *source.failure;
+    if (!source.exists) {
+        return Failure{Failure::ProfileNotFound,
+                       u"The profile %1 is no longer there."_s.arg(shown(source.path))};
+    }
+    return readTarget(source);
+}
+
+Result<MemberProfile> read(QIODevice& file, const QString& shownPath)
+{
     const auto notText = [&] {
-        return failed(Failure::ProfileNotText,
-                      u"The profile %1 is not a text file."_s.arg(shownPath));
+        return Failure{Failure::ProfileNotText,
+                       u"The profile %1 is not a text file."_s.arg(shownPath)};
     };
     const auto tooLong = [&](int item) {
-        return failed(Failure::ProfileValueTooLong,
-                      u"In the profile %1, the %2 is longer than a box holds (%3 characters); "
-                      "nothing was loaded."_s.arg(shownPath, itemName(item),
-                                                  QString::number(maxValueLength)));
+        return Failure{Failure::ProfileValueTooLong,
+                       u"In the profile %1, the %2 is longer than a box holds (%3 characters); "
+                       "nothing was loaded."_s.arg(shownPath, itemName(item),
+                                                   QString::number(maxValueLength))};
     };
 
     ItemReader reader(file, maxItemBytes);
@@ -376,46 +516,80 @@ LoadResult read(QIODevice& file, const QString& shownPath)
             continue;
         }
         if (item.status == ItemReader::Status::ReadError)
-            return {{}, unreadable(shownPath, file.errorString())};
+            return unreadable(shownPath, file.errorString());
         if (item.status == ItemReader::Status::TooLong)
             return item.bytes.contains('\0') ? notText() : tooLong(int(items.size()));
         break;
     }
     if (items.size() < itemCount) {
-        return failed(Failure::ProfileTooShort,
-                      u"The profile %1 ends after %2 of its %3 items."_s.arg(
-                          shownPath, QString::number(items.size()), QString::number(itemCount)));
+        return Failure{Failure::ProfileTooShort,
+                       u"The profile %1 ends after %2 of its %3 items."_s.arg(
+                           shownPath, QString::number(items.size()), QString::number(itemCount))};
     }
 
     const bool utf8 = std::all_of(items.cbegin(), items.cend(), [](const QByteArray& item) {
         return QByteArrayView(item).isValidUtf8();
     });
-    LoadResult result;
+    MemberProfile profile;
     for (int i = 0; i < itemCount; ++i) {
         if (!layout[i].field)
             continue;
         QString value = utf8 ? decodeUtf8(items[i]) : decodeWindows1252(items[i]);
         if (value.size() > maxValueLength)
             return tooLong(i);
-        result.profile.*layout[i].field = std::move(value);
+        profile.*layout[i].field->member = std::move(value);
     }
-    return result;
+    return profile;
 }
 
-QStringList savedNames(const QString& programFolder, qsizetype limit)
+QStringList savedNames(const QString& folder, qsizetype limit)
 {
     QStringList names;
-    QDirIterator it(profilesFolder(programFolder), QDir::Files | QDir::Hidden);
+    QDirIterator it(folder, QDir::Files | QDir::Hidden);
     for (qsizetype looked = 0; looked < limit && it.hasNext(); ++looked) {
         const QString file = it.nextFileInfo().fileName();
-        if (!file.endsWith(u".txt"_s))
-            continue;
-        const QString name = file.chopped(4);
-        if (!checkUserName(name))
-            names.append(name);
+        if (file.size() > 4 && file.endsWith(u".txt"_s))
+            names.append(file.chopped(4));
     }
     names.sort(Qt::CaseInsensitive);
     return names;
+}
+
+bool isTemporaryFileName(const QString& fileName)
+{
+    return temporaryName.match(fileName).hasMatch();
+}
+
+void removeStaleTemporaryFiles(const QString& folder, const QString& fileName)
+{
+#ifdef Q_OS_UNIX
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-staleAfter.count());
+    const QByteArray header = versionText::profileHeader(programVersion).toUtf8();
+    QDirIterator it(folder, {u"~*.tmp"_s}, QDir::Files | QDir::Hidden | QDir::System);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QRegularExpressionMatch match = temporaryName.match(it.fileName());
+        if (!match.hasMatch() || (!fileName.isEmpty() && match.captured(1) != fileName))
+            continue;
+        // Only a file of our own, never through a link, and never one a save is writing now.
+        struct stat status {};
+        const QByteArray name = QFile::encodeName(path);
+        if (::lstat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
+            QDateTime::fromSecsSinceEpoch(status.st_mtime, Qt::UTC) > before)
+            continue;
+        QFile file(path);
+        QString error;
+        if (!openRegularFile(file, error))
+            continue;
+        const QByteArray start = file.read(header.size());
+        file.close();
+        if (start.isEmpty() || header.startsWith(start))
+            ::unlink(name.constData());
+    }
+#else
+    Q_UNUSED(folder);
+    Q_UNUSED(fileName);
+#endif
 }
 
 } // namespace profile

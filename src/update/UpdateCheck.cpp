@@ -1,8 +1,7 @@
 #include "UpdateCheck.h"
 
-#include "io/TextDecoding.h"
-
-#include <cmath>
+#include "text/ShownText.h"
+#include "text/TextDecoding.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,6 +21,21 @@ QString updateFolder(const QString& siteAddress)
 
 } // namespace
 
+QUrl versionAddress(const QString& siteAddress)
+{
+    return QUrl(updateFolder(siteAddress) + u"app.txt"_s);
+}
+
+QUrl notesAddress(const QString& siteAddress)
+{
+    return QUrl(updateFolder(siteAddress) + u"news.txt"_s);
+}
+
+QUrl newsAddress(const QString& siteAddress)
+{
+    return QUrl(siteAddress + u"/KF-NEWS/KFNews1.txt"_s);
+}
+
 QString cleanReply(const QString& reply)
 {
     qsizetype begin = 0, end = reply.size();
@@ -32,69 +46,67 @@ QString cleanReply(const QString& reply)
     return reply.sliced(begin, end - begin);
 }
 
-std::optional<double> readNumber(const QString& text)
+std::optional<QString> readVersion(const QString& text)
 {
-    int digits = 0, periods = 0;
-    for (const QChar c : text) {
-        if (c >= u'0' && c <= u'9')
+    if (text.size() > maxVersionLength)
+        return std::nullopt;
+    qsizetype period = -1, digits = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] >= u'0' && text[i] <= u'9')
             ++digits;
-        else if (c == u'.')
-            ++periods;
+        else if (text[i] == u'.' && period < 0)
+            period = i;
         else
             return std::nullopt;
     }
-    if (digits == 0 || periods > 1)
+    if (digits == 0)
         return std::nullopt;
-    const double number = text.toDouble();
-    if (!std::isfinite(number))
-        return std::nullopt;
-    return number;
+    QString whole = period < 0 ? text : text.left(period);
+    QString fraction = period < 0 ? QString() : text.mid(period + 1);
+    while (whole.startsWith(u'0'))
+        whole.remove(0, 1);
+    while (fraction.endsWith(u'0'))
+        fraction.chop(1);
+    if (whole.isEmpty())
+        whole = u"0"_s;
+    return fraction.isEmpty() ? whole : whole + u'.' + fraction;
 }
 
-QString writeNumber(double number)
+int compareVersions(const QString& a, const QString& b)
 {
-    // 15 significant digits in scientific form, then the point put back in place.
-    const QString scientific = QString::number(number, 'e', 14); // d.ddddddddddddddde+XX
-    const qsizetype e = scientific.indexOf(u'e');
-    QString digits = scientific.left(e).remove(u'.');
-    const int exponent = scientific.mid(e + 1).toInt();
-    while (digits.endsWith(u'0'))
-        digits.chop(1);
-    if (digits.isEmpty())
-        return u"0"_s;
-    const qsizetype integerDigits = exponent + 1;
-    if (integerDigits <= 0)
-        return u"0."_s + QString(-integerDigits, u'0') + digits;
-    if (integerDigits >= digits.size())
-        return digits + QString(integerDigits - digits.size(), u'0');
-    return digits.left(integerDigits) + u'.' + digits.mid(integerDigits);
+    const QStringView wholeA =
+        QStringView(a).left(a.indexOf(u'.') < 0 ? a.size() : a.indexOf(u'.'));
+    const QStringView wholeB =
+        QStringView(b).left(b.indexOf(u'.') < 0 ? b.size() : b.indexOf(u'.'));
+    if (wholeA.size() != wholeB.size())
+        return wholeA.size() < wholeB.size() ? -1 : 1;
+    if (const int whole = wholeA.compare(wholeB); whole != 0)
+        return whole;
+    // Fractions without trailing zeros compare as their digits do.
+    return QStringView(a).sliced(wholeA.size()).compare(QStringView(b).sliced(wholeB.size()));
 }
 
-std::optional<VersionResult> checkVersion(const Fetch& fetch, const QString& siteAddress,
-                                          ProgramVersion version)
+Result<VersionResult> checkVersion(const Fetch& fetch, const QString& siteAddress,
+                                   ProgramVersion version)
 {
-    const FetchResult reply = fetch(QUrl(updateFolder(siteAddress) + u"app.txt"_s));
-    if (reply.failure)
-        return std::nullopt;
-    const QString newest = cleanReply(decodeText(reply.body));
-    const std::optional<double> newestNumber = readNumber(newest);
-    if (!newestNumber)
-        return std::nullopt;
+    const QUrl address = versionAddress(siteAddress);
+    const Result<QByteArray> reply = fetch(address);
+    if (!reply)
+        return reply.error();
+    const QString newest = cleanReply(decodeText(*reply));
+    const std::optional<QString> newestVersion = readVersion(newest);
+    if (!newestVersion) {
+        return Failure{Failure::UpdateVersionUnreadable,
+                       u"%1 does not hold a version number such as 2.1, but \"%2\"."_s.arg(
+                           address.toString(), quoted(newest, quotedServerText))};
+    }
 
-    if (*newestNumber > *readNumber(versionText::onSite(version))) {
-        return VersionResult{u"App v"_s + writeNumber(*newestNumber),
-                             updateFolder(siteAddress) + u"app"_s + QString(newest).remove(u'.') +
-                                 u".zip"_s};
+    if (compareVersions(*newestVersion, *readVersion(versionText::onSite(version))) > 0) {
+        return VersionResult{u"App v"_s + *newestVersion, updateFolder(siteAddress) + u"app"_s +
+                                                              QString(newest).remove(u'.') +
+                                                              u".zip"_s};
     }
     return VersionResult{u"No New Version's!"_s, QString::fromUtf16(noDownload)};
-}
-
-std::optional<QString> fetchNotes(const Fetch& fetch, const QString& siteAddress)
-{
-    const FetchResult reply = fetch(QUrl(updateFolder(siteAddress) + u"news.txt"_s));
-    if (reply.failure)
-        return std::nullopt;
-    return lineFeedsToCrLf(decodeText(reply.body));
 }
 
 } // namespace update

@@ -1,24 +1,34 @@
 #pragma once
 
-#include "io/ProgramVersion.h"
-#include "io/Seams.h"
+#include "program/ProgramVersion.h"
+#include "program/Seams.h"
 
 #include <QString>
+#include <QUrl>
 #include <optional>
 
 // Whether the update site offers a newer version, where its archive is, and the notes.
-// The site's folder holds app.txt (the newest version number), news.txt (the notes) and
-// the archives, named "app" + the version's digits + ".zip".
+// The site's update folder holds app.txt (the newest version number), news.txt (the
+// notes) and the archives, named "app" + the version's digits + ".zip"; its news folder
+// holds the maker's news.
 namespace update {
+
+QUrl versionAddress(const QString& siteAddress);
+QUrl notesAddress(const QString& siteAddress);
+QUrl newsAddress(const QString& siteAddress);
 
 // app.txt with white space and byte-order marks taken off both ends.
 QString cleanReply(const QString& reply);
 
-// A plain decimal number: digits with at most one period, at least one digit.
-std::optional<double> readNumber(const QString& text);
+// A version as the site writes it: digits with at most one period, at least one digit,
+// at most maxVersionLength characters. Read exactly, as a decimal number, and given back
+// in its shortest plain form: "2.10" is "2.1", "007" is "7", ".5" is "0.5".
+std::optional<QString> readVersion(const QString& text);
+inline constexpr qsizetype maxVersionLength = 32;
 
-// The shortest plain decimal form, up to 15 significant digits: 2.10 gives "2.1".
-QString writeNumber(double number);
+// Below zero, zero or above zero as `a` is smaller than, equal to or greater than `b`; both
+// as readVersion gives them.
+int compareVersions(const QString& a, const QString& b);
 
 // What the first half of a check found.
 struct VersionResult {
@@ -28,12 +38,9 @@ struct VersionResult {
 
 inline constexpr char16_t noDownload[] = u"none";
 
-// Fetches app.txt and compares it with the program's version; nothing when the fetch
+// Fetches app.txt and compares it with the program's version; the failure when the fetch
 // fails or the reply is not a version number.
-std::optional<VersionResult> checkVersion(const Fetch& fetch, const QString& siteAddress,
-                                          ProgramVersion version);
-
-// Fetches news.txt, with LF turned into CR LF; nothing when the fetch fails.
-std::optional<QString> fetchNotes(const Fetch& fetch, const QString& siteAddress);
+Result<VersionResult> checkVersion(const Fetch& fetch, const QString& siteAddress,
+                                   ProgramVersion version);
 
 } // namespace update

@@ -19,6 +19,14 @@ void installFontSubstitutes()
 
 namespace {
 
+// Asking the font system for its families is costly; its answer does not change while the
+// program runs.
+const QStringList& installedFamilies()
+{
+    static const QStringList families = QFontDatabase::families();
+    return families;
+}
+
 QString installedFace(const QString& named, const QStringList& installed)
 {
     for (const QString& face : QStringList{named} + QFont::substitutes(named)) {
@@ -34,12 +42,12 @@ QString installedFace(const QString& named, const QStringList& installed)
 
 QString installedFace(const QString& named)
 {
-    return installedFace(named, QFontDatabase::families());
+    return installedFace(named, installedFamilies());
 }
 
 void useInstalledFaces(QWidget* window)
 {
-    const QStringList installed = QFontDatabase::families(); // once, not for every control
+    const QStringList& installed = installedFamilies();
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
     widgets.prepend(window);
     for (QWidget* widget : widgets) {
@@ -70,6 +78,6 @@ void setFace(QWidget* widget, const QString& named, double points)
 
 void useLayoutFont(QWidget* window)
 {
-    setFace(window, u"MS Sans Serif"_s, 8.25);
+    setFace(window, u"MS Sans Serif"_s, layoutPointSize);
     useInstalledFaces(window);
 }

@@ -25,3 +25,4 @@ void setFace(QWidget* widget, const QString& named, double points);
 // The face and size the secondary windows were laid out for ("MS Sans Serif", 8.25 point),
 // for every control of the window that names no face of its own.
 void useLayoutFont(QWidget* window);
+inline constexpr double layoutPointSize = 8.25;

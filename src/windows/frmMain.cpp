@@ -2,8 +2,8 @@
 #include "ui_frmMain.h"
 
 #include "Fonts.h"
-#include "io/ProgramVersion.h"
-#include "profile/ProfileFile.h"
+#include "program/ProgramVersion.h"
+#include "text/ShownText.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -13,17 +13,39 @@
 
 using namespace Qt::StringLiterals;
 
-frmMain::frmMain(QString programFolder, ShowMessage showMessage, QWidget* parent)
+namespace {
+
+// The saved names as the list shows them: a name from a file that holds an invisible or
+// control character shows it as "<U+200B>", on one line. What is typed in the box when one
+// is chosen is the name itself.
+class SavedNamesModel : public QStringListModel {
+public:
+    using QStringListModel::QStringListModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const QVariant value = QStringListModel::data(index, role);
+        return role == Qt::DisplayRole ? QVariant(visible(value.toString())) : value;
+    }
+};
+
+} // namespace
+
+frmMain::frmMain(profile::Folder profiles, ShowMessage showMessage, QWidget* parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::frmMain>())
-    , programFolder_(std::move(programFolder))
+    , profiles_(std::move(profiles))
     , showMessage_(std::move(showMessage))
 {
     ui->setupUi(this);
+    for (std::size_t i = 0; i < cardFields.size(); ++i)
+        boxes_[i] = findChild<QLineEdit*>(QString::fromUtf16(cardFields[i].boxName));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowTitle(versionText::mainCaption(programVersion));
+    ui->mnuCreate->setShortcuts(QKeySequence::Save);
+    ui->mnuLoad->setShortcuts(QKeySequence::Open);
 
     // The labels' faces come from the form; the boxes and the window name theirs here, at
     // sizes Designer cannot keep. No control shows the window's own face (each has its
@@ -58,7 +80,7 @@ frmMain::frmMain(QString programFolder, ShowMessage showMessage, QWidget* parent
     connect(ui->mnuNews, &QAction::triggered, this, &frmMain::mnuNews_Click);
 
     // The user name box offers the saved profiles' names, read afresh when it takes the focus.
-    savedNames_ = new QStringListModel(this);
+    savedNames_ = new SavedNamesModel(this);
     auto* completer = new QCompleter(savedNames_, this);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     completer->setMaxVisibleItems(10);
@@ -71,9 +93,12 @@ frmMain::~frmMain() = default;
 
 frmMain::Boxes frmMain::boxes() const
 {
-    return {ui->txtClanName, ui->txtClanTag,  ui->txtClanRank, ui->txtUsername,
-            ui->txtBotsName, ui->txtRealName, ui->txtAge,      ui->txtLocation,
-            ui->txtAim,      ui->txtMsn,      ui->txtYahoo,    ui->txtEmail};
+    return boxes_;
+}
+
+void frmMain::setProfilesFolder(const profile::Folder& profiles)
+{
+    profiles_ = profiles;
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
@@ -93,14 +118,25 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
     }
     // The focus comes back from the name list itself too: the list must stay as it is then.
     if (event->type() == QEvent::FocusIn && watched == ui->txtUsername &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-        const QStringList names = profile::savedNames(programFolder_, maxEntriesLooked);
-        if (names != savedNames_->stringList())
-            savedNames_->setStringList(names);
-        // The list comes into being here, not at start-up, and shows names as the box does.
-        ui->txtUsername->completer()->popup()->setFont(ui->txtUsername->font());
-    }
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        offerSavedNames();
     return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::offerSavedNames()
+{
+    const QStringList names = profile::savedNames(profiles_.path, maxEntriesLooked);
+    if (names != savedNames_->stringList())
+        savedNames_->setStringList(names);
+    // The list comes into being here, not at start-up, and shows names as the box does.
+    QAbstractItemView* list = ui->txtUsername->completer()->popup();
+    if (list->accessibleName().isEmpty()) {
+        list->setFont(ui->txtUsername->font());
+        list->setAccessibleName(u"Saved user names"_s);
+        // A screen reader finds the list from the box: what the box's text drives, it
+        // reports as controlled by the box.
+        connect(ui->txtUsername, &QLineEdit::textChanged, list, [] {});
+    }
 }
 
 void frmMain::lblOk_Click()
@@ -120,14 +156,23 @@ void frmMain::mnuCreate_Click()
 
 void frmMain::mnuLoad_Click()
 {
-    const profile::LoadResult loaded = profile::load(programFolder_, ui->txtUsername->text());
-    if (loaded.failure) {
-        reportFailure(*loaded.failure);
+    showLoaded(profile::load(profiles_, ui->txtUsername->text()));
+}
+
+void frmMain::loadProfileFile(const QString& fileName)
+{
+    showLoaded(profile::loadFile(profiles_.path, fileName));
+}
+
+void frmMain::showLoaded(const Result<MemberProfile>& loaded)
+{
+    if (!loaded) {
+        showMessage_(failureMessage(loaded.error()));
         return;
     }
     const Boxes fieldBoxes = boxes();
     for (std::size_t i = 0; i < fieldBoxes.size(); ++i)
-        fieldBoxes[i]->setText(loaded.profile.*MemberProfile::fields[i]);
+        fieldBoxes[i]->setText(*loaded.*cardFields[i].member);
 }
 
 void frmMain::mnuClear_Click()
@@ -163,17 +208,12 @@ void frmMain::mnuNews_Click()
 
 void frmMain::saveProfile()
 {
-    if (const auto failure = profile::save(programFolder_, profileInBoxes())) {
-        reportFailure(*failure);
+    if (const auto failure = profile::save(profiles_, profileInBoxes())) {
+        showMessage_(failureMessage(*failure));
         return;
     }
     showMessage_({u"Config Update"_s, u"Configuration Completed,Check Profiles Folder For Config"_s,
                   Message::Icon::Information});
-}
-
-void frmMain::reportFailure(const Failure& failure)
-{
-    showMessage_(failureMessage(failure));
 }
 
 MemberProfile frmMain::profileInBoxes() const
@@ -181,6 +221,6 @@ MemberProfile frmMain::profileInBoxes() const
     MemberProfile profile;
     const Boxes fieldBoxes = boxes();
     for (std::size_t i = 0; i < fieldBoxes.size(); ++i)
-        profile.*MemberProfile::fields[i] = fieldBoxes[i]->text();
+        profile.*cardFields[i].member = fieldBoxes[i]->text();
     return profile;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "io/Seams.h"
 #include "profile/MemberProfile.h"
+#include "profile/ProfileFile.h"
+#include "program/Seams.h"
 
 #include <QMainWindow>
 #include <array>
@@ -12,21 +13,27 @@ class frmMain;
 }
 class QLineEdit;
 class QStringListModel;
-struct Failure;
 
 // The start-up window: the twelve boxes of one profile card, and the menus that reach
-// everything else. The secondary windows and the program's end belong to the program,
-// so the menu items that need them only ask for them.
+// everything else. The other windows, the profiles folder and the program's end belong to
+// the program, so the menu items that need them only ask for them.
 class frmMain : public QMainWindow {
     Q_OBJECT
 
 public:
-    frmMain(QString programFolder, ShowMessage showMessage, QWidget* parent = nullptr);
+    frmMain(profile::Folder profiles, ShowMessage showMessage, QWidget* parent = nullptr);
     ~frmMain() override;
 
     // The boxes of the card, in card order.
-    using Boxes = std::array<QLineEdit*, MemberProfile::fields.size()>;
+    using Boxes = std::array<QLineEdit*, cardFields.size()>;
     Boxes boxes() const;
+
+    // Where the card is saved and loaded from; chosen by the program.
+    void setProfilesFolder(const profile::Folder& profiles);
+
+    // Fills the card from a file of the profiles folder as Load Profile does: every box, or
+    // a report and no box changed.
+    void loadProfileFile(const QString& fileName);
 
 signals:
     void quitRequested();
@@ -51,13 +58,15 @@ private:
     void mnuNews_Click();
 
     void saveProfile();
-    void reportFailure(const Failure& failure);
+    void showLoaded(const Result<MemberProfile>& loaded);
+    void offerSavedNames();
     MemberProfile profileInBoxes() const;
 
     std::unique_ptr<Ui::frmMain> ui;
-    const QString programFolder_;
+    Boxes boxes_{};
+    profile::Folder profiles_;
     const ShowMessage showMessage_;
     QStringListModel* savedNames_;
-    // How far into the Profiles folder the offered names are looked for.
+    // How far into the profiles folder the offered names are looked for.
     static constexpr qsizetype maxEntriesLooked = 10'000;
 };

@@ -1,24 +1,23 @@
 #pragma once
 
-#include "SecondaryForm.h"
-#include "io/Seams.h"
+#include <QWidget>
+#include <memory>
 
-#include <QString>
+namespace Ui {
+class frmNews;
+}
 
-// The news window: the maker's news file, fetched each time the window opens.
-class frmNews : public SecondaryForm {
+// The news window: the maker's news, made once the news has been fetched.
+class frmNews : public QWidget {
+    Q_OBJECT
+
 public:
-    frmNews(QString siteAddress, Fetch fetch, ShowMessage showMessage);
-
-    // Opens the window once the news has arrived, or brings the open one to the front.
-    // When the news cannot be fetched, says so and leaves the window closed.
-    void Show();
+    // `news` as its box shows it.
+    explicit frmNews(const QString& news, QWidget* parent = nullptr);
+    ~frmNews() override;
 
 private:
-    bool Form_Load();
     void Command1_Click();
 
-    const QString siteAddress_;
-    const Fetch fetch_;
-    const ShowMessage showMessage_;
+    std::unique_ptr<Ui::frmNews> ui;
 };

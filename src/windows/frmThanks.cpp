@@ -3,28 +3,21 @@
 
 #include "Fonts.h"
 
-namespace {
-
-using Window = FormWindow<Ui::frmThanks, QWidget>;
-
-} // namespace
-
-void frmThanks::Show()
+frmThanks::frmThanks(QWidget* parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::frmThanks>())
 {
-    if (raiseIfOpen())
-        return;
-    auto* window = new Window;
-    window_ = window;
-    Ui::frmThanks& ui = window->ui;
-    useLayoutFont(window);
-    for (QLabel* label : {ui.Label1, ui.Label2, ui.Label3})
+    ui->setupUi(this);
+    useLayoutFont(this);
+    for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3})
         setPointSize(label, 8.25);
-    QObject::connect(ui.Command1, &QPushButton::clicked, window, [this] { Command1_Click(); });
-    ui.Command1->setFocus();
-    showNew();
+    connect(ui->Command1, &QPushButton::clicked, this, &frmThanks::Command1_Click);
+    ui->Command1->setFocus();
 }
+
+frmThanks::~frmThanks() = default;
 
 void frmThanks::Command1_Click()
 {
-    window_->close();
+    close();
 }

@@ -1,13 +1,22 @@
 #pragma once
 
-#include "SecondaryForm.h"
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class frmThanks;
+}
 
 // The special-thanks window: fixed texts and a Close button.
-class frmThanks : public SecondaryForm {
+class frmThanks : public QWidget {
+    Q_OBJECT
+
 public:
-    // Opens the window, or brings the open one to the front.
-    void Show();
+    explicit frmThanks(QWidget* parent = nullptr);
+    ~frmThanks() override;
 
 private:
     void Command1_Click();
+
+    std::unique_ptr<Ui::frmThanks> ui;
 };

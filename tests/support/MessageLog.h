@@ -1,6 +1,6 @@
 #pragma once
 
-#include "io/Seams.h"
+#include "program/Seams.h"
 
 #include <QDebug>
 #include <QList>

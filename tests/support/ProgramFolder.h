@@ -1,16 +1,19 @@
 #pragma once
 
+#include "profile/ProfileFile.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QString>
 #include <QTemporaryDir>
 
-// A temporary program folder with an empty Profiles folder in it.
+// A temporary program folder with an empty Profiles folder in it, the profiles folder.
 class ProgramFolder {
 public:
     ProgramFolder();
 
     QString path() const { return dir_.path(); }
+    profile::Folder profiles() const { return {dir_.path() + QStringLiteral("/Profiles")}; }
     QString profilePath(const QString& username) const;
 
     QByteArray readProfile(const QString& username) const;

@@ -1,10 +1,5 @@
 #include "TestProgram.h"
 
-#include "windows/frmAbout.h"
-#include "windows/frmNews.h"
-#include "windows/frmThanks.h"
-#include "windows/frmUpdate.h"
-
 #include <QAction>
 #include <QLineEdit>
 #include <QTest>
@@ -20,18 +15,13 @@ void triggerAction(QWidget& window, const QString& name)
     action->trigger();
 }
 
-QWidget* windowOf(const Program& program, const QString& item)
+QWidget* shownWindow(const QString& objectName)
 {
-    const SecondaryForm* form = nullptr;
-    if (item == u"mnuAbout"_s)
-        form = program.aboutForm();
-    else if (item == u"mnuThanks"_s)
-        form = program.thanksForm();
-    else if (item == u"mnuUpdate"_s)
-        form = program.updateForm();
-    else if (item == u"mnuNews"_s)
-        form = program.newsForm();
-    return form ? form->window() : nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == objectName && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
 }
 
 bool quitAsUser(frmMain& main, const QString& how)
@@ -66,8 +56,12 @@ TestProgram::~TestProgram()
 void TestProgram::restart(const QString& siteAddress)
 {
     program.reset();
-    program = std::make_unique<Program>(
-        Outside{folder.path(), siteAddress, [this](const QUrl& url) { return webFetch.get(url); },
-                urls.recorder(), messages.recorder()});
+    program = std::make_unique<Program>(Outside{
+        .profiles = folder.profiles(),
+        .siteAddress = siteAddress,
+        .fetch = [this](const QUrl& url) { return webFetch.get(url); },
+        .openUrl = urls.recorder(),
+        .showMessage = messages.recorder(),
+    });
     program->mainWindow().show();
 }

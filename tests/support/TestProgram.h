@@ -1,12 +1,13 @@
 #pragma once
 
-#include "HttpServer.h"
-#include "MessageLog.h"
-#include "OpenUrlLog.h"
-#include "ProgramFolder.h"
 #include "app/Program.h"
-#include "io/WebFetch.h"
+#include "support/HttpServer.h"
+#include "support/MessageLog.h"
+#include "support/OpenUrlLog.h"
+#include "support/ProgramFolder.h"
+#include "web/WebFetch.h"
 
+#include <QApplication>
 #include <memory>
 
 class frmMain;
@@ -16,17 +17,28 @@ class QWidget;
 // naming the item, when the window has no such item or it is disabled.
 void triggerAction(QWidget& window, const QString& name);
 
-// The on-screen window that a main-window menu item ("mnuAbout", "mnuThanks", "mnuUpdate",
-// "mnuNews") opens, while it is open; else null.
-QWidget* windowOf(const Program& program, const QString& item);
+// The open window of that kind, as the user sees it on screen; null when none is.
+template <typename Window>
+Window* shownWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+// The open window of that object name ("frmAbout", "frmUpdate"), as the user sees it on
+// screen; null when none is.
+QWidget* shownWindow(const QString& objectName);
 
 // Quits the way a user does: "menu" (File, Exit), "key" (Ctrl+X in a text box) or
 // "cancel" (a click on Cancel). False when the main window could not take the key.
 bool quitAsUser(frmMain& main, const QString& how);
 
-// The program as window tests run it, set up as main() sets it up: a temporary program
+// The program as window tests run it, set up as main() sets it up: a temporary profiles
 // folder, a server of its own on 127.0.0.1 as its site (fetched with a one-second
-// time-out), and recorders in place of the message box and the browser. The main window
+// time-out), and recorders in place of the message box and the desktop. The main window
 // is shown.
 struct TestProgram {
     TestProgram();

@@ -1,10 +1,12 @@
 #include "WebFetch.h"
 
-#include "Message.h"
+#include "text/ShownText.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QTimer>
 #include <zlib.h>
 
@@ -12,8 +14,80 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// How much of a server's words a report quotes.
-constexpr qsizetype quoted = 100;
+// While a fetch waits, keys and clicks are dropped rather than kept for later: what the user
+// did while the program could not answer must not be replayed once it can. A window's close
+// is kept and carried out when the fetch is over.
+class InputHold : public QObject {
+public:
+    InputHold()
+    {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            app->installEventFilter(this);
+    }
+
+    ~InputHold() override
+    {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            app->removeEventFilter(this);
+        for (const QPointer<QObject>& window : closed_) {
+            if (window)
+                QMetaObject::invokeMethod(window, "close", Qt::QueuedConnection);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Close:
+            // Whoever asked, the window is not closed under the handler that waits: refused
+            // now, closed once the fetch is over.
+            if (!watched->isWidgetType())
+                return false;
+            if (!closed_.contains(watched))
+                closed_.append(watched);
+            event->ignore();
+            return true;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonRelease:
+        case QEvent::NonClientAreaMouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+        case QEvent::TabletPress:
+        case QEvent::TabletMove:
+        case QEvent::TabletRelease:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QList<QPointer<QObject>> closed_;
+};
+
+// An address as a report shows it: spaces written as %20, so that what a server puts in an
+// address never reads as the program's own words, cut to `length` and made visible.
+QString shownAddress(const QUrl& url, qsizetype length)
+{
+    return quoted(url.toString(QUrl::RemovePassword | QUrl::EncodeSpaces), length);
+}
 
 // The body as it arrives, decoded from gzip or deflate when the server coded it, and
 // counted as it grows: neither the coded nor the decoded body may pass the limit.
@@ -132,11 +206,13 @@ WebFetch::WebFetch(FetchLimits limits)
 
 WebFetch::~WebFetch() = default;
 
-FetchResult WebFetch::get(const QUrl& url)
+Result<QByteArray> WebFetch::get(const QUrl& url)
 {
-    const QString address = url.toDisplayString();
-    const auto failed = [&](Failure::Number number, const QString& description) {
-        return FetchResult{{}, Failure{number, description}};
+    // The program's own address, shown whole; where a server sent the fetch is shown as the
+    // server's words are, cut short.
+    const QString address = shownAddress(url, quotedAddress);
+    const auto failed = [](Failure::Number number, const QString& description) {
+        return Result<QByteArray>(Failure{number, description});
     };
 
     QNetworkRequest request(url);
@@ -181,7 +257,8 @@ FetchResult WebFetch::get(const QUrl& url)
             else if (coding == "deflate")
                 kind = Body::Coding::Deflate;
             else if (!coding.isEmpty() && coding != "identity")
-                return stopWith(Stop::Coding, elided(QString::fromLatin1(coding), quoted));
+                return stopWith(Stop::Coding,
+                                quoted(QString::fromLatin1(coding), quotedServerText));
             body = std::make_unique<Body>(kind, limits_.size);
         }
         if (!body->add(reply->readAll()))
@@ -200,39 +277,43 @@ FetchResult WebFetch::get(const QUrl& url)
                      [&] { stopWith(Stop::TookTooLong); });
     deadline.start(limits_.total);
 
-    QEventLoop loop;
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!reply->isFinished()) {
+        const InputHold hold;
+        QEventLoop loop;
+        QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
 
-    const QString where = current.toDisplayString();
+    const QString where = current == url ? address : shownAddress(current, quotedServerText);
+    const QString tooLarge =
+        u"%1 sent more than %2 bytes."_s.arg(address, QString::number(limits_.size));
+    const QString undecodable = u"%1 sent a coded reply that cannot be decoded."_s.arg(where);
     switch (stop) {
     case Stop::None:
         break;
     case Stop::TooLarge:
-        return failed(Failure::FetchTooLarge,
-                      u"%1 sent more than %2 bytes."_s.arg(address, QString::number(limits_.size)));
+        return failed(Failure::FetchTooLarge, tooLarge);
     case Stop::TookTooLong:
         return failed(Failure::FetchTimedOut,
                       u"%1 did not finish sending within %2 seconds."_s.arg(
                           address, QString::number(limits_.total.count() / 1000.0)));
     case Stop::Coding:
         return failed(
-            Failure::FetchEncodingUnknown,
+            Failure::FetchBodyUnreadable,
             u"%1 sent its reply coded as \"%2\", which cannot be read."_s.arg(where, stopDetail));
     case Stop::Corrupt:
-        return failed(Failure::FetchEncodingUnknown,
-                      u"%1 sent a coded reply that cannot be decoded."_s.arg(where));
+        return failed(Failure::FetchBodyUnreadable, undecodable);
     }
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QString statusLine =
+        quoted((QString::number(status) + u' ' +
+                reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())
+                   .trimmed(),
+               quotedServerText);
     if (status >= 400) {
-        const QString reason =
-            reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        return failed(
-            Failure::FetchHttpError,
-            u"%1 answered with HTTP status %2."_s.arg(
-                where, elided((QString::number(status) + u' ' + reason).trimmed(), quoted)));
+        return failed(Failure::FetchHttpError,
+                      u"%1 answered with HTTP status %2."_s.arg(where, statusLine));
     }
     switch (reply->error()) {
     case QNetworkReply::NoError:
@@ -243,13 +324,19 @@ FetchResult WebFetch::get(const QUrl& url)
                           where, QString::number(limits_.inactivity.count() / 1000.0)));
     case QNetworkReply::ProtocolUnknownError:
     case QNetworkReply::InsecureRedirectError: {
-        const QUrl target = reply->url().resolved(QUrl::fromEncoded(reply->rawHeader("Location")));
+        const QByteArray location = reply->rawHeader("Location");
+        if (location.trimmed().isEmpty()) {
+            return failed(
+                Failure::FetchRedirectRefused,
+                u"%1 redirected without saying where (HTTP status %2)."_s.arg(where, statusLine));
+        }
+        const QUrl target = reply->url().resolved(QUrl::fromEncoded(location));
         const QString why = reply->error() == QNetworkReply::InsecureRedirectError
                                 ? u"which is not a secure address"_s
                                 : u"which is not a web address"_s;
-        return failed(Failure::FetchRedirectRefused,
-                      u"%1 redirected to %2, %3."_s.arg(
-                          address, elided(target.toDisplayString(), quoted), why));
+        return failed(
+            Failure::FetchRedirectRefused,
+            u"%1 redirected to %2, %3."_s.arg(where, shownAddress(target, quotedServerText), why));
     }
     case QNetworkReply::TooManyRedirectsError:
         return failed(Failure::FetchTooManyRedirects,
@@ -257,19 +344,28 @@ FetchResult WebFetch::get(const QUrl& url)
                           address, QString::number(limits_.redirects)));
     case QNetworkReply::SslHandshakeFailedError:
         return failed(Failure::FetchNotSecure,
-                      u"Could not fetch %1 securely: %2"_s.arg(where, reply->errorString()));
+                      u"Could not fetch %1 securely: %2"_s.arg(
+                          where, quoted(reply->errorString(), quotedAddress)));
     default:
-        return failed(Failure::FetchFailed,
-                      u"Could not fetch %1: %2"_s.arg(where, reply->errorString()));
+        return failed(
+            Failure::FetchFailed,
+            u"Could not fetch %1: %2"_s.arg(where, quoted(reply->errorString(), quotedAddress)));
+    }
+    // Only a final reply with its whole body is one: an interim reply (1xx) that Qt took for
+    // the answer, or a redirect it did not follow, carries no body of the file.
+    if (status < 200 || status > 299) {
+        const QString what = status >= 100 && status < 200
+                                 ? u"an interim reply (HTTP status %1) that cannot be read past"_s
+                                 : u"HTTP status %1, which is not the file"_s;
+        return failed(Failure::FetchStatusUnexpected,
+                      u"%1 answered with %2."_s.arg(where, what.arg(statusLine)));
     }
     if (!body)
         body = std::make_unique<Body>(Body::Coding::Identity, limits_.size);
     if (!body->add(reply->readAll()) || !body->finish()) {
         return body->state() == Body::State::TooLarge
-                   ? failed(Failure::FetchTooLarge, u"%1 sent more than %2 bytes."_s.arg(
-                                                        address, QString::number(limits_.size)))
-                   : failed(Failure::FetchEncodingUnknown,
-                            u"%1 sent a coded reply that cannot be decoded."_s.arg(where));
+                   ? failed(Failure::FetchTooLarge, tooLarge)
+                   : failed(Failure::FetchBodyUnreadable, undecodable);
     }
-    return {body->text(), std::nullopt};
+    return body->text();
 }

@@ -16,6 +16,8 @@ struct Failure {
         ProfileOutsideFolder = 108,
         ProfileValueTooLong = 109,
         ProfileValueNotSaved = 110,
+        ProfileNameAmbiguous = 111,
+        ProfilesFolderUnusable = 112,
 
         FetchFailed = 201,
         FetchTimedOut = 202,
@@ -23,10 +25,20 @@ struct Failure {
         FetchTooLarge = 204,
         FetchRedirectRefused = 205,
         FetchTooManyRedirects = 206,
-        FetchEncodingUnknown = 207,
+        FetchBodyUnreadable = 207,
         FetchNotSecure = 208,
+        FetchStatusUnexpected = 209,
+
+        UpdateVersionUnreadable = 301,
+
+        ImportFileRefused = 401,
+        ExportNotWritten = 402,
+        CardsNotTrashed = 403,
+        FolderNotOpened = 404,
     };
 
     Number number;
     QString description;
+
+    bool operator==(const Failure&) const = default;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Seams.h"
+#include "program/Seams.h"
 
 #include <chrono>
 #include <memory>
@@ -15,12 +15,13 @@ struct FetchLimits {
     int redirects = 10;
 };
 
-// Fetches over HTTP or HTTPS and waits for the whole reply. While it waits, no key, click
-// or close reaches the program, so no other handler runs; windows still repaint.
+// Fetches over HTTP or HTTPS and waits for the whole reply. While it waits, no other handler
+// runs: keys and clicks are dropped, a window's close is carried out once the fetch is over,
+// and windows still repaint.
 //
 // Whatever the server does, a fetch ends within its limits, as a failure when it cannot
-// complete: nothing arriving for a while, the whole fetch taking too long, a status of 400
-// or above, a redirect anywhere but http or https or from https to http, too many
+// complete: nothing arriving for a while, the whole fetch taking too long, a final status
+// outside 200 to 299, a redirect anywhere but http or https or from https to http, too many
 // redirects, a body over the size limit (counted on the decoded text when the server sent
 // it gzip- or deflate-coded), any other coding, or a certificate that cannot be trusted.
 class WebFetch {
@@ -28,7 +29,7 @@ public:
     explicit WebFetch(FetchLimits limits = {});
     ~WebFetch();
 
-    FetchResult get(const QUrl& url);
+    Result<QByteArray> get(const QUrl& url);
 
 private:
     std::unique_ptr<QNetworkAccessManager> manager_; // made at the first fetch

@@ -14,14 +14,3 @@ QString decodeUtf8(QByteArrayView bytes);
 // Every byte is a character; the five bytes Windows-1252 leaves undefined keep their
 // Latin-1 (C1 control) meaning, so no byte is lost.
 QString decodeWindows1252(QByteArrayView bytes);
-
-// Text fetched from the web is kept with every LF turned into CR LF; CRs already there
-// are left alone, so CR LF becomes CR CR LF.
-QString lineFeedsToCrLf(QString text);
-
-// How a multi-line box shows such text: one line break for each CR LF, CR CR LF or lone
-// LF (and for each lone CR), so the lines appear as their maker wrote them. A box lays out
-// a line whole whenever it shows any of it, so a line longer than maxShownLine characters
-// is shown in pieces, each ended after its last space, or cut at the limit when it has none.
-QString textForTextBox(const QString& converted);
-inline constexpr qsizetype maxShownLine = 4096;

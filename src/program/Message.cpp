@@ -11,12 +11,3 @@ Message failureMessage(const Failure& failure)
             u"Error %1: %2"_s.arg(int(failure.number)).arg(failure.description),
             Message::Icon::Critical};
 }
-
-QString elided(const QString& text, qsizetype length)
-{
-    if (text.size() <= length)
-        return text;
-    if (text[length - 1].isHighSurrogate())
-        --length;
-    return text.left(length) + u"…"_s;
-}

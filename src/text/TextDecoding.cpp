@@ -1,0 +1,25 @@
+#include "TextDecoding.h"
+
+#include <QStringDecoder>
+#include <algorithm>
+
+QString decodeText(QByteArrayView bytes)
+{
+    const QByteArrayView text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
+    return text.isValidUtf8() ? decodeUtf8(text) : decodeWindows1252(text);
+}
+
+QString decodeUtf8(QByteArrayView bytes)
+{
+    if (std::all_of(bytes.begin(), bytes.end(), [](char byte) { return byte >= 0; }))
+        return QString::fromLatin1(bytes); // most profiles, and cheap to tell
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
+QString decodeWindows1252(QByteArrayView bytes)
+{
+    QStringDecoder decoder("windows-1252", QStringDecoder::Flag::Stateless);
+    return decoder.decode(bytes);
+}
