@@ -1,0 +1,30 @@
+#pragma once
+
+#include "profile/MemberProfile.h"
+#include "profile/ProfileFile.h"
+#include "program/Result.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// Cards as vCard files, the address-book format other programs exchange contacts in.
+namespace vcard {
+
+// The largest file read, and the most cards it may hold.
+inline constexpr qsizetype maxFileBytes = 4 * 1024 * 1024;
+inline constexpr qsizetype maxCards = 10'000;
+// The longest content line, once unfolded: as long as a profile value may be in bytes.
+inline constexpr qsizetype maxLineBytes = 3 * profile::maxValueLength + 3;
+
+// vCard 4.0, UTF-8 with CR LF line ends, lines folded at 75 octets. The fields vCard has
+// no property for go in X-GUILDKEEP-* properties, so that reading the file back gives
+// every field as it was, but for line breaks in text, which come back as LF.
+QByteArray write(const QList<MemberProfile>& cards);
+
+// The cards of a vCard 3.0 or 4.0 file (2.1 is read as 3.0), in file order. A card without
+// a NICKNAME comes back with an empty user name. Any fault fails the whole file, with a
+// description that names the file and the line.
+Result<QList<MemberProfile>> read(const QByteArray& bytes, const QString& fileName);
+
+} // namespace vcard
