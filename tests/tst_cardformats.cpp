@@ -1,7 +1,8 @@
 // The card files of the roster: vCard written and read back, hand-written vCard 3.0 and
-// 4.0 files of other programs, and the files refused; the export also read by Debian's
-// Python (vobject), as other programs would read it.
+// 4.0 files of other programs, the files refused, and CSV; each export also read by
+// Debian's Python (vobject, csv), as other programs would read it.
 
+#include "roster/Csv.h"
 #include "roster/VCard.h"
 
 #include <QJsonArray>
@@ -126,6 +127,10 @@ private slots:
     void refuses();
 
     void vobjectReadsTheExport();
+
+    void csvCells_data();
+    void csvCells();
+    void pythonReadsTheCsv();
 };
 
 void CardFormatsTest::roundTrip_data()
@@ -540,6 +545,90 @@ print(json.dumps([dict({name: value(card, name) for name in
         };
         const QJsonObject got = read[i].toObject();
         QVERIFY2(got == expected, QJsonDocument(got).toJson() + QJsonDocument(expected).toJson());
+    }
+}
+
+void CardFormatsTest::csvCells_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("cell");
+
+    QTest::newRow("plain") << u"Night Owls"_s << QByteArray("Night Owls");
+    QTest::newRow("empty") << QString() << QByteArray();
+    QTest::newRow("accents") << u"K\u00F6ln"_s << QByteArray("K\xC3\xB6ln");
+    QTest::newRow("comma") << u"a,b"_s << QByteArray("\"a,b\"");
+    QTest::newRow("quotes") << u"say \"hi\""_s << QByteArray("\"say \"\"hi\"\"\"");
+    QTest::newRow("LF") << u"a\nb"_s << QByteArray("\"a\nb\"");
+    QTest::newRow("CR LF") << u"a\r\nb"_s << QByteArray("\"a\r\nb\"");
+    QTest::newRow("leading space") << u" a"_s << QByteArray("\" a\"");
+    QTest::newRow("trailing space") << u"a "_s << QByteArray("\"a \"");
+    QTest::newRow("inner space and tab") << u"a b\tc"_s << QByteArray("a b\tc");
+    QTest::newRow("semicolon") << u"a;b"_s << QByteArray("a;b");
+    QTest::newRow("formula") << u"=1+2"_s << QByteArray("'=1+2");
+    QTest::newRow("plus") << u"+1"_s << QByteArray("'+1");
+    QTest::newRow("minus") << u"-1"_s << QByteArray("'-1");
+    QTest::newRow("at") << u"@SUM(A1)"_s << QByteArray("'@SUM(A1)");
+    QTest::newRow("tab first") << u"\tx"_s << QByteArray("'\tx");
+    QTest::newRow("CR first") << u"\rx"_s << QByteArray("\"'\rx\"");
+    QTest::newRow("formula with a comma") << u"=a,b"_s << QByteArray("\"'=a,b\"");
+    QTest::newRow("equals later") << u"a=b"_s << QByteArray("a=b");
+}
+
+void CardFormatsTest::csvCells()
+{
+    QFETCH(QString, value);
+    QFETCH(QByteArray, cell);
+    const QByteArray header = "Clan Name,Clan Tag,Clan Rank,Username,Bots Name,Real Name,age,"
+                              "Location,AIM,MSN,Yahoo,E-Mail\r\n";
+    QCOMPARE(csv::write({}), header);
+    MemberProfile card;
+    card.clanName = value;
+    card.email = value;
+    QCOMPARE(csv::write({card}), header + cell + ",,,,,,,,,,," + cell + "\r\n");
+}
+
+void CardFormatsTest::pythonReadsTheCsv()
+{
+    const QList<MemberProfile> cards{
+        ravel,
+        allFields(u"\"quoted\", with; commas"_s),
+        allFields(u"line\r\nbreaks\nand\rmore"_s),
+        {u"=HYPERLINK(\"x\")"_s,
+         u"+1"_s,
+         u"-1"_s,
+         u"@A1"_s,
+         u"\tx"_s,
+         u"\rx"_s,
+         u" lead"_s,
+         u"trail "_s,
+         u"K\u00F6ln \U0001F989"_s,
+         {},
+         u"'already"_s,
+         u"a=b"_s},
+        MemberProfile{},
+    };
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, u"cards.csv"_s, csv::write(cards));
+
+    const QString script = uR"(
+import csv, json, sys
+with open(sys.argv[1], encoding="utf-8", newline="") as f:
+    print(json.dumps(list(csv.reader(f, strict=True))))
+)"_s;
+    const QJsonArray rows = runPython(script, path).array();
+    QCOMPARE(rows.size(), cards.size() + 1);
+    QStringList labels;
+    for (const CardField& field : cardFields)
+        labels.append(QString::fromUtf16(field.label));
+    QCOMPARE(rows[0].toVariant().toStringList(), labels);
+    for (qsizetype i = 0; i < cards.size(); ++i) {
+        QStringList values;
+        for (const CardField& field : cardFields) {
+            const QString& value = cards[i].*field.member;
+            const bool formula = !value.isEmpty() && u"=+-@\t\r"_s.contains(value[0]);
+            values.append(formula ? u'\'' + value : value);
+        }
+        QCOMPARE(rows[i + 1].toVariant().toStringList(), values);
     }
 }
 
