@@ -153,6 +153,11 @@ void CardFormatsTest::roundTrip_data()
     QTest::newRow("long values") << QList<MemberProfile>{
         {longValue(0), longValue(1), longValue(2), longValue(3), longValue(4), longValue(0),
          longValue(1), longValue(2), longValue(3), longValue(4), longValue(0), longValue(1)}};
+    // Three bytes a character, and nine in a messenger's percent-encoded address.
+    MemberProfile longest;
+    for (const CardField& field : cardFields)
+        longest.*field.member = QString(profile::maxValueLength, u'\u20AC');
+    QTest::newRow("values as long as a box holds") << QList<MemberProfile>{longest};
     QTest::newRow("empty fields") << QList<MemberProfile>{
         MemberProfile{}, cardWith({{&MemberProfile::username, u"Ravel"_s}}),
         cardWith({{&MemberProfile::realName, u"Ravel Smith"_s}}),
@@ -395,12 +400,10 @@ void CardFormatsTest::reads_data()
         << "BEGIN:VCARD\nVERSION:4.0\nNICKNAME:" + longestValue.toUtf8() + "\nEND:VCARD\n"
         << QList<MemberProfile>{cardWith({{&MemberProfile::username, longestValue}})};
 
-    // 21 bytes of name, then three bytes a character.
-    const QString longestLine((vcard::maxLineBytes - 21) / 3, u'\u20AC');
+    const QByteArray longestLine = "NOTE:" + QByteArray(vcard::maxLineBytes - 5, 'x');
     QTest::newRow("a line as long as the bound")
-        << "BEGIN:VCARD\nVERSION:4.0\nX-GUILDKEEP-LOCATION:" + longestLine.toUtf8() +
-               "\nEND:VCARD\n"
-        << QList<MemberProfile>{cardWith({{&MemberProfile::location, longestLine}})};
+        << "BEGIN:VCARD\nVERSION:4.0\n" + longestLine + "\nEND:VCARD\n"
+        << QList<MemberProfile>{MemberProfile{}};
 
     QByteArray mostCards;
     for (int i = 0; i < vcard::maxCards; ++i)
@@ -458,9 +461,9 @@ void CardFormatsTest::refuses_data()
                QByteArray(20'000, 'y') + "\nEND:VCARD\n"
         << 3 << u"N on line 3 is longer"_s;
     QTest::newRow("a line longer than the bound, once unfolded")
-        << "BEGIN:VCARD\nVERSION:4.0\nX-GUILDKEEP-LOCATION:" +
-               QString((vcard::maxLineBytes - 21) / 3, u'\u20AC').toUtf8() + "\n x\nEND:VCARD\n"
-        << 3 << u"is longer than 98304 bytes"_s;
+        << "BEGIN:VCARD\nVERSION:4.0\nNOTE:" + QByteArray(vcard::maxLineBytes - 6, 'x') +
+               "\n xx\nEND:VCARD\n"
+        << 3 << u"is longer than %1 bytes"_s.arg(vcard::maxLineBytes);
 
     QByteArray tooMany;
     for (int i = 0; i <= vcard::maxCards; ++i)

@@ -14,8 +14,9 @@ namespace vcard {
 // The largest file read, and the most cards it may hold.
 inline constexpr qsizetype maxFileBytes = 4 * 1024 * 1024;
 inline constexpr qsizetype maxCards = 10'000;
-// The longest content line, once unfolded: as long as a profile value may be in bytes.
-inline constexpr qsizetype maxLineBytes = 3 * profile::maxValueLength + 3;
+// The longest content line, once unfolded: the longest that write() makes of a value a box
+// holds, a messenger address of three-byte characters, each percent-encoded in 9 bytes.
+inline constexpr qsizetype maxLineBytes = 9 * profile::maxValueLength + 32;
 
 // vCard 4.0, UTF-8 with CR LF line ends, lines folded at 75 octets. The fields vCard has
 // no property for go in X-GUILDKEEP-* properties, so that reading the file back gives
