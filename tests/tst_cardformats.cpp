@@ -387,13 +387,17 @@ void CardFormatsTest::reads_data()
         << QByteArray("BEGIN:VCARD\nVERSION:4.0\nFN:Ravel Smith\nEND:VCARD\n")
         << QList<MemberProfile>{cardWith({{&MemberProfile::realName, u"Ravel Smith"_s}})};
 
-    QTest::newRow("byte-order mark, blank lines, text between cards, CR line ends")
+    QTest::newRow("byte-order marks, blank lines, text between cards, CR line ends")
         << QByteArray("\xEF\xBB\xBF"
                       "BEGIN:VCARD\r\nVERSION:4.0\r\nNICKNAME:a\r\nEND:VCARD\r\n\r\n"
                       "some text\r\nBEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n"
-                      "BEGIN:VCARD\rVERSION:3.0\r\rNICKNAME:b\rEND:VCARD")
+                      "BEGIN:VCARD\rVERSION:3.0\r\rNICKNAME:b\rEND:VCARD\n"
+                      "\xEF\xBB\xBF"
+                      "BEGIN:VCARD\nVERSION:4.0\nNICKNAME:\xEF\xBB\xBF"
+                      "c\nEND:VCARD")
         << QList<MemberProfile>{cardWith({{&MemberProfile::username, u"a"_s}}),
-                                cardWith({{&MemberProfile::username, u"b"_s}})};
+                                cardWith({{&MemberProfile::username, u"b"_s}}),
+                                cardWith({{&MemberProfile::username, u"\uFEFFc"_s}})};
 
     const QString longestValue(profile::maxValueLength, u'x');
     QTest::newRow("a value as long as a box holds")

@@ -289,13 +289,13 @@ Result<QList<MemberProfile>> Reader::read(QByteArrayView bytes)
 {
     if (bytes.size() > maxFileBytes)
         return refused(u"it is larger than %1 MiB."_s.arg(maxFileBytes / (1024 * 1024)));
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes = bytes.sliced(3);
 
     PhysicalLines lines(bytes);
     while (!lines.atEnd()) {
         const qsizetype number = lines.nextNumber();
         QByteArray line = lines.next().toByteArray();
+        if (line.startsWith("\xEF\xBB\xBF"))
+            line.remove(0, 3); // files joined together keep each one's byte-order mark
         std::optional<bool> quotedPrintable;
         while (!lines.atEnd()) {
             // A quoted-printable value goes on after a "=" at the end of its line.
