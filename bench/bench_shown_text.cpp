@@ -37,10 +37,14 @@ void showNews(benchmark::State& state, const QByteArray& body)
     QDir(folder.path()).mkdir(u"Profiles"_s);
     Program program({
         .profiles = {folder.path() + u"/Profiles"_s},
+        .programFolder = {},
+        .dataFolder = {},
         .siteAddress = u"http://127.0.0.1:9"_s,
         .fetch = [&](const QUrl&) { return Result<QByteArray>(body); },
         .openUrl = [](const QUrl&, const std::function<void()>&) {},
         .showMessage = [](const Message&) {},
+        .ask = [](const Question& question) { return question.escape; },
+        .chooseFiles = [](const FileRequest&) { return QStringList(); },
     });
     QAction* news = program.mainWindow().findChild<QAction*>(u"mnuNews"_s);
     for (auto _ : state) {

@@ -59,7 +59,7 @@ void AccessibilityTest::everyControlHasAName()
     QWidget* update = shownWindow(u"frmUpdate"_s);
 
     const QList<QWidget*> mainControls = controls(&main), updateControls = controls(update);
-    QCOMPARE(mainControls.size(), 12 + 14 + 3); // boxes, labels, menus
+    QCOMPARE(mainControls.size(), 12 + 14 + 4); // boxes, labels, menus
     QCOMPARE(updateControls.size(), 7);
     for (QWidget* control : mainControls + updateControls)
         QVERIFY2(!accessibleName(control).isEmpty(), qPrintable(control->objectName()));

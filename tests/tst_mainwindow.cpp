@@ -231,6 +231,12 @@ void MainWindowTest::menusHoldTheItems()
                        u"mnuUpdater &Updater"_s,
                        u"  mnuUpdate Update To New Version"_s,
                        u"  mnuNews Korrin`Forge News"_s,
+                       u"mnuRoster &Roster"_s,
+                       u"  mnuViewRoster View Roster"_s,
+                       u"  mnuExport Export Cards…"_s,
+                       u"  mnuImport Import Cards…"_s,
+                       u"  mnuOpenFolder Open Profiles Folder"_s,
+                       u"  mnuOtherFolder Use Another Profiles Folder…"_s,
                    }));
     QCOMPARE(window->findChild<QAction*>(u"mnuExit"_s)->shortcut(), QKeySequence(u"Ctrl+X"_s));
     QCOMPARE(window->findChild<QAction*>(u"mnuCreate"_s)->shortcuts(),

@@ -3,8 +3,11 @@
 #include "program/DesktopOpener.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -45,6 +48,51 @@ std::unique_ptr<QMessageBox> makeMessageBox(const Message& message, QWidget* par
 void showMessageBox(const Message& message)
 {
     makeMessageBox(message, QApplication::activeWindow())->exec();
+}
+
+int askQuestion(const Question& question)
+{
+    const std::unique_ptr<QMessageBox> box =
+        makeMessageBox(question.message, QApplication::activeWindow());
+    box->setStandardButtons(QMessageBox::NoButton);
+    QList<QPushButton*> buttons;
+    for (int i = 0; i < question.buttons.size(); ++i) {
+        buttons.append(box->addButton(question.buttons[i], i == question.escape
+                                                               ? QMessageBox::RejectRole
+                                                               : QMessageBox::AcceptRole));
+    }
+    box->setDefaultButton(buttons.value(question.defaultButton));
+    box->setEscapeButton(buttons.value(question.escape));
+    box->exec();
+    const auto chosen = buttons.indexOf(box->clickedButton());
+    return chosen < 0 ? question.escape : int(chosen);
+}
+
+QStringList chooseFiles(const FileRequest& request)
+{
+    QWidget* parent = QApplication::activeWindow();
+    const QString filters = request.filters.join(u";;"_s);
+    switch (request.kind) {
+    case FileRequest::Kind::OpenFiles:
+        return QFileDialog::getOpenFileNames(parent, request.caption, request.folder, filters);
+    case FileRequest::Kind::Folder: {
+        const QString folder =
+            QFileDialog::getExistingDirectory(parent, request.caption, request.folder);
+        return folder.isEmpty() ? QStringList() : QStringList{folder};
+    }
+    case FileRequest::Kind::SaveFile:
+        break;
+    }
+    QFileDialog dialog(parent, request.caption, request.folder, filters);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an ending gets the one of the kind chosen: "(*.csv)" gives ".csv".
+    const auto suffixOf = [](const QString& filter) {
+        return QRegularExpression(u"\\*\\.(\\w+)"_s).match(filter).captured(1);
+    };
+    dialog.setDefaultSuffix(suffixOf(request.filters.value(0)));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
 }
 
 void openUrl(const QUrl& url, std::function<void()> failed)

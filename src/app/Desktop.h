@@ -1,6 +1,7 @@
 #pragma once
 
 #include "program/Message.h"
+#include "program/Seams.h"
 
 #include <QUrl>
 #include <functional>
@@ -16,6 +17,12 @@ void showMessageBox(const Message& message);
 
 // The box showMessageBox shows: its text is plain and selectable, and it opens no link.
 std::unique_ptr<QMessageBox> makeMessageBox(const Message& message, QWidget* parent = nullptr);
+
+// Shows the question in a modal box with its buttons; the index of the one chosen.
+int askQuestion(const Question& question);
+
+// The desktop's file dialog, for files to open, a file to save or a folder.
+QStringList chooseFiles(const FileRequest& request);
 
 // Hands an address to the desktop: the browser for a web address, the file manager for a
 // folder. `failed` is called when the desktop could not open it.

@@ -1,16 +1,22 @@
 #include "Program.h"
 
+#include "profile/ProfilesFolder.h"
 #include "program/ProgramVersion.h"
+#include "program/Settings.h"
+#include "roster/CardFiles.h"
+#include "text/ShownText.h"
 #include "update/UpdateCheck.h"
 #include "web/FetchText.h"
 #include "windows/ClickableLabel.h"
 #include "windows/Fonts.h"
 #include "windows/frmAbout.h"
 #include "windows/frmNews.h"
+#include "windows/frmRoster.h"
 #include "windows/frmThanks.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 
 using namespace Qt::StringLiterals;
@@ -50,7 +56,8 @@ void setUpApplication()
 
 Program::Program(Outside outside)
     : outside_(std::move(outside))
-    , main_(outside_.profiles, outside_.showMessage)
+    , profiles_(outside_.profiles)
+    , main_(profiles_, outside_.showMessage)
 {
     QObject::connect(&main_, &frmMain::quitRequested, [this] { quit(); });
     QObject::connect(&main_, &frmMain::aboutRequested,
@@ -64,6 +71,12 @@ Program::Program(Outside outside)
         });
     });
     QObject::connect(&main_, &frmMain::newsRequested, [this] { openNews(); });
+    QObject::connect(&main_, &frmMain::rosterRequested, [this] { openRoster(); });
+    QObject::connect(&main_, &frmMain::exportRequested, [this] { exportCards(); });
+    QObject::connect(&main_, &frmMain::importRequested, [this] { importCards(); });
+    QObject::connect(&main_, &frmMain::openFolderRequested, [this] { openProfilesFolder(); });
+    QObject::connect(&main_, &frmMain::otherFolderRequested,
+                     [this] { useAnotherProfilesFolder(); });
 }
 
 Program::~Program()
@@ -73,6 +86,7 @@ Program::~Program()
     delete thanks_.data();
     delete update_.data();
     delete news_.data();
+    delete roster_.data();
 }
 
 template <typename Window, typename Make>
@@ -101,6 +115,152 @@ void Program::openNews()
         }
         return new frmNews(*news);
     });
+}
+
+void Program::openRoster()
+{
+    open(roster_, [this] {
+        auto* roster = new frmRoster(profiles_, outside_.ask, outside_.showMessage);
+        QObject::connect(roster, &frmRoster::openCardRequested, &main_,
+                         [this](const QString& fileName) {
+                             main_.loadProfileFile(fileName);
+                             bringForward(&main_);
+                         });
+        return roster;
+    });
+}
+
+void Program::exportCards()
+{
+    // The cards the roster shows or has selected; with the roster closed, every card.
+    int unreadable = 0;
+    QList<MemberProfile> cards;
+    if (roster_ && roster_->isVisible()) {
+        cards = roster_->cardsToExport(&unreadable);
+    } else {
+        for (const roster::Card& card : roster::readAll(profiles_.path)) {
+            if (card.profile)
+                cards.append(*card.profile);
+            else
+                ++unreadable;
+        }
+    }
+    if (cards.isEmpty()) {
+        outside_.showMessage(
+            {u"Export Cards"_s, u"There is no card to export."_s, Message::Icon::Information});
+        return;
+    }
+    const QStringList chosen =
+        outside_.chooseFiles({FileRequest::Kind::SaveFile,
+                              u"Export Cards"_s,
+                              QDir::homePath() + u"/roster.vcf"_s,
+                              {u"vCard (*.vcf)"_s, u"CSV for spreadsheets (*.csv)"_s}});
+    if (chosen.isEmpty())
+        return;
+    if (const auto failure = roster::exportCards(cards, chosen.first())) {
+        outside_.showMessage(failureMessage(*failure));
+        return;
+    }
+    QString text = (cards.size() == 1 ? u"Exported 1 card to %2."_s : u"Exported %1 cards to %2."_s)
+                       .arg(cards.size())
+                       .arg(visible(QDir::toNativeSeparators(chosen.first())));
+    if (unreadable > 0)
+        text += u"\n%1 that could not be read were left out."_s.arg(unreadable);
+    outside_.showMessage({u"Export Cards"_s, text, Message::Icon::Information});
+}
+
+void Program::importCards()
+{
+    const QStringList files =
+        outside_.chooseFiles({FileRequest::Kind::OpenFiles,
+                              u"Import Cards"_s,
+                              QDir::homePath(),
+                              {u"Cards and vCards (*.txt *.vcf *.vcard)"_s, u"All files (*)"_s}});
+    if (files.isEmpty())
+        return;
+    const roster::ImportSummary summary =
+        roster::importCards(profiles_, files, [this](const QString& username) {
+            const int answer = outside_.ask(
+                {{u"Import Cards"_s,
+                  u"A card for \"%1\" is saved already. Replace it with the imported one?"_s.arg(
+                      quoted(username, quotedName)),
+                  Message::Icon::Question},
+                 {u"Replace"_s, u"Replace All"_s, u"Skip"_s, u"Skip All"_s},
+                 2,
+                 2});
+            return std::array{roster::Clash::Replace, roster::Clash::ReplaceAll,
+                              roster::Clash::Skip,
+                              roster::Clash::SkipAll}[std::clamp(answer, 0, 3)];
+        });
+    outside_.showMessage(roster::importMessage(summary));
+}
+
+void Program::openProfilesFolder()
+{
+    if (profiles_.makeWhenNeeded)
+        QDir().mkpath(profiles_.path);
+    const QString shown = visible(QDir::toNativeSeparators(profiles_.path));
+    outside_.openUrl(
+        QUrl::fromLocalFile(profiles_.path), [showMessage = outside_.showMessage, shown] {
+            showMessage(failureMessage(
+                {Failure::FolderNotOpened,
+                 u"The desktop could not open the profiles folder. The cards are kept in %1"_s.arg(
+                     shown)}));
+        });
+}
+
+void Program::useAnotherProfilesFolder()
+{
+    const bool chosenEarlier = !chosenProfilesFolder().isEmpty();
+    QStringList buttons{u"Choose Folder…"_s};
+    if (chosenEarlier)
+        buttons.append(u"Use the Default"_s);
+    buttons.append(u"Cancel"_s);
+    const int answer = outside_.ask(
+        {{u"Profiles Folder"_s,
+          u"Cards are kept in %1.\n\nChoose another folder for them, such as one a file-sync "
+          "tool shares with your clan%2."_s.arg(
+              visible(QDir::toNativeSeparators(profiles_.path)),
+              chosenEarlier ? u", or go back to the default folder"_s : QString()),
+          Message::Icon::Question},
+         buttons,
+         0,
+         int(buttons.size()) - 1});
+    if (answer == 1 && chosenEarlier) {
+        setChosenProfilesFolder({});
+        useProfilesFolder(
+            profile::chooseFolder({}, outside_.programFolder, outside_.dataFolder).folder);
+        return;
+    }
+    if (answer != 0)
+        return;
+    const QStringList chosen = outside_.chooseFiles(
+        {FileRequest::Kind::Folder, u"Use Another Profiles Folder"_s, profiles_.path, {}});
+    if (chosen.isEmpty())
+        return;
+    QString path;
+    if (const std::optional<QString> why = profile::whyUnusable(chosen.first(), &path)) {
+        outside_.showMessage(failureMessage(
+            {Failure::ProfilesFolderUnusable,
+             u"The profiles folder %1 cannot be used: %2. Cards are still kept in %3."_s.arg(
+                 visible(QDir::toNativeSeparators(path)), *why,
+                 visible(QDir::toNativeSeparators(profiles_.path)))}));
+        return;
+    }
+    setChosenProfilesFolder(path);
+    useProfilesFolder({path, false});
+}
+
+void Program::useProfilesFolder(const profile::Folder& profiles)
+{
+    profiles_ = profiles;
+    main_.setProfilesFolder(profiles_);
+    if (roster_)
+        roster_->setProfilesFolder(profiles_);
+    outside_.showMessage(
+        {u"Profiles Folder"_s,
+         u"Cards are now kept in %1."_s.arg(visible(QDir::toNativeSeparators(profiles_.path))),
+         Message::Icon::Information});
 }
 
 void Program::quit()

@@ -9,6 +9,7 @@
 
 class frmAbout;
 class frmNews;
+class frmRoster;
 class frmThanks;
 
 // The program's name and version, as the command line and the desktop know it.
@@ -21,11 +22,15 @@ void setUpApplication();
 // What the program needs from outside. main() passes the real ones; tests pass a temporary
 // profiles folder, a server on 127.0.0.1 and recorders.
 struct Outside {
-    profile::Folder profiles;
+    profile::Folder profiles; // as chosen at start-up
+    QString programFolder;    // for going back to the default folder
+    QString dataFolder;
     QString siteAddress;
     Fetch fetch;
     OpenUrl openUrl;
     ShowMessage showMessage;
+    Ask ask;
+    ChooseFiles chooseFiles;
 };
 
 // The running program: the main window, the other windows, each open at most once, and the
@@ -46,14 +51,22 @@ private:
     template <typename Window, typename Make>
     void open(QPointer<Window>& slot, Make make);
     void openNews();
+    void openRoster();
+    void exportCards();
+    void importCards();
+    void openProfilesFolder();
+    void useAnotherProfilesFolder();
+    void useProfilesFolder(const profile::Folder& profiles);
     // Ends the program at once: every window closes, nothing is asked or saved.
     void quit();
 
     const Outside outside_;
+    profile::Folder profiles_;
     frmMain main_;
     frmUpdate::FormVariables updateVariables_;
     QPointer<frmAbout> about_;
     QPointer<frmThanks> thanks_;
     QPointer<frmUpdate> update_;
     QPointer<frmNews> news_;
+    QPointer<frmRoster> roster_;
 };

@@ -126,10 +126,14 @@ int main(int argc, char* argv[])
     WebFetch webFetch;
     Program program({
         .profiles = choice.folder,
+        .programFolder = QCoreApplication::applicationDirPath(),
+        .dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
         .siteAddress = QString::fromUtf16(build::siteAddress),
         .fetch = [&webFetch](const QUrl& url) { return webFetch.get(url); },
         .openUrl = openUrl,
         .showMessage = showMessageBox,
+        .ask = askQuestion,
+        .chooseFiles = chooseFiles,
     });
     program.mainWindow().show();
     // A folder named but not usable is reported once the card is on screen.

@@ -70,6 +70,8 @@ constexpr qsizetype maxNameBytes = 255 - 4 - 12;
 // ignore ("~*.tmp"), and the roster never lists.
 const QRegularExpression temporaryName(u"^~(.+\\.txt)\\.[A-Za-z0-9]{6}\\.tmp$"_s);
 constexpr std::chrono::seconds staleAfter{60};
+// A file this small is read whole before it is parsed.
+constexpr qint64 smallFile = 64 * 1024;
 // How far into the folder a load looks for a name that differs only in case.
 constexpr qsizetype maxEntriesLooked = 100'000;
 
@@ -154,11 +156,23 @@ Target locate(const QString& folder, const QString& fileName,
     Target target;
     target.path = folder + u'/' + fileName;
     target.realPath = target.path;
-    QFileInfo info(target.path);
     const auto refuse = [&](Failure failure) {
         target.failure = std::move(failure);
         return target;
     };
+#ifdef Q_OS_UNIX
+    // Most profiles are plain files: one look tells, without the work of following links.
+    struct stat status {};
+    if (::lstat(QFile::encodeName(target.path).constData(), &status) != 0)
+        return target;
+    if (!S_ISLNK(status.st_mode)) {
+        target.exists = true;
+        if (!S_ISREG(status.st_mode))
+            return refuse(unusable(shown(target.path), u"it is not a regular file."_s));
+        return target;
+    }
+#endif
+    QFileInfo info(target.path);
     if (info.isSymLink()) {
         QString real = info.canonicalFilePath();
         if (QFileInfo(real).isSymLink()) // a circle of links resolves to no file
@@ -220,6 +234,17 @@ Result<MemberProfile> readTarget(const Target& target)
     QString error;
     if (!openRegularFile(file, error))
         return unreadable(shownPath, error);
+    // A profile is a few hundred bytes: taken in one read and parsed from memory. Only a
+    // large file is read as it is parsed, as far as the items reach.
+    if (file.size() <= smallFile) {
+        QByteArray bytes = file.read(smallFile + 1);
+        if (bytes.size() <= smallFile && file.error() == QFileDevice::NoError) {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::ReadOnly);
+            return read(buffer, shownPath);
+        }
+        file.seek(0);
+    }
     return read(file, shownPath);
 }
 
@@ -490,6 +515,22 @@ Result<MemberProfile> loadFile(const QString& folder, const QString& fileName)
                        u"The profile %1 is no longer there."_s.arg(shown(source.path))};
     }
     return readTarget(source);
+}
+
+Result<QByteArray> readSmallFile(const QString& path, qint64 limit)
+{
+    QFile file(path);
+    QString error;
+    if (!openRegularFile(file, error))
+        return unreadable(shown(path), error);
+    QByteArray bytes = file.read(limit + 1);
+    if (bytes.size() > limit) {
+        return unreadable(shown(path),
+                          u"it is larger than %1 bytes."_s.arg(QString::number(limit)));
+    }
+    if (file.error() != QFileDevice::NoError)
+        return unreadable(shown(path), file.errorString());
+    return bytes;
 }
 
 Result<MemberProfile> read(QIODevice& file, const QString& shownPath)

@@ -45,6 +45,10 @@ Result<MemberProfile> load(const Folder& folder, const QString& username);
 // Reads one file of the folder, by its file name, as load does.
 Result<MemberProfile> loadFile(const QString& folder, const QString& fileName);
 
+// The bytes of a file the user picked, when it is a regular file of at most `limit` bytes;
+// never waits on a pipe or device.
+Result<QByteArray> readSmallFile(const QString& path, qint64 limit);
+
 // The values of an open profile file; shownPath names it in a failure.
 Result<MemberProfile> read(QIODevice& file, const QString& shownPath);
 

@@ -78,6 +78,11 @@ frmMain::frmMain(profile::Folder profiles, ShowMessage showMessage, QWidget* par
     connect(ui->mnuThanks, &QAction::triggered, this, &frmMain::mnuThanks_Click);
     connect(ui->mnuUpdate, &QAction::triggered, this, &frmMain::mnuUpdate_Click);
     connect(ui->mnuNews, &QAction::triggered, this, &frmMain::mnuNews_Click);
+    connect(ui->mnuViewRoster, &QAction::triggered, this, &frmMain::rosterRequested);
+    connect(ui->mnuExport, &QAction::triggered, this, &frmMain::exportRequested);
+    connect(ui->mnuImport, &QAction::triggered, this, &frmMain::importRequested);
+    connect(ui->mnuOpenFolder, &QAction::triggered, this, &frmMain::openFolderRequested);
+    connect(ui->mnuOtherFolder, &QAction::triggered, this, &frmMain::otherFolderRequested);
 
     // The user name box offers the saved profiles' names, read afresh when it takes the focus.
     savedNames_ = new SavedNamesModel(this);

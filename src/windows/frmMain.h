@@ -41,6 +41,11 @@ signals:
     void thanksRequested();
     void updateRequested();
     void newsRequested();
+    void rosterRequested();
+    void exportRequested();
+    void importRequested();
+    void openFolderRequested();
+    void otherFolderRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -5,14 +5,39 @@
 #include <QDebug>
 #include <QList>
 
-// Stands in for the message box: records what it was asked to show and returns at once.
+// Stands in for the message boxes: records what they were asked to show and returns at
+// once, answering questions as the test said it would, in turn.
 struct MessageLog {
     QList<Message> shown;
+    QList<Question> asked;
+    QList<int> answers; // taken from the front; the box's escape button when none is left
 
     ShowMessage recorder()
     {
         return [this](const Message& message) {
             shown.append(message);
+        };
+    }
+
+    Ask asker()
+    {
+        return [this](const Question& question) {
+            asked.append(question);
+            return answers.isEmpty() ? question.escape : answers.takeFirst();
+        };
+    }
+};
+
+// Stands in for the file dialogs: records what was asked and gives the files the test set.
+struct FileChooser {
+    QList<FileRequest> requests;
+    QList<QStringList> choices; // taken from the front; nothing (cancelled) when none is left
+
+    ChooseFiles chooser()
+    {
+        return [this](const FileRequest& request) {
+            requests.append(request);
+            return choices.isEmpty() ? QStringList() : choices.takeFirst();
         };
     }
 };

@@ -58,10 +58,14 @@ void TestProgram::restart(const QString& siteAddress)
     program.reset();
     program = std::make_unique<Program>(Outside{
         .profiles = folder.profiles(),
+        .programFolder = folder.path(),
+        .dataFolder = folder.path() + u"/data"_s,
         .siteAddress = siteAddress,
         .fetch = [this](const QUrl& url) { return webFetch.get(url); },
         .openUrl = urls.recorder(),
         .showMessage = messages.recorder(),
+        .ask = messages.asker(),
+        .chooseFiles = files.chooser(),
     });
     program->mainWindow().show();
 }

@@ -36,10 +36,10 @@ QWidget* shownWindow(const QString& objectName);
 // "cancel" (a click on Cancel). False when the main window could not take the key.
 bool quitAsUser(frmMain& main, const QString& how);
 
-// The program as window tests run it, set up as main() sets it up: a temporary profiles
-// folder, a server of its own on 127.0.0.1 as its site (fetched with a one-second
-// time-out), and recorders in place of the message box and the desktop. The main window
-// is shown.
+// The program as window tests run it, set up as main() sets it up: a temporary program
+// folder whose Profiles folder holds the cards, a server of its own on 127.0.0.1 as its site
+// (fetched with a one-second time-out), and recorders in place of the message boxes, the
+// file dialogs and the desktop. The main window is shown.
 struct TestProgram {
     TestProgram();
     ~TestProgram();
@@ -51,6 +51,7 @@ struct TestProgram {
     WebFetch webFetch;
     ProgramFolder folder;
     MessageLog messages;
+    FileChooser files;
     OpenUrlLog urls;
     std::unique_ptr<Program> program;
 };

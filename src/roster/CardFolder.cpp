@@ -1,0 +1,203 @@
+#include "CardFolder.h"
+
+#include "program/Message.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QThread>
+#include <algorithm>
+#include <sys/stat.h>
+#include <thread>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace roster {
+namespace {
+
+// The changes go to the window in pieces of this many cards, so that a folder of many files
+// fills the table as it is read, a frame's work at a time.
+constexpr qsizetype piece = 2000;
+
+std::optional<FileStamp> stampOf(const QString& path)
+{
+    struct stat status {};
+    const QByteArray name = QFile::encodeName(path);
+    // A link's own stamp when it leads nowhere.
+    if (::stat(name.constData(), &status) != 0 && ::lstat(name.constData(), &status) != 0)
+        return std::nullopt;
+    return FileStamp{qint64(status.st_size),
+                     qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec,
+                     quint64(status.st_ino)};
+}
+
+Card readCard(const QString& folder, const QString& fileName, const FileStamp& stamp,
+              const ReadCard& read)
+{
+    Card card{fileName, stamp, std::nullopt, {}};
+    Result<MemberProfile> loaded = read(folder, fileName);
+    if (loaded)
+        card.profile = *std::move(loaded);
+    else
+        card.problem = failureMessage(loaded.error()).text;
+    return card;
+}
+
+} // namespace
+
+void scan(const QString& folder, const Stamps& known, const ReadCard& read,
+          const std::function<void(Changes)>& deliver, const std::atomic<bool>& stop)
+{
+    // First the folder's list, then the files that changed, read a piece at a time by as
+    // many threads as there are cores, each piece handed on as soon as it is read.
+    QList<std::pair<QString, FileStamp>> toRead;
+    QSet<QString> seen;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System);
+    while (it.hasNext() && !stop) {
+        const QString path = it.next();
+        const QString name = it.fileName();
+        if (!name.endsWith(u".txt"_s))
+            continue;
+        const std::optional<FileStamp> stamp = stampOf(path);
+        if (!stamp)
+            continue; // gone since it was listed
+        seen.insert(name);
+        const auto before = known.constFind(name);
+        if (before == known.cend() || *before != *stamp)
+            toRead.append({name, *stamp});
+    }
+
+    Changes pending;
+    for (auto it = known.cbegin(); it != known.cend(); ++it) {
+        if (!seen.contains(it.key()))
+            pending.removed.append(it.key());
+    }
+    const int threads = std::clamp(QThread::idealThreadCount(), 1, 4);
+    for (qsizetype first = 0; first < toRead.size() && !stop; first += piece) {
+        const qsizetype count = std::min(piece, toRead.size() - first);
+        QList<Card> cards(count);
+        std::atomic<qsizetype> next = 0;
+        const auto work = [&] {
+            for (qsizetype i = next++; i < count && !stop; i = next++) {
+                const auto& [name, stamp] = toRead[first + i];
+                cards[i] = readCard(folder, name, stamp, read);
+            }
+        };
+        std::vector<std::thread> helpers;
+        for (int i = 1; i < std::min<qsizetype>(threads, count); ++i)
+            helpers.emplace_back(work);
+        work();
+        for (std::thread& helper : helpers)
+            helper.join();
+        pending.changed = std::move(cards);
+        deliver(std::exchange(pending, {}));
+    }
+    if (!stop && !pending.removed.isEmpty())
+        deliver(std::move(pending));
+}
+
+QList<Card> readAll(const QString& folder, const ReadCard& read)
+{
+    QList<Card> cards;
+    const std::atomic<bool> never = false;
+    scan(
+        folder, {}, read, [&](Changes changes) { cards.append(std::move(changes.changed)); },
+        never);
+    std::sort(cards.begin(), cards.end(),
+              [](const Card& a, const Card& b) { return a.fileName < b.fileName; });
+    return cards;
+}
+
+CardFolder::CardFolder(ReadCard read, QObject* parent)
+    : QObject(parent)
+    , read_(std::move(read))
+{
+    soon_.setSingleShot(true);
+    soon_.setInterval(250ms);
+    connect(&soon_, &QTimer::timeout, this, &CardFolder::rescan);
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { soon_.start(); });
+    poll_.setInterval(2s);
+    connect(&poll_, &QTimer::timeout, this, &CardFolder::rescan);
+}
+
+CardFolder::~CardFolder()
+{
+    if (worker_) {
+        stop_->store(true);
+        worker_->wait();
+        delete worker_;
+    }
+}
+
+void CardFolder::setPath(const QString& folder)
+{
+    if (worker_)
+        stop_->store(true); // its changes are of the folder before: dropped
+    ++generation_;
+    path_ = folder;
+    known_.clear();
+    if (!watcher_.directories().isEmpty())
+        watcher_.removePaths(watcher_.directories());
+    emit reset();
+    // What saves that never finished left behind is cleared out as the folder is read.
+    profile::removeStaleTemporaryFiles(folder);
+    rescan();
+    poll_.start();
+}
+
+void CardFolder::rescan()
+{
+    if (path_.isEmpty())
+        return;
+    if (watcher_.directories().isEmpty())
+        watcher_.addPath(path_); // a folder made since it was set
+    if (worker_) {
+        again_ = true;
+        return;
+    }
+    startScan();
+}
+
+void CardFolder::startScan()
+{
+    stop_ = std::make_shared<std::atomic<bool>>(false);
+    const quint64 generation = generation_;
+    worker_ = QThread::create([this, folder = path_, known = known_, read = read_, stop = stop_,
+                               generation] {
+        scan(
+            folder, known, read,
+            [&](Changes changes) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, generation, changes = std::move(changes)] { take(generation, changes); },
+                    Qt::QueuedConnection);
+            },
+            *stop);
+    });
+    connect(worker_, &QThread::finished, this, &CardFolder::scanEnded);
+    worker_->start();
+}
+
+void CardFolder::take(quint64 generation, const Changes& changes)
+{
+    if (generation != generation_)
+        return;
+    for (const Card& card : changes.changed)
+        known_.insert(card.fileName, card.stamp);
+    for (const QString& name : changes.removed)
+        known_.remove(name);
+    emit changed(changes);
+}
+
+void CardFolder::scanEnded()
+{
+    delete worker_;
+    worker_ = nullptr;
+    if (std::exchange(again_, false) || stop_->load()) {
+        startScan();
+        return;
+    }
+    emit readingFinished();
+}
+
+} // namespace roster

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "profile/ProfileFile.h"
+
+#include <QFileSystemWatcher>
+#include <QHash>
+#include <QObject>
+#include <QTimer>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QThread;
+
+// The cards of a profiles folder as the roster lists them, read away from the windows'
+// thread and kept in step with whatever changes the folder: a second copy of the program,
+// a sync tool, a hand edit.
+namespace roster {
+
+// What tells a file's contents changed without reading it.
+struct FileStamp {
+    qint64 size = -1;
+    qint64 modified = 0; // nanoseconds
+    quint64 inode = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+using Stamps = QHash<QString, FileStamp>;
+
+// One .txt file of the folder.
+struct Card {
+    QString fileName;
+    FileStamp stamp;
+    std::optional<MemberProfile> profile; // when it reads
+    QString problem;                      // why it does not
+};
+
+// How one file is read: profile::loadFile, or a test's stand-in that counts.
+using ReadCard =
+    std::function<Result<MemberProfile>(const QString& folder, const QString& fileName)>;
+
+// What changed in the folder since the stamps known before.
+struct Changes {
+    QList<Card> changed; // new, or with another stamp: read again
+    QStringList removed;
+};
+
+// Lists the folder's .txt files and reads those that are new or changed since `known`,
+// giving what changed to `deliver` in pieces as it goes. Stops early when `stop` is set.
+void scan(const QString& folder, const Stamps& known, const ReadCard& read,
+          const std::function<void(Changes)>& deliver, const std::atomic<bool>& stop);
+
+// Every card of the folder at once, in the order of their file names.
+QList<Card> readAll(const QString& folder, const ReadCard& read = profile::loadFile);
+
+// A folder's cards kept in step: read whole when the folder is set, then again in part
+// whenever it changes, each file only when its stamp did.
+class CardFolder : public QObject {
+    Q_OBJECT
+
+public:
+    explicit CardFolder(ReadCard read = profile::loadFile, QObject* parent = nullptr);
+    ~CardFolder() override;
+
+    // Forgets the cards of the folder before and reads those of this one.
+    void setPath(const QString& folder);
+    QString path() const { return path_; }
+    bool isReading() const { return worker_ != nullptr; }
+
+    // Looks at the folder again now, as it does by itself after a change.
+    void rescan();
+
+signals:
+    void reset();
+    void changed(const roster::Changes& changes);
+    void readingFinished();
+
+private:
+    void startScan();
+    void take(quint64 generation, const Changes& changes);
+    void scanEnded();
+
+    const ReadCard read_;
+    QString path_;
+    Stamps known_;
+    QFileSystemWatcher watcher_;
+    QTimer soon_; // gathers a burst of changes into one look
+    QTimer poll_; // what the watcher cannot see: a file written in place
+    QThread* worker_ = nullptr;
+    std::shared_ptr<std::atomic<bool>> stop_;
+    quint64 generation_ = 0; // of the folder set last: changes of one before are dropped
+    bool again_ = false;
+};
+
+} // namespace roster
+
+Q_DECLARE_METATYPE(roster::Changes)

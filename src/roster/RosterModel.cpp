@@ -1,0 +1,262 @@
+#include "RosterModel.h"
+
+#include "text/ShownText.h"
+
+using namespace Qt::StringLiterals;
+
+namespace roster {
+namespace {
+
+// How much of a value a cell shows; the rest is there when the card is opened.
+constexpr qsizetype shownValue = 200;
+
+// Marks the file of a card whose user name is another.
+const QString otherNameMark = u"≠ "_s;
+
+} // namespace
+
+QString foldedForSearch(const QString& text)
+{
+    const bool ascii =
+        std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 128; });
+    if (ascii)
+        return text.toLower();
+    QString folded;
+    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
+    folded.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            folded += c;
+    }
+    return folded.toCaseFolded();
+}
+
+QString naturalSortKey(const QString& text)
+{
+    const QString folded = foldedForSearch(text);
+    QString key;
+    key.reserve(folded.size() + 8);
+    for (qsizetype i = 0; i < folded.size();) {
+        if (folded[i] < u'0' || folded[i] > u'9') {
+            key += folded[i++];
+            continue;
+        }
+        qsizetype end = i;
+        while (end < folded.size() && folded[end] >= u'0' && folded[end] <= u'9')
+            ++end;
+        qsizetype start = i;
+        while (start + 1 < end && folded[start] == u'0')
+            ++start;
+        // A number sorts before any letter, and by its count of digits before its digits.
+        key += QChar(1);
+        key += QChar(char16_t(std::min<qsizetype>(end - start, 0xFFFF)));
+        key += QStringView(folded).sliced(start, end - start);
+        i = end;
+    }
+    return key;
+}
+
+int RosterModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(cards_.size());
+}
+
+int RosterModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : fileColumn + 1;
+}
+
+bool RosterModel::nameDiffers(const Card& card)
+{
+    return card.profile && card.profile->username + u".txt"_s != card.fileName;
+}
+
+QString RosterModel::cell(const Card& card, int column) const
+{
+    if (column == fileColumn)
+        return card.fileName;
+    return card.profile ? (*card.profile).*cardFields[column].member : QString();
+}
+
+QVariant RosterModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= cards_.size())
+        return {};
+    const Card& card = cards_[index.row()];
+    const int column = index.column();
+    switch (role) {
+    case Qt::DisplayRole:
+        if (column == fileColumn)
+            return (nameDiffers(card) ? otherNameMark : QString()) + visible(card.fileName);
+        return quoted(cell(card, column), shownValue);
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole:
+        if (!card.profile)
+            return card.problem;
+        if (column == fileColumn && nameDiffers(card)) {
+            return u"The user name in this card, \"%1\", is not the name of its file."_s.arg(
+                quoted(card.profile->username, quotedName));
+        }
+        return {};
+    case ReadableRole:
+        return card.profile.has_value();
+    case FileNameRole:
+        return card.fileName;
+    default:
+        return {};
+    }
+}
+
+QVariant RosterModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section > fileColumn)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return section == fileColumn ? u"File"_s : QString::fromUtf16(cardFields[section].label);
+}
+
+void RosterModel::clear()
+{
+    beginResetModel();
+    cards_.clear();
+    rowOf_.clear();
+    searchTexts_.clear();
+    for (QList<QString>& keys : sortKeys_)
+        keys.clear();
+    endResetModel();
+}
+
+void RosterModel::apply(const Changes& changes)
+{
+    QList<Card> added;
+    QList<int> updated;
+    for (const Card& card : changes.changed) {
+        const auto at = rowOf_.constFind(card.fileName);
+        if (at == rowOf_.cend()) {
+            added.append(card);
+            continue;
+        }
+        cards_[*at] = card;
+        forget(*at);
+        updated.append(*at);
+    }
+    // Every card is as it now is before the sort looks at any of them.
+    for (const int row : updated)
+        emit dataChanged(index(row, 0), index(row, fileColumn));
+    if (!changes.removed.isEmpty()) {
+        QList<int> rows;
+        for (const QString& name : changes.removed) {
+            if (const auto at = rowOf_.constFind(name); at != rowOf_.cend())
+                rows.append(*at);
+        }
+        std::sort(rows.begin(), rows.end(), std::greater<>());
+        for (const int row : rows) {
+            beginRemoveRows({}, row, row);
+            cards_.removeAt(row);
+            if (!searchTexts_.isEmpty())
+                searchTexts_.removeAt(row);
+            for (QList<QString>& keys : sortKeys_) {
+                if (!keys.isEmpty())
+                    keys.removeAt(row);
+            }
+            endRemoveRows();
+        }
+        rowOf_.clear();
+        for (int row = 0; row < cards_.size(); ++row)
+            rowOf_.insert(cards_[row].fileName, row);
+    }
+    if (!added.isEmpty()) {
+        const int first = int(cards_.size());
+        beginInsertRows({}, first, first + int(added.size()) - 1);
+        for (Card& card : added) {
+            rowOf_.insert(card.fileName, int(cards_.size()));
+            cards_.append(std::move(card));
+        }
+        if (!searchTexts_.isEmpty())
+            searchTexts_.resize(cards_.size());
+        for (QList<QString>& keys : sortKeys_) {
+            if (!keys.isEmpty())
+                keys.resize(cards_.size());
+        }
+        endInsertRows();
+    }
+}
+
+void RosterModel::forget(int row)
+{
+    if (!searchTexts_.isEmpty())
+        searchTexts_[row] = QString();
+    for (QList<QString>& keys : sortKeys_) {
+        if (!keys.isEmpty())
+            keys[row] = QString();
+    }
+}
+
+const QString& RosterModel::searchText(int row) const
+{
+    if (searchTexts_.isEmpty())
+        searchTexts_.resize(cards_.size());
+    QString& text = searchTexts_[row];
+    if (text.isNull()) {
+        const Card& card = cards_[row];
+        QString values = card.fileName;
+        if (card.profile) {
+            for (const CardField& field : cardFields)
+                values += u'\n' + (*card.profile).*field.member;
+        }
+        text = foldedForSearch(values);
+    }
+    return text;
+}
+
+const QString& RosterModel::sortKey(int row, int column) const
+{
+    QList<QString>& keys = sortKeys_[column];
+    if (keys.isEmpty())
+        keys.resize(cards_.size());
+    QString& key = keys[row];
+    if (key.isNull())
+        key = naturalSortKey(cell(cards_[row], column));
+    return key;
+}
+
+RosterFilter::RosterFilter(QObject* parent)
+    : QSortFilterProxyModel(parent)
+{
+    setDynamicSortFilter(true);
+}
+
+const RosterModel* RosterFilter::roster() const
+{
+    return static_cast<const RosterModel*>(sourceModel());
+}
+
+void RosterFilter::setWords(const QString& typed)
+{
+    QStringList words = foldedForSearch(typed.simplified()).split(u' ', Qt::SkipEmptyParts);
+    if (words == words_)
+        return;
+    words_ = std::move(words);
+    invalidateFilter();
+}
+
+bool RosterFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const
+{
+    const QString& text = roster()->searchText(sourceRow);
+    return std::all_of(words_.cbegin(), words_.cend(),
+                       [&](const QString& word) { return text.contains(word); });
+}
+
+bool RosterFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const
+{
+    const int order = roster()
+                          ->sortKey(left.row(), left.column())
+                          .compare(roster()->sortKey(right.row(), right.column()));
+    if (order != 0)
+        return order < 0;
+    // The same value: in the order of their files, so the order never changes by chance.
+    const int fileColumn = RosterModel::fileColumn;
+    return roster()->sortKey(left.row(), fileColumn) < roster()->sortKey(right.row(), fileColumn);
+}
+
+} // namespace roster

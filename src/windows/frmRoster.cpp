@@ -1,0 +1,184 @@
+#include "frmRoster.h"
+#include "ui_frmRoster.h"
+
+#include "roster/CardFiles.h"
+#include "roster/RosterModel.h"
+#include "text/ShownText.h"
+
+#include <QAction>
+#include <QDir>
+#include <QHeaderView>
+#include <QLocale>
+#include <QStyledItemDelegate>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A card that cannot be read is drawn greyed, as a control that cannot be used is.
+class CardDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!index.data(roster::RosterModel::ReadableRole).toBool())
+            option->state &= ~QStyle::State_Enabled;
+    }
+};
+
+QString number(qsizetype count)
+{
+    return QLocale().toString(count);
+}
+
+} // namespace
+
+frmRoster::frmRoster(const profile::Folder& profiles, Ask ask, ShowMessage showMessage,
+                     roster::ReadCard read, QWidget* parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::frmRoster>())
+    , ask_(std::move(ask))
+    , showMessage_(std::move(showMessage))
+    , model_(new roster::RosterModel(this))
+    , filter_(new roster::RosterFilter(this))
+    , folder_(new roster::CardFolder(std::move(read), this))
+{
+    ui->setupUi(this);
+    filter_->setSourceModel(model_);
+    ui->tblCards->setModel(filter_);
+    ui->tblCards->setItemDelegate(new CardDelegate(ui->tblCards));
+    // Each column as wide as its values mostly are, so that all thirteen fit a usual screen.
+    QHeaderView* header = ui->tblCards->horizontalHeader();
+    header->setSectionsMovable(true);
+    const int character = ui->tblCards->fontMetrics().averageCharWidth();
+    for (int column = 0; column <= roster::RosterModel::fileColumn; ++column) {
+        const int characters = column == 1 || column == 6 ? 5 : column == 11 ? 20 : 12;
+        const int title = header->fontMetrics().horizontalAdvance(
+            model_->headerData(column, Qt::Horizontal).toString());
+        header->resizeSection(column, std::max(characters * character, title + 3 * character) + 12);
+    }
+    // The filter from anywhere in the window, as in other programs' lists.
+    auto* find = new QAction(this);
+    find->setShortcuts(QKeySequence::Find);
+    find->setShortcutContext(Qt::WindowShortcut);
+    connect(find, &QAction::triggered, ui->txtFilter,
+            [this] { ui->txtFilter->setFocus(Qt::ShortcutFocusReason); });
+    addAction(find);
+    ui->tblCards->verticalHeader()->setDefaultSectionSize(ui->tblCards->fontMetrics().height() + 6);
+    ui->tblCards->sortByColumn(3, Qt::AscendingOrder); // by user name
+    ui->tblCards->addActions({ui->mnuOpenCard, ui->mnuDeleteCards});
+
+    connect(ui->txtFilter, &QLineEdit::textChanged, this, &frmRoster::txtFilter_Changed);
+    connect(ui->tblCards, &QAbstractItemView::activated, this, &frmRoster::tblCards_Activated);
+    connect(ui->mnuOpenCard, &QAction::triggered, this,
+            [this] { tblCards_Activated(ui->tblCards->currentIndex()); });
+    connect(ui->mnuDeleteCards, &QAction::triggered, this, &frmRoster::mnuDeleteCards_Click);
+    connect(folder_, &roster::CardFolder::reset, model_, &roster::RosterModel::clear);
+    connect(folder_, &roster::CardFolder::changed, model_, &roster::RosterModel::apply);
+    connect(filter_, &QAbstractItemModel::rowsInserted, this, &frmRoster::showStatus);
+    connect(filter_, &QAbstractItemModel::rowsRemoved, this, &frmRoster::showStatus);
+    connect(filter_, &QAbstractItemModel::modelReset, this, &frmRoster::showStatus);
+    connect(folder_, &roster::CardFolder::readingFinished, this, &frmRoster::showStatus);
+
+    setProfilesFolder(profiles);
+    ui->tblCards->setFocus();
+}
+
+frmRoster::~frmRoster() = default;
+
+void frmRoster::setProfilesFolder(const profile::Folder& profiles)
+{
+    profiles_ = profiles;
+    folder_->setPath(profiles.path);
+    showStatus();
+}
+
+void frmRoster::showStatus()
+{
+    const QString folder = visible(QDir::toNativeSeparators(profiles_.path));
+    QString status;
+    if (!QFileInfo(profiles_.path).isDir()) {
+        status = u"No cards yet: they will be kept in %1."_s.arg(folder);
+    } else {
+        status = u"Showing %1 of %2 cards from %3."_s.arg(number(filter_->rowCount()),
+                                                          number(model_->rowCount()), folder);
+        if (folder_->isReading())
+            status += u" Reading the folder…"_s;
+    }
+    ui->lblStatus->setText(status);
+}
+
+void frmRoster::txtFilter_Changed(const QString& text)
+{
+    filter_->setWords(text);
+    showStatus();
+}
+
+void frmRoster::tblCards_Activated(const QModelIndex& index)
+{
+    if (index.isValid())
+        emit openCardRequested(index.data(roster::RosterModel::FileNameRole).toString());
+}
+
+QList<int> frmRoster::chosenRows() const
+{
+    QList<int> rows;
+    const QModelIndexList selected = ui->tblCards->selectionModel()->selectedRows();
+    if (!selected.isEmpty()) {
+        for (const QModelIndex& index : selected)
+            rows.append(filter_->mapToSource(index).row());
+    } else {
+        for (int row = 0; row < filter_->rowCount(); ++row)
+            rows.append(filter_->mapToSource(filter_->index(row, 0)).row());
+    }
+    return rows;
+}
+
+QList<MemberProfile> frmRoster::cardsToExport(int* unreadable) const
+{
+    QList<MemberProfile> cards;
+    *unreadable = 0;
+    for (const int row : chosenRows()) {
+        if (const roster::Card& card = model_->card(row); card.profile)
+            cards.append(*card.profile);
+        else
+            ++*unreadable;
+    }
+    return cards;
+}
+
+void frmRoster::mnuDeleteCards_Click()
+{
+    const QModelIndexList selected = ui->tblCards->selectionModel()->selectedRows();
+    if (selected.isEmpty())
+        return;
+    QStringList files, names;
+    for (const QModelIndex& index : selected) {
+        const roster::Card& card = model_->card(filter_->mapToSource(index).row());
+        files.append(card.fileName);
+        names.append(u'"' +
+                     quoted(card.profile ? card.profile->username : card.fileName, quotedName) +
+                     u'"');
+    }
+    names.sort();
+    const QString shown = names.size() <= 10 ? names.join(u", "_s)
+                                             : names.mid(0, 10).join(u", "_s) +
+                                                   u" and %1 more"_s.arg(names.size() - 10);
+    const int answer = ask_({{u"Delete Cards"_s,
+                              (files.size() == 1 ? u"Move the card of %1 to the trash?"_s
+                                                 : u"Move the %2 cards of %1 to the trash?"_s)
+                                  .arg(shown, number(files.size())),
+                              Message::Icon::Question},
+                             {u"Move to Trash"_s, u"Cancel"_s},
+                             0,
+                             1});
+    if (answer != 0)
+        return;
+    QStringList moved;
+    if (const auto failure = roster::moveToTrash(profiles_.path, files, &moved))
+        showMessage_(failureMessage(*failure));
+    folder_->rescan();
+}

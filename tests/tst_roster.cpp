@@ -1,0 +1,477 @@
+// The roster's logic without windows: reading the folder and keeping in step with it, the
+// table, its filter and sort, and cards in and out of the folder.
+
+#include "roster/CardFiles.h"
+#include "roster/CardFolder.h"
+#include "roster/RosterModel.h"
+#include "support/ProgramFolder.h"
+
+#include <QDirIterator>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+MemberProfile card(const QString& username, const QString& location = u"Lyon"_s,
+                   const QString& rank = u"Captain"_s)
+{
+    return {u"Night Owls"_s, u"NO"_s,  rank,     username,   u"Hoot"_s,  u"Ravel Smith"_s,
+            u"19"_s,         location, u"aim"_s, u"m@s.n"_s, u"yahoo"_s, u"r@example.org"_s};
+}
+
+// A reader that counts the files it reads, from whichever thread.
+struct CountingReader {
+    std::shared_ptr<std::atomic<int>> reads = std::make_shared<std::atomic<int>>(0);
+
+    roster::ReadCard reader() const
+    {
+        return [reads = reads](const QString& folder, const QString& fileName) {
+            ++*reads;
+            return profile::loadFile(folder, fileName);
+        };
+    }
+};
+
+QStringList column(const QAbstractItemModel& model, int column)
+{
+    QStringList values;
+    for (int row = 0; row < model.rowCount(); ++row)
+        values.append(model.index(row, column).data().toString());
+    return values;
+}
+
+} // namespace
+
+class RosterTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void folding_data();
+    void folding();
+    void naturalOrder();
+
+    void everyFileIsListed();
+    void followsTheFolder();
+    void aChangeRereadsOneFileOfTenThousand();
+
+    void tableShowsCardsAndProblems();
+    void filterKeepsRowsWithEveryWord_data();
+    void filterKeepsRowsWithEveryWord();
+    void sortIsNaturalWhateverCaseAndAccent();
+
+    void importFromCardFiles();
+    void importFromVCards();
+    void importNeverReplacesSilently();
+    void importRefusesWhatTheWriterWould();
+    void importRefusesFilesPastItsBounds();
+    void exportChoosesTheFormatByName();
+    void deletedCardsGoToTheTrash();
+    void withoutATrashNothingIsDeleted();
+};
+
+void RosterTest::folding_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("folded");
+    QTest::newRow("case") << u"Night OWLS"_s << u"night owls"_s;
+    QTest::newRow("accents") << u"Köln Besançon Été"_s << u"koln besancon ete"_s;
+    QTest::newRow("compatibility forms") << u"ﬁre ＡＢ"_s << u"fire ab"_s;
+    QTest::newRow("other scripts stay") << u"Ζωή 東京"_s << u"ζωη 東京"_s;
+}
+
+void RosterTest::folding()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, folded);
+    QCOMPARE(roster::foldedForSearch(text), folded);
+}
+
+void RosterTest::naturalOrder()
+{
+    QStringList ranks = {u"Rank 10"_s, u"rank 2"_s,   u"Rank 1"_s, u"Rank 02b"_s,
+                         u"Rank"_s,    u"Rank 100"_s, u"Ränk 3"_s};
+    std::sort(ranks.begin(), ranks.end(), [](const QString& a, const QString& b) {
+        return roster::naturalSortKey(a) < roster::naturalSortKey(b);
+    });
+    QCOMPARE(ranks, QStringList({u"Rank"_s, u"Rank 1"_s, u"rank 2"_s, u"Rank 02b"_s, u"Ränk 3"_s,
+                                 u"Rank 10"_s, u"Rank 100"_s}));
+}
+
+void RosterTest::everyFileIsListed()
+{
+    // Cards that cannot be read are listed with their reason, never hidden; only .txt
+    // files are cards, and a save's temporary file is none.
+    ProgramFolder program;
+    const QString folder = program.profiles().path;
+    QVERIFY(!profile::save(program.profiles(), card(u"Mira"_s)));
+    program.writeProfile(u"Mira (conflicted copy)"_s, *profile::fileBytes(card(u"Mira"_s)));
+    program.writeProfile(u"Broken"_s, "only a line\r\n");
+    QCOMPARE(mkfifo(QFile::encodeName(program.profilePath(u"Pipe"_s)).constData(), 0600), 0);
+    QVERIFY(QFile::link(u"/etc/hostname"_s, program.profilePath(u"Outside"_s)));
+    QVERIFY(QFile::link(u"/dev/zero"_s, program.profilePath(u"Zero"_s)));
+    QVERIFY(QDir().mkdir(program.profilePath(u"A folder"_s)));
+    program.writeProfile(u"~Mira.txt.Ab3dE9"_s, "a save under way"); // ~Mira.txt.Ab3dE9.txt
+    QFile(folder + u"/~Mira.txt.Zz9zZ9.tmp"_s).open(QIODevice::WriteOnly);
+    QFile(folder + u"/notes.md"_s).open(QIODevice::WriteOnly);
+
+    const QList<roster::Card> cards = roster::readAll(folder);
+    QStringList listed;
+    for (const roster::Card& read : cards)
+        listed.append(read.fileName + (read.profile ? u""_s : u" ("_s + read.problem + u')'));
+    const auto has = [&](const QString& fileName, const QString& problem) {
+        for (const QString& entry : listed)
+            if (entry.startsWith(fileName + (problem.isEmpty() ? u""_s : u" ("_s)) &&
+                entry.contains(problem))
+                return true;
+        qWarning() << fileName << problem << "not in" << listed;
+        return false;
+    };
+    QCOMPARE(listed.size(), 7);
+    QVERIFY(has(u"Mira.txt"_s, {}));
+    QVERIFY(has(u"Mira (conflicted copy).txt"_s, {}));
+    QVERIFY(has(u"Broken.txt"_s, u"Error 105"_s));
+    QVERIFY(has(u"Pipe.txt"_s, u"Error 104"_s));
+    QVERIFY(has(u"Outside.txt"_s, u"Error 108"_s));
+    QVERIFY(has(u"Zero.txt"_s, u"Error 108"_s));
+    QVERIFY(has(u"~Mira.txt.Ab3dE9.txt"_s, u"Error 105"_s));
+    QVERIFY(roster::RosterModel::nameDiffers(cards[1]));  // the conflicted copy
+    QVERIFY(!roster::RosterModel::nameDiffers(cards[2])); // Mira.txt
+}
+
+void RosterTest::followsTheFolder()
+{
+    // What another program, a sync tool or a hand edit does to the folder reaches the
+    // roster by itself.
+    ProgramFolder program;
+    for (const QString& name : {u"Ravel"_s, u"Mira"_s})
+        QVERIFY(!profile::save(program.profiles(), card(name)));
+    roster::RosterModel model;
+    roster::CardFolder folder;
+    connect(&folder, &roster::CardFolder::reset, &model, &roster::RosterModel::clear);
+    connect(&folder, &roster::CardFolder::changed, &model, &roster::RosterModel::apply);
+    folder.setPath(program.profiles().path);
+    QTRY_COMPARE(model.rowCount(), 2);
+
+    QVERIFY(!profile::save(program.profiles(), card(u"Hoot"_s)));            // saved elsewhere
+    QVERIFY(!profile::save(program.profiles(), card(u"Mira"_s, u"Köln"_s))); // replaced
+    QVERIFY(QFile::remove(program.profilePath(u"Ravel"_s)));
+    const auto names = [&] {
+        QStringList sorted = column(model, 3);
+        sorted.sort();
+        return sorted;
+    };
+    QTRY_COMPARE(names(), QStringList({u"Hoot"_s, u"Mira"_s}));
+    QTRY_VERIFY(column(model, 7).contains(u"Köln"_s));
+
+    // Written in place, as some editors do: the folder itself does not change.
+    {
+        QFile file(program.profilePath(u"Hoot"_s));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QByteArray bytes = file.readAll().replace("Lyon", "Oslo");
+        file.seek(0);
+        file.write(bytes);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(column(model, 7).contains(u"Oslo"_s), 6000);
+
+    // Another folder: only its cards.
+    ProgramFolder other;
+    QVERIFY(!profile::save(other.profiles(), card(u"Tamsin"_s)));
+    folder.setPath(other.profiles().path);
+    QTRY_COMPARE(column(model, 3), QStringList{u"Tamsin"_s});
+    QTest::qWait(300);
+    QCOMPARE(column(model, 3), QStringList{u"Tamsin"_s});
+}
+
+void RosterTest::aChangeRereadsOneFileOfTenThousand()
+{
+    ProgramFolder program;
+    const QByteArray bytes = *profile::fileBytes(card(u"x"_s));
+    for (int i = 0; i < 10'000; ++i)
+        program.writeProfile(u"Member %1"_s.arg(i), bytes);
+    CountingReader counter;
+    roster::RosterModel model;
+    roster::CardFolder folder(counter.reader());
+    connect(&folder, &roster::CardFolder::changed, &model, &roster::RosterModel::apply);
+    QSignalSpy finished(&folder, &roster::CardFolder::readingFinished);
+    folder.setPath(program.profiles().path);
+    QVERIFY(finished.wait(30'000));
+    QCOMPARE(model.rowCount(), 10'000);
+    QCOMPARE(counter.reads->load(), 10'000);
+
+    QVERIFY(!profile::save(program.profiles(), card(u"Member 77"_s, u"Oslo"_s)));
+    QVERIFY(finished.wait(10'000));
+    QCOMPARE(counter.reads->load(), 10'001);
+    QCOMPARE(model.rowCount(), 10'000);
+}
+
+void RosterTest::tableShowsCardsAndProblems()
+{
+    ProgramFolder program;
+    QVERIFY(!profile::save(program.profiles(), card(u"Mira"_s)));
+    program.writeProfile(u"Mira (conflicted copy)"_s, *profile::fileBytes(card(u"Mira"_s)));
+    program.writeProfile(u"Broken"_s, "only a line\r\n");
+    program.writeProfile(u"A\u202Edmin"_s, *profile::fileBytes(card(u"x"_s)));
+    roster::RosterModel model;
+    model.apply({roster::readAll(program.profiles().path), {}});
+
+    QCOMPARE(model.columnCount(), 13);
+    QStringList headers;
+    for (int section = 0; section < model.columnCount(); ++section)
+        headers.append(model.headerData(section, Qt::Horizontal).toString());
+    QCOMPARE(headers, QStringList({u"Clan Name"_s, u"Clan Tag"_s, u"Clan Rank"_s, u"Username"_s,
+                                   u"Bots Name"_s, u"Real Name"_s, u"age"_s, u"Location"_s,
+                                   u"AIM"_s, u"MSN"_s, u"Yahoo"_s, u"E-Mail"_s, u"File"_s}));
+    QCOMPARE(column(model, roster::RosterModel::fileColumn),
+             QStringList({u"≠ A<U+202E>dmin.txt"_s, u"Broken.txt"_s,
+                          u"≠ Mira (conflicted copy).txt"_s, u"Mira.txt"_s}));
+    const QModelIndex broken = model.index(1, 7);
+    QCOMPARE(broken.data().toString(), QString());
+    QVERIFY(!broken.data(roster::RosterModel::ReadableRole).toBool());
+    QVERIFY(broken.data(Qt::ToolTipRole).toString().startsWith(u"Error 105: "_s));
+    QCOMPARE(broken.data(Qt::AccessibleDescriptionRole), broken.data(Qt::ToolTipRole));
+    const QModelIndex copy = model.index(2, roster::RosterModel::fileColumn);
+    QVERIFY(copy.data(Qt::ToolTipRole).toString().contains(u"\"Mira\""_s));
+    QCOMPARE(model.index(3, 3).data().toString(), u"Mira"_s);
+    QCOMPARE(model.index(3, roster::RosterModel::fileColumn).data(Qt::ToolTipRole), QVariant());
+}
+
+void RosterTest::filterKeepsRowsWithEveryWord_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("kept");
+    const QStringList all = {u"Hoot"_s, u"Mira"_s, u"Ravel"_s};
+    QTest::newRow("nothing typed") << QString() << all;
+    QTest::newRow("accents and case ignored") << u"KOLN"_s << QStringList{u"Mira"_s};
+    QTest::newRow("every word, in any field") << u"owls  köln"_s << QStringList{u"Mira"_s};
+    QTest::newRow("a word no card holds") << u"köln oslo"_s << QStringList();
+    QTest::newRow("part of a word") << u"cou"_s << QStringList{u"Hoot"_s};
+    QTest::newRow("the file's name") << u"hoot.txt"_s << QStringList{u"Hoot"_s};
+}
+
+void RosterTest::filterKeepsRowsWithEveryWord()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, kept);
+    ProgramFolder program;
+    QVERIFY(!profile::save(program.profiles(), card(u"Mira"_s, u"Köln"_s)));
+    QVERIFY(!profile::save(program.profiles(), card(u"Ravel"_s)));
+    QVERIFY(!profile::save(program.profiles(), card(u"Hoot"_s, u"Oslo"_s, u"Scout"_s)));
+    roster::RosterModel model;
+    model.apply({roster::readAll(program.profiles().path), {}});
+    roster::RosterFilter filter;
+    filter.setSourceModel(&model);
+    filter.sort(3);
+    filter.setWords(typed);
+    QCOMPARE(column(filter, 3), kept);
+}
+
+void RosterTest::sortIsNaturalWhateverCaseAndAccent()
+{
+    ProgramFolder program;
+    const QList<std::pair<QString, QString>> members = {{u"emma"_s, u"Rank 10"_s},
+                                                        {u"Émile"_s, u"Rank 2"_s},
+                                                        {u"Eli"_s, u"rank 1"_s},
+                                                        {u"zed"_s, u"Rank 2"_s}};
+    for (const auto& [name, rank] : members)
+        QVERIFY(!profile::save(program.profiles(), card(name, u"Lyon"_s, rank)));
+    roster::RosterModel model;
+    model.apply({roster::readAll(program.profiles().path), {}});
+    roster::RosterFilter filter;
+    filter.setSourceModel(&model);
+
+    filter.sort(3);
+    QCOMPARE(column(filter, 3), QStringList({u"Eli"_s, u"Émile"_s, u"emma"_s, u"zed"_s}));
+    filter.sort(2); // the same rank: in the order of their files
+    QCOMPARE(column(filter, 3), QStringList({u"Eli"_s, u"Émile"_s, u"zed"_s, u"emma"_s}));
+    filter.sort(2, Qt::DescendingOrder);
+    QCOMPARE(column(filter, 2).first(), u"Rank 10"_s);
+
+    // Changes keep the order.
+    QVERIFY(!profile::save(program.profiles(), card(u"Adam"_s, u"Lyon"_s, u"Rank 3"_s)));
+    model.apply({{roster::readAll(program.profiles().path).first()}, {}});
+    QCOMPARE(column(filter, 2),
+             QStringList({u"Rank 10"_s, u"Rank 3"_s, u"Rank 2"_s, u"Rank 2"_s, u"rank 1"_s}));
+}
+
+void RosterTest::importFromCardFiles()
+{
+    ProgramFolder program, elsewhere;
+    QVERIFY(!profile::save(elsewhere.profiles(), card(u"Mira"_s, u"Köln, DE"_s)));
+    QVERIFY(!profile::save(elsewhere.profiles(), card(u"Ravel"_s)));
+    const roster::ImportSummary summary = roster::importCards(
+        program.profiles(), {elsewhere.profilePath(u"Mira"_s), elsewhere.profilePath(u"Ravel"_s)},
+        [](const QString&) { return roster::Clash::Skip; });
+    QCOMPARE(summary.added, QStringList({u"\"Mira\""_s, u"\"Ravel\""_s}));
+    QCOMPARE(*profile::load(program.profiles(), u"Mira"_s), card(u"Mira"_s, u"Köln, DE"_s));
+    const Message box = roster::importMessage(summary);
+    QCOMPARE(box.text, u"Imported from 2 files.\nAdded 2: \"Mira\", \"Ravel\".\nReplaced: none.\n"
+                       "Skipped: none.\nRefused: none."_s);
+}
+
+void RosterTest::importFromVCards()
+{
+    // An export read back gives every card as it was; a foreign 3.0 card without a user
+    // name is refused with its reason; a broken file gives nothing and names its line.
+    ProgramFolder program;
+    QTemporaryDir out;
+    const MemberProfile full{u"Night, Owls"_s, u"N;O"_s,   u"Rank \\2"_s, u"Zoë"_s,
+                             u"😀 bot"_s,       QString(),  u"19"_s,       u"Köln, DE"_s,
+                             u"a b"_s,         u"m@s.n"_s, u"ya\"hoo"_s,  QString()};
+    QVERIFY(!roster::exportCards({full, card(u"Ravel"_s)}, out.filePath(u"clan.vcf"_s)));
+    QFile foreign(out.filePath(u"foreign.vcf"_s));
+    QVERIFY(foreign.open(QIODevice::WriteOnly));
+    foreign.write("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Someone Else\r\nEND:VCARD\r\n");
+    foreign.close();
+    QFile broken(out.filePath(u"broken.vcf"_s));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("BEGIN:VCARD\r\nVERSION:4.0\r\nNICKNAME:Lost\r\n");
+    broken.close();
+
+    const roster::ImportSummary summary =
+        roster::importCards(program.profiles(),
+                            {out.filePath(u"clan.vcf"_s), out.filePath(u"foreign.vcf"_s),
+                             out.filePath(u"broken.vcf"_s)},
+                            [](const QString&) { return roster::Clash::Skip; });
+    QCOMPARE(summary.added, QStringList({u"\"Zoë\""_s, u"\"Ravel\""_s}));
+    QCOMPARE(*profile::load(program.profiles(), u"Zoë"_s), full);
+    QCOMPARE(summary.refused.size(), 1);
+    QVERIFY(summary.refused.first().contains(u"foreign.vcf"_s));
+    QVERIFY(summary.refused.first().contains(u"A user name is needed"_s));
+    QCOMPARE(summary.unreadFiles.size(), 1);
+    QCOMPARE(summary.unreadFiles.first().number, Failure::ImportFileRefused);
+    QVERIFY2(summary.unreadFiles.first().description.contains(u"broken.vcf"_s),
+             qPrintable(summary.unreadFiles.first().description));
+    QVERIFY(!QFileInfo::exists(program.profilePath(u"Lost"_s)));
+}
+
+void RosterTest::importNeverReplacesSilently()
+{
+    ProgramFolder program, elsewhere;
+    for (const QString& name : {u"A"_s, u"B"_s, u"C"_s, u"D"_s}) {
+        QVERIFY(!profile::save(program.profiles(), card(name, u"before"_s)));
+        QVERIFY(!profile::save(elsewhere.profiles(), card(name, u"after"_s)));
+    }
+    QStringList files;
+    for (const QString& name : {u"A"_s, u"B"_s, u"C"_s, u"D"_s})
+        files.append(elsewhere.profilePath(name));
+    QStringList asked;
+    QList<roster::Clash> answers = {roster::Clash::Replace, roster::Clash::Skip,
+                                    roster::Clash::ReplaceAll};
+    const roster::ImportSummary summary =
+        roster::importCards(program.profiles(), files, [&](const QString& username) {
+            asked.append(username);
+            return answers.takeFirst();
+        });
+    QCOMPARE(asked, QStringList({u"A"_s, u"B"_s, u"C"_s})); // not again after "for all"
+    QCOMPARE(summary.replaced, QStringList({u"\"A\""_s, u"\"C\""_s, u"\"D\""_s}));
+    QCOMPARE(summary.skipped, QStringList{u"\"B\""_s});
+    QCOMPARE(profile::load(program.profiles(), u"B"_s)->location, u"before"_s);
+    QCOMPARE(profile::load(program.profiles(), u"D"_s)->location, u"after"_s);
+}
+
+void RosterTest::importRefusesWhatTheWriterWould()
+{
+    ProgramFolder program, elsewhere;
+    QByteArray noName = *profile::fileBytes(card(u"placeholder"_s));
+    elsewhere.writeProfile(u"noname"_s, noName.replace("placeholder", ""));
+    QByteArray spoofed = *profile::fileBytes(card(u"placeholder"_s));
+    elsewhere.writeProfile(u"spoofed"_s, spoofed.replace("placeholder", "A\xE2\x80\xAE"
+                                                                        "dmin"));
+    const roster::ImportSummary summary = roster::importCards(
+        program.profiles(),
+        {elsewhere.profilePath(u"noname"_s), elsewhere.profilePath(u"spoofed"_s)},
+        [](const QString&) { return roster::Clash::Replace; });
+    QCOMPARE(summary.refused.size(), 2);
+    QVERIFY(summary.refused[0].contains(u"A user name is needed"_s));
+    QVERIFY(summary.refused[1].startsWith(u"\"A<U+202E>dmin\""_s));
+    QVERIFY(summary.added.isEmpty());
+    QVERIFY(QDir(program.profiles().path).isEmpty());
+    QCOMPARE(roster::importMessage(summary).icon, Message::Icon::Warning);
+}
+
+void RosterTest::importRefusesFilesPastItsBounds()
+{
+    // A file too large, or one that is not a regular file, gives nothing and says why.
+    ProgramFolder program;
+    QTemporaryDir elsewhere;
+    const QString large = elsewhere.filePath(u"large.vcf"_s);
+    {
+        QFile file(large);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(4 * 1024 * 1024 + 1));
+    }
+    const QString pipe = elsewhere.filePath(u"pipe.vcf"_s);
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const roster::ImportSummary summary =
+        roster::importCards(program.profiles(), {large, pipe, elsewhere.filePath(u"missing.txt"_s)},
+                            [](const QString&) { return roster::Clash::Replace; });
+    QCOMPARE(summary.unreadFiles.size(), 3);
+    for (const Failure& failure : summary.unreadFiles)
+        QCOMPARE(failure.number, Failure::ImportFileRefused);
+    QVERIFY(summary.unreadFiles[0].description.contains(u"larger than 4194304 bytes"_s));
+    QVERIFY(summary.unreadFiles[1].description.contains(u"not a regular file"_s));
+    QVERIFY(QDir(program.profiles().path).isEmpty());
+}
+
+void RosterTest::exportChoosesTheFormatByName()
+{
+    QTemporaryDir out;
+    const QList<MemberProfile> cards = {card(u"Mira"_s), card(u"Ravel"_s)};
+    QVERIFY(!roster::exportCards(cards, out.filePath(u"clan.vcf"_s)));
+    QVERIFY(!roster::exportCards(cards, out.filePath(u"clan.CSV"_s)));
+    QFile vcf(out.filePath(u"clan.vcf"_s)), csv(out.filePath(u"clan.CSV"_s));
+    QVERIFY(vcf.open(QIODevice::ReadOnly) && csv.open(QIODevice::ReadOnly));
+    QVERIFY(vcf.readAll().startsWith("BEGIN:VCARD\r\n"));
+    QVERIFY(csv.readAll().startsWith("Clan Name,"));
+
+    const std::optional<Failure> refused = roster::exportCards(cards, out.filePath(u"clan.doc"_s));
+    QVERIFY(refused);
+    QCOMPARE(refused->number, Failure::ExportNotWritten);
+    QVERIFY(!QFileInfo::exists(out.filePath(u"clan.doc"_s)));
+    QVERIFY(roster::exportCards(cards, out.filePath(u"no folder/clan.vcf"_s)));
+}
+
+void RosterTest::deletedCardsGoToTheTrash()
+{
+    // The test's own data folder holds the trash.
+    ProgramFolder program;
+    for (const QString& name : {u"Mira"_s, u"Ravel"_s, u"Hoot"_s})
+        QVERIFY(!profile::save(program.profiles(), card(name)));
+    QStringList moved;
+    QVERIFY(!roster::moveToTrash(program.profiles().path, {u"Mira.txt"_s, u"Ravel.txt"_s}, &moved));
+    QCOMPARE(moved, QStringList({u"Mira.txt"_s, u"Ravel.txt"_s}));
+    QCOMPARE(QDir(program.profiles().path).entryList(QDir::Files), QStringList{u"Hoot.txt"_s});
+    const QString trash =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/Trash"_s;
+    QVERIFY2(QFileInfo::exists(trash + u"/files/Mira.txt"_s), qPrintable(trash));
+    QVERIFY(QFileInfo::exists(trash + u"/info/Mira.txt.trashinfo"_s));
+}
+
+void RosterTest::withoutATrashNothingIsDeleted()
+{
+    // No trash can be made where the data folder should be: nothing is removed outright.
+    ProgramFolder program;
+    QVERIFY(!profile::save(program.profiles(), card(u"Mira"_s)));
+    QTemporaryDir home;
+    const QByteArray before = qgetenv("XDG_DATA_HOME");
+    const QString notAFolder = home.filePath(u"data"_s);
+    QFile(notAFolder).open(QIODevice::WriteOnly);
+    qputenv("XDG_DATA_HOME", QFile::encodeName(notAFolder));
+    QStringList moved;
+    const std::optional<Failure> failure =
+        roster::moveToTrash(program.profiles().path, {u"Mira.txt"_s}, &moved);
+    qputenv("XDG_DATA_HOME", before);
+    QVERIFY(failure);
+    QCOMPARE(failure->number, Failure::CardsNotTrashed);
+    QVERIFY2(failure->description.contains(u"no trash"_s), qPrintable(failure->description));
+    QVERIFY(moved.isEmpty());
+    QVERIFY(QFileInfo::exists(program.profilePath(u"Mira"_s)));
+}
+
+QTEST_GUILESS_MAIN(RosterTest)
+#include "tst_roster.moc"

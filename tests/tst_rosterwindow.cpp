@@ -1,0 +1,367 @@
+// The roster window and the Roster menu, driven as a user drives them.
+
+#include "profile/ProfileFile.h"
+#include "program/Settings.h"
+#include "support/TestProgram.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAction>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QStandardPaths>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+MemberProfile card(const QString& username, const QString& location = u"Lyon"_s)
+{
+    return {u"Night Owls"_s, u"NO"_s,  u"Captain"_s, username,   u"Hoot"_s,  u"R S"_s,
+            u"19"_s,         location, u"aim"_s,     u"m@s.n"_s, u"yahoo"_s, u"r@x.org"_s};
+}
+
+// A double click as the window system gives it: the second press comes as a press, then as
+// a double click.
+void doubleClick(QWidget* widget, QPoint at)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    QTest::mousePress(widget, Qt::LeftButton, {}, at);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &twice);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+}
+
+} // namespace
+
+class RosterWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void menuHoldsTheItems();
+    void viewRosterOpensOneWindow();
+    void filterBoxNarrowsTheRows();
+    void enterOpensTheCardInTheMainWindow();
+    void unreadableCardIsGreyedAndSaysWhy();
+    void deleteAsksThenMovesToTheTrash();
+    void savedCardsAppearByThemselves();
+    void exportTakesTheSelectedCards();
+    void importSumsUp();
+    void openProfilesFolderHandsTheFolderOver();
+    void useAnotherProfilesFolder();
+
+private:
+    void openRoster();
+    QTableView* table() const;
+    QStringList shownNames() const;
+    QWidget* roster() const { return shownWindow(u"frmRoster"_s); }
+    frmMain& mainWindow() const { return test->program->mainWindow(); }
+    QString box(const QString& name) const
+    {
+        return mainWindow().findChild<QLineEdit*>(name)->text();
+    }
+
+    std::unique_ptr<TestProgram> test;
+};
+
+void RosterWindowTest::init()
+{
+    test = std::make_unique<TestProgram>();
+    for (const QString& name : {u"Mira"_s, u"Ravel"_s, u"Hoot"_s})
+        QVERIFY(!profile::save(test->folder.profiles(), card(name)));
+    QVERIFY(!profile::save(test->folder.profiles(), card(u"Zoë"_s, u"Köln"_s)));
+}
+
+void RosterWindowTest::cleanup()
+{
+    test.reset();
+    setChosenProfilesFolder({});
+}
+
+void RosterWindowTest::openRoster()
+{
+    triggerAction(mainWindow(), u"mnuViewRoster"_s);
+    QVERIFY(roster());
+    QTRY_COMPARE_WITH_TIMEOUT(table()->model()->rowCount(), 4, 5000);
+}
+
+QTableView* RosterWindowTest::table() const
+{
+    return roster()->findChild<QTableView*>(u"tblCards"_s);
+}
+
+QStringList RosterWindowTest::shownNames() const
+{
+    QStringList names;
+    for (int row = 0; row < table()->model()->rowCount(); ++row)
+        names.append(table()->model()->index(row, 3).data().toString());
+    return names;
+}
+
+void RosterWindowTest::menuHoldsTheItems()
+{
+    QMenu* menu = mainWindow().findChild<QMenu*>(u"mnuRoster"_s);
+    QVERIFY(menu);
+    QCOMPARE(menu->title(), u"&Roster"_s);
+    QCOMPARE(mainWindow().menuBar()->actions().last(), menu->menuAction()); // after Updater
+    QStringList items;
+    for (QAction* item : menu->actions())
+        items.append(item->text());
+    QCOMPARE(items, QStringList({u"View Roster"_s, u"Export Cards…"_s, u"Import Cards…"_s,
+                                 u"Open Profiles Folder"_s, u"Use Another Profiles Folder…"_s}));
+    QCOMPARE(menu->actions().first()->shortcut(), QKeySequence(u"Ctrl+R"_s));
+}
+
+void RosterWindowTest::viewRosterOpensOneWindow()
+{
+    mainWindow().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&mainWindow()));
+    QTest::keyClick(mainWindow().findChild<QLineEdit*>(u"txtAge"_s), Qt::Key_R,
+                    Qt::ControlModifier);
+    QWidget* window = roster();
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), u"Roster"_s);
+    QVERIFY(window->maximumWidth() > 2000); // resizable
+    QTRY_COMPARE(table()->model()->rowCount(), 4);
+    QCOMPARE(shownNames(), QStringList({u"Hoot"_s, u"Mira"_s, u"Ravel"_s, u"Zoë"_s}));
+    QStringList headers;
+    for (int section = 0; section < table()->model()->columnCount(); ++section)
+        headers.append(table()->model()->headerData(section, Qt::Horizontal).toString());
+    QCOMPARE(headers.first(), u"Clan Name"_s);
+    QCOMPARE(headers.last(), u"File"_s);
+    const auto* status = window->findChild<QLabel*>(u"lblStatus"_s);
+    QTRY_COMPARE(status->text(),
+                 u"Showing 4 of 4 cards from "_s + test->folder.profiles().path + u"."_s);
+    const auto accessibleName = [](QObject* object) {
+        return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+    };
+    QCOMPARE(accessibleName(table()), u"Cards"_s);
+    QCOMPARE(accessibleName(window->findChild<QLineEdit*>(u"txtFilter"_s)), u"Filter"_s);
+
+    // Chosen again: the same window, restored when minimised.
+    window->showMinimized();
+    QTRY_VERIFY(window->isMinimized());
+    triggerAction(mainWindow(), u"mnuViewRoster"_s);
+    QCOMPARE(roster(), window);
+    QTRY_VERIFY(!window->isMinimized());
+}
+
+void RosterWindowTest::filterBoxNarrowsTheRows()
+{
+    openRoster();
+    QWidget* window = roster();
+    auto* filter = window->findChild<QLineEdit*>(u"txtFilter"_s);
+    QTest::keyClicks(filter, u"koln owls"_s);
+    QCOMPARE(shownNames(), QStringList{u"Zoë"_s});
+    QCOMPARE(window->findChild<QLabel*>(u"lblStatus"_s)->text().left(20),
+             u"Showing 1 of 4 cards"_s);
+    filter->clear();
+    QCOMPARE(shownNames().size(), 4);
+}
+
+void RosterWindowTest::enterOpensTheCardInTheMainWindow()
+{
+    openRoster();
+    QWidget* window = roster();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    table()->setFocus();
+    table()->setCurrentIndex(table()->model()->index(3, 0)); // Zoë
+    QTest::keyClick(table(), Qt::Key_Return);
+    QCOMPARE(box(u"txtUsername"_s), u"Zoë"_s);
+    QCOMPARE(box(u"txtLocation"_s), u"Köln"_s);
+    QTRY_VERIFY(mainWindow().isActiveWindow());
+
+    // A double click too, on another row.
+    const QModelIndex mira = table()->model()->index(1, 7);
+    const QPoint at = table()->visualRect(mira).center();
+    doubleClick(table()->viewport(), at);
+    QCOMPARE(box(u"txtUsername"_s), u"Mira"_s);
+    QVERIFY(test->messages.shown.isEmpty());
+}
+
+void RosterWindowTest::unreadableCardIsGreyedAndSaysWhy()
+{
+    test->folder.writeProfile(u"Broken"_s, "only a line\r\n");
+    triggerAction(mainWindow(), u"mnuViewRoster"_s);
+    QTRY_COMPARE(table()->model()->rowCount(), 5);
+    int broken = -1;
+    for (int row = 0; row < 5; ++row) {
+        if (table()->model()->index(row, 12).data().toString() == u"Broken.txt"_s)
+            broken = row;
+    }
+    QVERIFY(broken >= 0);
+    const QModelIndex cell = table()->model()->index(broken, 12);
+    QVERIFY(cell.data(Qt::ToolTipRole).toString().startsWith(u"Error 105: "_s));
+    QStyleOptionViewItem option;
+    option.state = QStyle::State_Enabled;
+    auto* delegate = static_cast<QStyledItemDelegate*>(table()->itemDelegate());
+    struct Open : QStyledItemDelegate {
+        using QStyledItemDelegate::initStyleOption;
+    };
+    static_cast<Open*>(delegate)->initStyleOption(&option, cell);
+    QVERIFY(!(option.state & QStyle::State_Enabled)); // drawn greyed
+
+    // Opened, it fails as Load Profile does, with the same box, and the card stays.
+    mainWindow().findChild<QLineEdit*>(u"txtUsername"_s)->setText(u"kept"_s);
+    table()->setCurrentIndex(cell);
+    emit table()->activated(cell);
+    QCOMPARE(test->messages.shown.size(), 1);
+    QVERIFY(isFailureReport(test->messages.shown.first(), 105, u"Broken.txt"_s));
+    QCOMPARE(box(u"txtUsername"_s), u"kept"_s);
+}
+
+void RosterWindowTest::deleteAsksThenMovesToTheTrash()
+{
+    openRoster();
+    QWidget* window = roster();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    table()->setFocus();
+    table()->selectRow(1); // Mira
+    table()->selectionModel()->select(table()->model()->index(2, 0),
+                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+
+    test->messages.answers = {1}; // Cancel
+    QTest::keyClick(table(), Qt::Key_Delete);
+    QCOMPARE(test->messages.asked.size(), 1);
+    const Question& asked = test->messages.asked.first();
+    QCOMPARE(asked.message.text, u"Move the 2 cards of \"Mira\", \"Ravel\" to the trash?"_s);
+    QCOMPARE(asked.buttons, QStringList({u"Move to Trash"_s, u"Cancel"_s}));
+    QVERIFY(QFileInfo::exists(test->folder.profilePath(u"Mira"_s)));
+
+    test->messages.answers = {0};
+    QTest::keyClick(table(), Qt::Key_Delete);
+    QVERIFY(!QFileInfo::exists(test->folder.profilePath(u"Mira"_s)));
+    QVERIFY(!QFileInfo::exists(test->folder.profilePath(u"Ravel"_s)));
+    const QString trash =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/Trash/files"_s;
+    QVERIFY(QFileInfo::exists(trash + u"/Mira.txt"_s));
+    QTRY_COMPARE(shownNames(), QStringList({u"Hoot"_s, u"Zoë"_s}));
+
+    // The same from the table's context menu.
+    QAction* remove = window->findChild<QAction*>(u"mnuDeleteCards"_s);
+    QVERIFY(table()->actions().contains(remove));
+}
+
+void RosterWindowTest::savedCardsAppearByThemselves()
+{
+    openRoster();
+    // Saved by the main window, and by another program into the same folder.
+    for (const auto& [name, value] :
+         {std::pair{u"txtUsername"_s, u"Tamsin"_s}, std::pair{u"txtClanRank"_s, u"Scout"_s}})
+        mainWindow().findChild<QLineEdit*>(name)->setText(value);
+    triggerAction(mainWindow(), u"mnuCreate"_s);
+    QVERIFY(!profile::save(test->folder.profiles(), card(u"Aldo"_s)));
+    QTRY_COMPARE(shownNames(),
+                 QStringList({u"Aldo"_s, u"Hoot"_s, u"Mira"_s, u"Ravel"_s, u"Tamsin"_s, u"Zoë"_s}));
+}
+
+void RosterWindowTest::exportTakesTheSelectedCards()
+{
+    QTemporaryDir out;
+    const QString file = out.filePath(u"two.csv"_s);
+    openRoster();
+    QWidget* window = roster();
+    table()->selectRow(0);
+    table()->selectionModel()->select(table()->model()->index(3, 0),
+                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    test->files.choices = {{file}};
+    triggerAction(mainWindow(), u"mnuExport"_s);
+    QCOMPARE(test->files.requests.size(), 1);
+    QCOMPARE(test->files.requests.first().kind, FileRequest::Kind::SaveFile);
+    QCOMPARE(test->messages.shown.size(), 1);
+    QCOMPARE(test->messages.shown.first().text, u"Exported 2 cards to "_s + file + u"."_s);
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray csv = written.readAll();
+    QVERIFY(csv.contains("Hoot") && csv.contains("Zo\xC3\xAB"));
+    QVERIFY(!csv.contains("Mira"));
+
+    // With the roster closed, every card.
+    window->close();
+    QTRY_VERIFY(!roster());
+    test->files.choices = {{out.filePath(u"all.csv"_s)}};
+    triggerAction(mainWindow(), u"mnuExport"_s);
+    QCOMPARE(test->messages.shown.last().text.left(16), u"Exported 4 cards"_s);
+}
+
+void RosterWindowTest::importSumsUp()
+{
+    ProgramFolder elsewhere;
+    QVERIFY(!profile::save(elsewhere.profiles(), card(u"Mira"_s, u"Oslo"_s)));
+    QVERIFY(!profile::save(elsewhere.profiles(), card(u"Aldo"_s)));
+    test->files.choices = {{elsewhere.profilePath(u"Mira"_s), elsewhere.profilePath(u"Aldo"_s)}};
+    test->messages.answers = {0}; // Replace
+    triggerAction(mainWindow(), u"mnuImport"_s);
+    QCOMPARE(test->messages.asked.size(), 1);
+    QCOMPARE(test->messages.asked.first().buttons,
+             QStringList({u"Replace"_s, u"Replace All"_s, u"Skip"_s, u"Skip All"_s}));
+    QVERIFY(test->messages.asked.first().message.text.contains(u"\"Mira\""_s));
+    QCOMPARE(test->messages.shown.size(), 1);
+    QCOMPARE(test->messages.shown.first().text,
+             u"Imported from 2 files.\nAdded 1: \"Aldo\".\nReplaced 1: \"Mira\".\nSkipped: none.\n"
+             "Refused: none."_s);
+    QCOMPARE(profile::load(test->folder.profiles(), u"Mira"_s)->location, u"Oslo"_s);
+}
+
+void RosterWindowTest::openProfilesFolderHandsTheFolderOver()
+{
+    triggerAction(mainWindow(), u"mnuOpenFolder"_s);
+    QCOMPARE(test->urls.opened, QList<QUrl>{QUrl::fromLocalFile(test->folder.profiles().path)});
+    QVERIFY(test->messages.shown.isEmpty());
+
+    test->urls.desktopOpens = false;
+    triggerAction(mainWindow(), u"mnuOpenFolder"_s);
+    QCOMPARE(test->messages.shown.size(), 1);
+    QVERIFY(isFailureReport(test->messages.shown.first(), 404, test->folder.profiles().path));
+}
+
+void RosterWindowTest::useAnotherProfilesFolder()
+{
+    // A folder a sync tool shares: chosen, kept in the settings file, and used at once by
+    // the card and the roster; then back to the default.
+    QTemporaryDir shared;
+    QVERIFY(!profile::save({shared.path()}, card(u"Clanmate"_s)));
+    openRoster();
+
+    test->messages.answers = {0}; // Choose Folder…
+    test->files.choices = {{shared.path()}};
+    triggerAction(mainWindow(), u"mnuOtherFolder"_s);
+    QCOMPARE(test->messages.asked.first().buttons, QStringList({u"Choose Folder…"_s, u"Cancel"_s}));
+    QCOMPARE(test->files.requests.first().kind, FileRequest::Kind::Folder);
+    QCOMPARE(chosenProfilesFolder(), shared.path());
+    QTRY_COMPARE(shownNames(), QStringList{u"Clanmate"_s});
+    QVERIFY(roster()->findChild<QLabel*>(u"lblStatus"_s)->text().endsWith(shared.path() + u'.'));
+    mainWindow().findChild<QLineEdit*>(u"txtUsername"_s)->setText(u"Clanmate"_s);
+    triggerAction(mainWindow(), u"mnuLoad"_s);
+    QCOMPARE(box(u"txtClanName"_s), u"Night Owls"_s);
+
+    // A folder that cannot be used is refused, saying why; nothing changes.
+    test->messages.answers = {0};
+    test->files.choices = {{shared.filePath(u"missing"_s)}};
+    triggerAction(mainWindow(), u"mnuOtherFolder"_s);
+    QVERIFY(isFailureReport(test->messages.shown.last(), 112, u"it does not exist"_s));
+    QCOMPARE(chosenProfilesFolder(), shared.path());
+
+    test->messages.answers = {1}; // Use the Default
+    triggerAction(mainWindow(), u"mnuOtherFolder"_s);
+    QCOMPARE(test->messages.asked.last().buttons,
+             QStringList({u"Choose Folder…"_s, u"Use the Default"_s, u"Cancel"_s}));
+    QCOMPARE(chosenProfilesFolder(), QString());
+    QTRY_COMPARE(shownNames().size(), 4);
+}
+
+QTEST_MAIN(RosterWindowTest)
+#include "tst_rosterwindow.moc"
