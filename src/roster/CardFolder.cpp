@@ -3,6 +3,7 @@
 #include "program/Message.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
 #include <algorithm>
@@ -175,6 +176,7 @@ void CardFolder::startScan()
             *stop);
     });
     connect(worker_, &QThread::finished, this, &CardFolder::scanEnded);
+    scanTime_.start();
     worker_->start();
 }
 
@@ -193,6 +195,9 @@ void CardFolder::scanEnded()
 {
     delete worker_;
     worker_ = nullptr;
+    // Looking costs little in a usual folder; in one of many thousand files, not more
+    // than a twentieth of the time.
+    poll_.setInterval(std::clamp(20 * scanTime_.elapsed(), qint64(2'000), qint64(60'000)));
     if (std::exchange(again_, false) || stop_->load()) {
         startScan();
         return;

@@ -2,6 +2,7 @@
 
 #include "profile/ProfileFile.h"
 
+#include <QElapsedTimer>
 #include <QFileSystemWatcher>
 #include <QHash>
 #include <QObject>
@@ -87,6 +88,7 @@ private:
     QFileSystemWatcher watcher_;
     QTimer soon_; // gathers a burst of changes into one look
     QTimer poll_; // what the watcher cannot see: a file written in place
+    QElapsedTimer scanTime_;
     QThread* worker_ = nullptr;
     std::shared_ptr<std::atomic<bool>> stop_;
     quint64 generation_ = 0; // of the folder set last: changes of one before are dropped
