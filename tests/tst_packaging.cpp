@@ -56,6 +56,12 @@ QSize pngSize(const QByteArray& start)
     return QSize(int(number(16)), int(number(20)));
 }
 
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QString archiveName()
 {
     QFile file(buildDir + u"/update-archive-name.txt"_s);
@@ -74,6 +80,8 @@ private slots:
     void programFolderThatCannotBeNamed();
     void programFolderThatCannotBeWritten();
     void demoSiteHoldsItsPortAlone();
+    void buildSettingsAreChecked_data();
+    void buildSettingsAreChecked();
     void installGivesAWorkingProgramFolder();
     void archiveHoldsTheProgramFolder();
     void publishedSiteIsReadByTheUpdateCheck();
@@ -245,6 +253,75 @@ void PackagingTest::demoSiteHoldsItsPortAlone()
     QVERIFY(second.readAllStandardError().contains("taken by another program"));
     first.kill();
     first.waitForFinished();
+}
+
+void PackagingTest::buildSettingsAreChecked_data()
+{
+    QTest::addColumn<QString>("site");    // empty: the default
+    QTest::addColumn<QString>("version"); // project(VERSION); empty: as it is
+    QTest::addColumn<QString>("refusal"); // part of the message; empty: configures
+
+    const QString badSite = u"which is not a site address"_s;
+    QTest::newRow("the defaults") << QString() << QString() << QString();
+    QTest::newRow("https, a port and a hyphen")
+        << u"https://updates-1.example.org:8443"_s << QString() << QString();
+    QTest::newRow("IPv6") << u"http://[::1]:8642"_s << QString() << QString();
+    QTest::newRow("a path") << u"http://127.0.0.1:8642/VLKRroster"_s << QString() << badSite;
+    QTest::newRow("a trailing slash") << u"https://updates.example.org/"_s << QString() << badSite;
+    QTest::newRow("a space") << u"https://updates example.org"_s << QString() << badSite;
+    QTest::newRow("another scheme") << u"ftp://updates.example.org"_s << QString() << badSite;
+    QTest::newRow("no host") << u"https://"_s << QString() << badSite;
+    QTest::newRow("a user") << u"https://clan@updates.example.org"_s << QString() << badSite;
+    QTest::newRow("port 65536") << u"http://127.0.0.1:65536"_s << QString() << badSite;
+    QTest::newRow("not an IPv4 address") << u"http://127.0.1"_s << QString() << badSite;
+    QTest::newRow("an octet over 255") << u"http://256.0.0.1"_s << QString() << badSite;
+
+    const QString badVersion = u"2.10.0 would read as 2.100"_s;
+    QTest::newRow("one-digit parts") << QString() << u"2.1.5"_s << QString();
+    QTest::newRow("a minor of two digits") << QString() << u"2.10.0"_s << badVersion;
+    QTest::newRow("a patch of two digits") << QString() << u"2.1.10"_s << badVersion;
+    QTest::newRow("no patch") << QString() << u"2.1"_s << badVersion;
+}
+
+void PackagingTest::buildSettingsAreChecked()
+{
+    QFETCH(QString, site);
+    QFETCH(QString, version);
+    QFETCH(QString, refusal);
+    // A source tree of its own: the real one but for CMakeLists.txt, whose version may differ.
+    QTemporaryDir work;
+    const QString source = work.filePath(u"source"_s);
+    QVERIFY(QDir().mkpath(source));
+    for (const QFileInfo& entry :
+         QDir(sourceDir).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (entry.fileName() != u"CMakeLists.txt"_s && !entry.fileName().startsWith(u"build"_s))
+            QVERIFY(QFile::link(entry.filePath(), source + u'/' + entry.fileName()));
+    }
+    QByteArray lists = readAll(sourceDir + u"/CMakeLists.txt"_s);
+    const QByteArray projectLine = "project(Guildkeep VERSION 2.0.0 ";
+    QVERIFY(lists.contains(projectLine));
+    if (!version.isEmpty())
+        lists.replace(projectLine, "project(Guildkeep VERSION " + version.toUtf8() + ' ');
+    QFile copy(source + u"/CMakeLists.txt"_s);
+    QVERIFY(copy.open(QIODevice::WriteOnly));
+    copy.write(lists);
+    copy.close();
+
+    QStringList arguments{u"-S"_s, source, u"-B"_s, work.filePath(u"build"_s),
+                          u"-DBUILD_TESTING=OFF"_s};
+    if (!site.isEmpty())
+        arguments.append(u"-DGUILDKEEP_SITE="_s + site);
+    QProcess cmake;
+    cmake.setProcessChannelMode(QProcess::MergedChannels);
+    cmake.start(u"cmake"_s, arguments);
+    QVERIFY(cmake.waitForFinished(120'000));
+    const QString printed = QString::fromUtf8(cmake.readAll()).simplified();
+    if (refusal.isEmpty()) {
+        QVERIFY2(cmake.exitCode() == 0, qPrintable(printed));
+    } else {
+        QVERIFY2(cmake.exitCode() != 0, qPrintable(printed));
+        QVERIFY2(printed.contains(refusal), qPrintable(printed));
+    }
 }
 
 void PackagingTest::installGivesAWorkingProgramFolder()
