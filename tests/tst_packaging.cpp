@@ -56,6 +56,18 @@ QSize pngSize(const QByteArray& start)
     return QSize(int(number(16)), int(number(20)));
 }
 
+// Every file and folder below `root`, as paths relative to it.
+QStringList entriesBelow(const QString& root)
+{
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries.append(QDir(root).relativeFilePath(it.next()));
+    entries.sort();
+    return entries;
+}
+
 QByteArray readAll(const QString& path)
 {
     QFile file(path);
@@ -85,6 +97,8 @@ private slots:
     void installGivesAWorkingProgramFolder();
     void archiveHoldsTheProgramFolder();
     void publishedSiteIsReadByTheUpdateCheck();
+    void publishRefuses_data();
+    void publishRefuses();
 };
 
 // Starts the built program with the arguments, without a display and with a home of its
@@ -416,18 +430,31 @@ void PackagingTest::archiveHoldsTheProgramFolder()
                           u"Guildkeep/README.md"_s, u"Guildkeep/guildkeep"_s}));
 }
 
+// An archive's stand-in and release notes, in `work`.
+struct Release {
+    QString archive;
+    QString notes;
+};
+Release writeRelease(const QTemporaryDir& work)
+{
+    Release release{work.filePath(u"app200.zip"_s), work.filePath(u"notes 2.1.txt"_s)};
+    for (const auto& [path, text] :
+         {std::pair{release.archive, QByteArray("PK\x05\x06 an archive's bytes")},
+          std::pair{release.notes, QByteArray("Guildkeep 2.1 is out.\n")}}) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(text);
+    }
+    return release;
+}
+
 void PackagingTest::publishedSiteIsReadByTheUpdateCheck()
 {
     QTemporaryDir work;
-    const QString archive = work.filePath(u"app200.zip"_s);
-    QFile archiveFile(archive);
-    QVERIFY(archiveFile.open(QIODevice::WriteOnly));
-    archiveFile.write("PK\x05\x06 an archive's bytes");
-    archiveFile.close();
+    const Release release = writeRelease(work);
     const QString site = work.filePath(u"site"_s);
-
-    QVERIFY(run(sourceDir + u"/scripts/publish.sh"_s, {u"2.10"_s, archive, site}));
-    QVERIFY(!run(sourceDir + u"/scripts/publish.sh"_s, {u"2.1.1"_s, archive, site}));
+    QVERIFY(run(sourceDir + u"/scripts/publish.sh"_s,
+                {u"--notes"_s, release.notes, u"2.1"_s, release.archive, site}));
 
     HttpServer server;
     QVERIFY(server.serveFolder(site.toStdString()));
@@ -439,17 +466,74 @@ void PackagingTest::publishedSiteIsReadByTheUpdateCheck()
     const auto found = update::checkVersion(fetch, server.address(), {2, 0, 0});
     QVERIFY(found);
     QCOMPARE(found->entry, u"App v2.1"_s);
-    const QString published = server.address() + u"/VLKRroster/app210.zip"_s;
+    const QString published = server.address() + u"/VLKRroster/app21.zip"_s;
     QCOMPARE(found->downloadTarget, published);
     QCOMPARE(*webFetch.get(QUrl(published)), QByteArray("PK\x05\x06 an archive's bytes"));
-
-    QFile notes(sourceDir + u"/site/release-notes.txt"_s);
-    QVERIFY(notes.open(QIODevice::ReadOnly));
     QCOMPARE(*fetchText(fetch, update::notesAddress(server.address())),
-             textForTextBox(QString::fromUtf8(notes.readAll())));
+             textForTextBox(u"Guildkeep 2.1 is out.\n"_s));
     const Result<QByteArray> news = webFetch.get(update::newsAddress(server.address()));
     QVERIFY(news);
     QVERIFY(news->startsWith("December 2026"));
+}
+
+void PackagingTest::publishRefuses_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QByteArray>("offered"); // the site's app.txt; empty: none yet
+    QTest::addColumn<QString>("refusal");    // part of the message; empty: published
+
+    QTest::newRow("not a version") << u"2.1.1"_s << QByteArray() << u"is not a version"_s;
+    QTest::newRow("a trailing zero")
+        << u"2.10"_s << QByteArray() << u"would be listed as \"App v2.1\": write 2.1"_s;
+    QTest::newRow("a leading zero") << u"02.1"_s << QByteArray() << u"write 2.1"_s;
+    QTest::newRow("a trailing period") << u"2."_s << QByteArray() << u"write 2"_s;
+    QTest::newRow("older than the program")
+        << u"1.99"_s << QByteArray()
+        << u"older than this program's own version, which reads as 2;"_s;
+    QTest::newRow("offered already")
+        << u"2.1"_s << QByteArray("2.1\r\n") << u"not newer than 2.1"_s;
+    QTest::newRow("older than offered")
+        << u"2.05"_s << QByteArray("\xEF\xBB\xBF 2.1") << u"not newer than 2.1"_s;
+    QTest::newRow("a shorter whole part")
+        << u"9.9"_s << QByteArray("10\n") << u"not newer than 10"_s;
+    QTest::newRow("offered is unreadable")
+        << u"3"_s << QByteArray("2. 3\n") << u"holds \"2. 3\", not a version"_s;
+    // Decimal fractions: 2.2 is newer than 2.15, 10 than 9.9.
+    QTest::newRow("2.2 after 2.15") << u"2.2"_s << QByteArray("2.15\n") << QString();
+    QTest::newRow("10 after 9.9") << u"10"_s << QByteArray("9.9\n") << QString();
+}
+
+void PackagingTest::publishRefuses()
+{
+    QFETCH(QString, version);
+    QFETCH(QByteArray, offered);
+    QFETCH(QString, refusal);
+    QTemporaryDir work;
+    const Release release = writeRelease(work);
+    const QString site = work.filePath(u"site"_s);
+    const QString appTxt = site + u"/VLKRroster/app.txt"_s;
+    if (!offered.isEmpty()) {
+        QVERIFY(QDir().mkpath(site + u"/VLKRroster"_s));
+        QFile file(appTxt);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(offered);
+    }
+    const QStringList before = entriesBelow(work.path());
+
+    QProcess publish;
+    publish.setProcessChannelMode(QProcess::MergedChannels);
+    publish.start(sourceDir + u"/scripts/publish.sh"_s,
+                  {u"--notes"_s, release.notes, version, release.archive, site});
+    QVERIFY(publish.waitForFinished(30'000));
+    const QString printed = QString::fromUtf8(publish.readAll());
+    if (refusal.isEmpty()) {
+        QVERIFY2(publish.exitCode() == 0, qPrintable(printed));
+        QCOMPARE(readAll(appTxt), version.toUtf8() + '\n');
+        return;
+    }
+    QCOMPARE(publish.exitCode(), 1);
+    QVERIFY2(printed.contains(refusal), qPrintable(printed));
+    QCOMPARE(entriesBelow(work.path()), before); // nothing written
 }
 
 QTEST_GUILESS_MAIN(PackagingTest)
