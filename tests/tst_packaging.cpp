@@ -25,10 +25,12 @@ const QString sourceDir = QStringLiteral(SOURCE_DIR);
 const QString buildDir = QStringLiteral(BUILD_DIR);
 
 // Runs a command to its end; its output goes into the test log when it fails.
-bool run(const QString& program, const QStringList& arguments, QByteArray* output = nullptr)
+bool run(const QString& program, const QStringList& arguments, QByteArray* output = nullptr,
+         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     if (!process.waitForFinished(300'000)) {
         qWarning() << program << "did not finish";
@@ -95,6 +97,10 @@ private slots:
     void buildSettingsAreChecked_data();
     void buildSettingsAreChecked();
     void installGivesAWorkingProgramFolder();
+    void desktopEntryLaunchesThroughGLib_data();
+    void desktopEntryLaunchesThroughGLib();
+    void uninstallLeavesThePrefixAsItWas_data();
+    void uninstallLeavesThePrefixAsItWas();
     void archiveHoldsTheProgramFolder();
     void publishedSiteIsReadByTheUpdateCheck();
     void publishRefuses_data();
@@ -377,13 +383,14 @@ void PackagingTest::installGivesAWorkingProgramFolder()
     QFile entry(desktopEntry);
     QVERIFY(entry.open(QIODevice::ReadOnly));
     const QByteArray entryText = entry.readAll();
-    QVERIFY(entryText.contains("\nExec=\"" + folder.toUtf8() + "/guildkeep\"\n"));
+    QVERIFY(entryText.contains("\nExec=" + folder.toUtf8() + "/guildkeep\n"));
+    QVERIFY(entryText.contains("\nTryExec=" + folder.toUtf8() + "/guildkeep\n"));
     QVERIFY(entryText.contains("\nStartupWMClass=guildkeep\n"));
     QVERIFY(run(u"appstreamcli"_s,
                 {u"validate"_s, u"--no-net"_s,
                  prefix.path() + u"/share/metainfo/org.guildkeep.Guildkeep.metainfo.xml"_s}));
 
-    // The manual page renders without a warning and names both options.
+    // The manual page renders without a warning and names the options.
     QProcess man;
     QProcessEnvironment manEnvironment = QProcessEnvironment::systemEnvironment();
     manEnvironment.insert(u"MANWIDTH"_s, u"80"_s);
@@ -396,6 +403,7 @@ void PackagingTest::installGivesAWorkingProgramFolder()
     const QByteArray page = man.readAllStandardOutput();
     QVERIFY(page.contains("--version"));
     QVERIFY(page.contains("--help"));
+    QVERIFY(page.contains("--profiles"));
 
     for (const int size : {16, 32, 48, 64, 128, 256}) {
         QFile icon(
@@ -414,6 +422,105 @@ void PackagingTest::installGivesAWorkingProgramFolder()
     QVERIFY(!program.waitForFinished(1500));
     program.kill();
     program.waitForFinished();
+}
+
+void PackagingTest::desktopEntryLaunchesThroughGLib_data()
+{
+    QTest::addColumn<QString>("prefix");  // below a temporary folder; /usr through DESTDIR
+    QTest::addColumn<QByteArray>("exec"); // empty: the full path, quoted as it must be
+
+    QTest::newRow("/usr: the name on the path") << u"/usr"_s << QByteArray("guildkeep");
+    QTest::newRow("a prefix of one's own") << u"prefix"_s << QByteArray();
+    QTest::newRow("spaces, quotes and $") << u"clan $HOME \"cards\" 'old' (2)"_s << QByteArray();
+}
+
+void PackagingTest::desktopEntryLaunchesThroughGLib()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QByteArray, exec);
+    QTemporaryDir work;
+    QProcessEnvironment environment = withoutDisplay(work.filePath(u"home"_s));
+    QStringList install{u"--install"_s, buildDir, u"--prefix"_s};
+    QString root;
+    if (prefix.startsWith(u'/')) {
+        environment.insert(u"DESTDIR"_s, work.path());
+        root = work.path() + prefix;
+        environment.insert(u"PATH"_s, root + u"/bin:"_s + environment.value(u"PATH"_s));
+        install.append(prefix);
+    } else {
+        root = work.filePath(prefix);
+        install.append(root);
+    }
+    QVERIFY(run(u"cmake"_s, install, nullptr, environment));
+    const QString entry = root + u"/share/applications/org.guildkeep.Guildkeep.desktop"_s;
+    QVERIFY(run(u"desktop-file-validate"_s, {entry}));
+    const QByteArray text = readAll(entry);
+    // GLib takes TryExec as a plain path: quoted, the entry cannot be loaded.
+    const QByteArray tryExec =
+        exec.isEmpty() ? (root + u"/lib/guildkeep/guildkeep"_s).toUtf8() : exec;
+    QVERIFY2(text.contains("\nTryExec=" + tryExec + '\n'), text.constData());
+    if (!exec.isEmpty())
+        QVERIFY2(text.contains("\nExec=" + exec + '\n'), text.constData());
+
+    // Without a display the program says so in one line and ends: that line shows that
+    // gio started it. The pipe closes only once both have ended.
+    QByteArray printed;
+    QVERIFY(run(u"/bin/sh"_s,
+                {u"-c"_s, u"{ gio launch \"$1\"; echo \"gio: $?\"; } 2>&1 | cat"_s, u"sh"_s, entry},
+                &printed, environment));
+    QVERIFY2(printed.contains("gio: 0\n"), printed.constData());
+    QVERIFY2(printed.contains("guildkeep: cannot open a window: no display could be reached"),
+             printed.constData());
+}
+
+void PackagingTest::uninstallLeavesThePrefixAsItWas_data()
+{
+    QTest::addColumn<bool>("otherProgram"); // the prefix is there, with another's files
+    QTest::addColumn<bool>("twice");        // installed over an earlier install
+    QTest::addColumn<bool>("card");         // a card saved in the program folder
+    QTest::addColumn<bool>("dataFolder");   // the user's own profiles folder is there
+
+    QTest::newRow("beside another program") << true << false << false << false;
+    QTest::newRow("a new prefix, installed twice") << false << true << false << false;
+    QTest::newRow("cards saved") << true << false << true << true;
+}
+
+void PackagingTest::uninstallLeavesThePrefixAsItWas()
+{
+    QFETCH(bool, otherProgram);
+    QFETCH(bool, twice);
+    QFETCH(bool, card);
+    QFETCH(bool, dataFolder);
+    QTemporaryDir work;
+    const QString prefix = work.filePath(u"my prefix"_s);
+    if (otherProgram) {
+        QVERIFY(QDir().mkpath(prefix + u"/share/applications"_s));
+        QFile other(prefix + u"/share/applications/other.desktop"_s);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+    }
+    const QString home = work.filePath(u"home"_s);
+    const QString userProfiles = home + u"/data/guildkeep/Profiles"_s;
+    if (dataFolder)
+        QVERIFY(QDir().mkpath(userProfiles));
+    QStringList expected = entriesBelow(work.path());
+
+    for (int i = 0; i < (twice ? 2 : 1); ++i)
+        QVERIFY(run(u"cmake"_s, {u"--install"_s, buildDir, u"--prefix"_s, prefix}));
+    const QString profiles = prefix + u"/lib/guildkeep/Profiles"_s;
+    if (card) {
+        QFile saved(profiles + u"/Ravel.txt"_s);
+        QVERIFY(saved.open(QIODevice::WriteOnly));
+        expected << u"my prefix/lib"_s << u"my prefix/lib/guildkeep"_s
+                 << u"my prefix/lib/guildkeep/Profiles"_s
+                 << u"my prefix/lib/guildkeep/Profiles/Ravel.txt"_s;
+        expected.sort();
+    }
+
+    QByteArray printed;
+    QVERIFY(run(sourceDir + u"/scripts/uninstall.sh"_s, {prefix}, &printed, withoutDisplay(home)));
+    QCOMPARE(entriesBelow(work.path()), expected);
+    QCOMPARE(printed.contains(profiles.toUtf8()), card);
+    QCOMPARE(printed.contains(userProfiles.toUtf8()), dataFolder);
 }
 
 void PackagingTest::archiveHoldsTheProgramFolder()
