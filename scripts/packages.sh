@@ -7,6 +7,8 @@ font_packages="fonts-dejavu-core fonts-roboto-unhinted"
 # what the tests run besides the program; the private headers deliver input as the window
 # system does
 test_packages="binutils desktop-file-utils libglib2.0-bin appstream man-db qt6-base-private-dev"
+# building and checking the Debian package
+package_packages="dpkg-dev lintian file"
 # fuzzing with libFuzzer
 fuzz_packages="clang libclang-rt-14-dev"
 # benchmarks
