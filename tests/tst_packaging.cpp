@@ -105,6 +105,7 @@ private slots:
     void publishedSiteIsReadByTheUpdateCheck();
     void publishRefuses_data();
     void publishRefuses();
+    void updateCheckHonoursTheProxyVariables();
 };
 
 // Starts the built program with the arguments, without a display and with a home of its
@@ -641,6 +642,25 @@ void PackagingTest::publishRefuses()
     QCOMPARE(publish.exitCode(), 1);
     QVERIFY2(printed.contains(refusal), qPrintable(printed));
     QCOMPARE(entriesBelow(work.path()), before); // nothing written
+}
+
+void PackagingTest::updateCheckHonoursTheProxyVariables()
+{
+    // A host that does not exist answers only through the proxy, which answers everything.
+    RawServer proxy("HTTP/1.1 200 OK\r\nContent-Length: 4\r\nConnection: close\r\n\r\n2.1\n");
+    qputenv("http_proxy", proxy.address().toUtf8());
+    qputenv("no_proxy", "direct.invalid");
+    WebFetch webFetch({.inactivity = 5s});
+    const Fetch fetch = [&](const QUrl& url) {
+        return webFetch.get(url);
+    };
+    const auto proxied = update::checkVersion(fetch, u"http://updates.invalid"_s, {2, 0, 0});
+    const auto direct = update::checkVersion(fetch, u"http://direct.invalid"_s, {2, 0, 0});
+    qunsetenv("http_proxy");
+    qunsetenv("no_proxy");
+    QVERIFY2(proxied, qPrintable(proxied ? QString() : proxied.error().description));
+    QCOMPARE(proxied->entry, u"App v2.1"_s);
+    QVERIFY(!direct);
 }
 
 QTEST_GUILESS_MAIN(PackagingTest)
