@@ -646,6 +646,8 @@ void PackagingTest::publishRefuses()
 
 void PackagingTest::updateCheckHonoursTheProxyVariables()
 {
+    HttpServer local; // on this machine: never through the proxy
+    local.serve("/VLKRroster/app.txt", "2.2\n");
     // A host that does not exist answers only through the proxy, which answers everything.
     RawServer proxy("HTTP/1.1 200 OK\r\nContent-Length: 4\r\nConnection: close\r\n\r\n2.1\n");
     qputenv("http_proxy", proxy.address().toUtf8());
@@ -656,11 +658,14 @@ void PackagingTest::updateCheckHonoursTheProxyVariables()
     };
     const auto proxied = update::checkVersion(fetch, u"http://updates.invalid"_s, {2, 0, 0});
     const auto direct = update::checkVersion(fetch, u"http://direct.invalid"_s, {2, 0, 0});
+    const auto onThisMachine = update::checkVersion(fetch, local.address(), {2, 0, 0});
     qunsetenv("http_proxy");
     qunsetenv("no_proxy");
     QVERIFY2(proxied, qPrintable(proxied ? QString() : proxied.error().description));
     QCOMPARE(proxied->entry, u"App v2.1"_s);
     QVERIFY(!direct);
+    QVERIFY(onThisMachine);
+    QCOMPARE(onThisMachine->entry, u"App v2.2"_s);
 }
 
 QTEST_GUILESS_MAIN(PackagingTest)
