@@ -68,16 +68,16 @@ holder=$(sed -n 's/^Copyright (c) //p' LICENSE)
 mkdir -p "$root/usr/share/lintian/overrides"
 echo "guildkeep: initial-upload-closes-no-bugs" >"$root/usr/share/lintian/overrides/guildkeep"
 
+mkdir -p "$root/DEBIAN" # where dpkg-shlibdeps recognises the package's root
 cat >"$work/debian/control" <<EOF
 Source: guildkeep
 
 Package: guildkeep
 Architecture: amd64
 EOF
-depends=$(cd "$work" && dpkg-shlibdeps -O -e debian/guildkeep/usr/lib/guildkeep/guildkeep |
+depends=$(cd "$work" && dpkg-shlibdeps -O -edebian/guildkeep/usr/lib/guildkeep/guildkeep |
     sed -n 's/^shlibs:Depends=//p')
 [ -n "$depends" ] || { echo "package: dpkg-shlibdeps found no dependencies" >&2; exit 1; }
-mkdir -p "$root/DEBIAN"
 cat >"$root/DEBIAN/control" <<EOF
 Package: guildkeep
 Version: $package_version
