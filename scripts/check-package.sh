@@ -66,7 +66,8 @@ empty=$(printf '%s\n' "$contents" | awk '
 printf '%s\n' "$contents" | grep -q ' ./usr/bin/guildkeep -> ../lib/guildkeep/guildkeep$' ||
     fail "/usr/bin/guildkeep does not lead to the program"
 
-entry=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/org.guildkeep.Guildkeep.desktop)
+entry=$(dpkg-deb --fsys-tarfile "$deb" |
+    tar -xO ./usr/share/applications/org.guildkeep.Guildkeep.desktop)
 for line in Exec=guildkeep TryExec=guildkeep; do
     printf '%s\n' "$entry" | grep -qx "$line" || fail "the desktop entry has no $line"
 done

@@ -16,7 +16,7 @@ case $link in
 esac
 records=$folder/install-files.txt
 if [ ! -f "$records" ]; then
-    echo "uninstall: $records is missing: scripts/install.sh did not install Guildkeep in $prefix" >&2
+    echo "uninstall: no $records: scripts/install.sh did not install Guildkeep in $prefix" >&2
     exit 1
 fi
 
