@@ -78,12 +78,15 @@ EOF
 depends=$(cd "$work" && dpkg-shlibdeps -O -edebian/guildkeep/usr/lib/guildkeep/guildkeep |
     sed -n 's/^shlibs:Depends=//p')
 [ -n "$depends" ] || { echo "package: dpkg-shlibdeps found no dependencies" >&2; exit 1; }
+# As dpkg-gencontrol counts: each file's KiB rounded up, 1 for each folder and link.
+installed_size=$(cd "$root" && find usr \( -type f -printf '%s\n' \) -o -printf '1024\n' |
+    awk '{ total += int(($1 + 1023) / 1024) } END { print total }')
 cat >"$root/DEBIAN/control" <<EOF
 Package: guildkeep
 Version: $package_version
 Architecture: amd64
 Maintainer: $maintainer
-Installed-Size: $(du -sk --apparent-size --exclude=DEBIAN "$root" | cut -f1)
+Installed-Size: $installed_size
 Depends: $depends
 Recommends: fonts-dejavu-core, fonts-roboto-unhinted
 Section: utils
