@@ -3,14 +3,16 @@
 
 set(stage "${BUILD_DIR}/update-archive")
 file(REMOVE_RECURSE "${stage}")
-execute_process(
-    COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --component program --strip
-        --prefix "${stage}/prefix"
-    OUTPUT_QUIET
-    RESULT_VARIABLE failed)
-if(failed)
-    message(FATAL_ERROR "Could not install the program folder into ${stage}")
-endif()
+foreach(component program folder)
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --component ${component} --strip
+            --prefix "${stage}/prefix"
+        OUTPUT_QUIET
+        RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "Could not install the program folder into ${stage}")
+    endif()
+endforeach()
 file(RENAME "${stage}/prefix/${PROGRAM_DIR}" "${stage}/Guildkeep")
 file(REMOVE "${ARCHIVE}")
 execute_process(

@@ -5,8 +5,12 @@ server_packages="libcpp-httplib-dev"
 # look-alikes for the faces the windows name; the program falls back without them
 font_packages="fonts-dejavu-core fonts-roboto-unhinted"
 # what the tests run besides the program; the private headers deliver input as the window
-# system does, and Python's vobject and csv read the exported cards as others would
-test_packages="binutils desktop-file-utils appstream man-db qt6-base-private-dev python3 python3-vobject"
+# system does, GLib launches the desktop entry as menus do, and Python's vobject and csv
+# read the exported cards as others would
+test_packages="binutils desktop-file-utils libglib2.0-bin appstream man-db qt6-base-private-dev
+    python3 python3-vobject"
+# building and checking the Debian package
+package_packages="dpkg-dev lintian file"
 # fuzzing with libFuzzer
 fuzz_packages="clang libclang-rt-14-dev"
 # benchmarks

@@ -4,11 +4,8 @@
 set -eu
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
-scripts/install-packages.sh $build_packages $server_packages $font_packages xvfb xauth xdotool imagemagick
-cmake -S . -B build -DGUILDKEEP_DEMO_SITE=ON >/dev/null
-cmake --build build --parallel "$(nproc)" --target guildkeep site-server update-archive
-rm -rf build/demo-site
-scripts/publish.sh 2.10 "build/$(cat build/update-archive-name.txt)" build/demo-site >/dev/null
+scripts/install-packages.sh xvfb xauth xdotool imagemagick
+scripts/demo-build.sh >/dev/null
 out=$(realpath -m "${1:-docs/screenshots}")
 mkdir -p "$out"
 exec xvfb-run -a -s '-screen 0 1024x768x24' scripts/take-screenshots.sh "$out"

@@ -1,10 +1,11 @@
 #!/bin/sh
-# Starts the demo site's server in the background and returns once it listens; its process
-# id goes to <log>.pid. Fails, saying why, when the port is taken or the server stops.
+# Starts the demo site's server, as scripts/demo-build.sh built it, in the background and
+# returns once it listens; its process id goes to <log>.pid. Fails, saying why, when the
+# port is taken or the server stops.
 # Usage: scripts/start-demo-site.sh <site folder> <port> <log>
 set -eu
 site=$1 port=$2 log=$3
-build/tools/site-server "$site" "$port" >"$log" 2>&1 &
+build-demo/tools/site-server "$site" "$port" >"$log" 2>&1 &
 echo $! >"$log.pid"
 for _ in $(seq 100); do
     grep -q '^listening' "$log" && exit 0

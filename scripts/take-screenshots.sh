@@ -6,10 +6,10 @@ program=$(mktemp -d)
 export XDG_RUNTIME_DIR="$program/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 pid=""
-scripts/start-demo-site.sh build/demo-site 8642 "$program/site.log"
+scripts/start-demo-site.sh build-demo/demo-site 8642 "$program/site.log"
 server=$(cat "$program/site.log.pid")
 trap 'kill $server $pid 2>/dev/null || true; rm -rf "$program"' EXIT
-cp build/guildkeep "$program/"
+cp build-demo/guildkeep "$program/"
 mkdir "$program/Profiles"
 # Cards saved earlier, whose names the user name box offers.
 for name in Raven Rasmus Night; do

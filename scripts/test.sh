@@ -1,7 +1,8 @@
 #!/bin/sh
-# Installs what is missing, builds, and runs every test: in a normal build, then in a
-# build with AddressSanitizer and UndefinedBehaviorSanitizer. The fuzz targets' corpora
-# are replayed as tests in both.
+# Installs what is missing, builds, and runs every test: in a normal build; then builds the
+# Debian package and checks it (scripts/package.sh, scripts/check-package.sh); then runs the
+# tests again in a build with AddressSanitizer and UndefinedBehaviorSanitizer. The fuzz
+# targets' corpora are replayed as tests in both builds.
 #   scripts/test.sh --quick   runs the normal build's tests only
 set -eu
 cd "$(dirname "$0")/.."
@@ -14,6 +15,10 @@ cmake --build build --parallel "$jobs"
 ctest --test-dir build --output-on-failure --parallel "$jobs"
 
 [ "${1:-}" = --quick ] && exit 0
+
+echo "== the Debian package"
+scripts/package.sh
+scripts/check-package.sh build-deb/guildkeep_*_amd64.deb # package.sh leaves only its own
 
 echo "== again, with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-sanitize -DBUILD_TESTING=ON -DGUILDKEEP_DEMO_SITE=ON -DGUILDKEEP_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug

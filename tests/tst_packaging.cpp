@@ -25,10 +25,12 @@ const QString sourceDir = QStringLiteral(SOURCE_DIR);
 const QString buildDir = QStringLiteral(BUILD_DIR);
 
 // Runs a command to its end; its output goes into the test log when it fails.
-bool run(const QString& program, const QStringList& arguments, QByteArray* output = nullptr)
+bool run(const QString& program, const QStringList& arguments, QByteArray* output = nullptr,
+         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     if (!process.waitForFinished(300'000)) {
         qWarning() << program << "did not finish";
@@ -56,6 +58,24 @@ QSize pngSize(const QByteArray& start)
     return QSize(int(number(16)), int(number(20)));
 }
 
+// Every file and folder below `root`, as paths relative to it.
+QStringList entriesBelow(const QString& root)
+{
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries.append(QDir(root).relativeFilePath(it.next()));
+    entries.sort();
+    return entries;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QString archiveName()
 {
     QFile file(buildDir + u"/update-archive-name.txt"_s);
@@ -74,9 +94,18 @@ private slots:
     void programFolderThatCannotBeNamed();
     void programFolderThatCannotBeWritten();
     void demoSiteHoldsItsPortAlone();
+    void buildSettingsAreChecked_data();
+    void buildSettingsAreChecked();
     void installGivesAWorkingProgramFolder();
+    void desktopEntryLaunchesThroughGLib_data();
+    void desktopEntryLaunchesThroughGLib();
+    void uninstallLeavesThePrefixAsItWas_data();
+    void uninstallLeavesThePrefixAsItWas();
     void archiveHoldsTheProgramFolder();
     void publishedSiteIsReadByTheUpdateCheck();
+    void publishRefuses_data();
+    void publishRefuses();
+    void updateCheckHonoursTheProxyVariables();
 };
 
 // Starts the built program with the arguments, without a display and with a home of its
@@ -247,6 +276,75 @@ void PackagingTest::demoSiteHoldsItsPortAlone()
     first.waitForFinished();
 }
 
+void PackagingTest::buildSettingsAreChecked_data()
+{
+    QTest::addColumn<QString>("site");    // empty: the default
+    QTest::addColumn<QString>("version"); // project(VERSION); empty: as it is
+    QTest::addColumn<QString>("refusal"); // part of the message; empty: configures
+
+    const QString badSite = u"which is not a site address"_s;
+    QTest::newRow("the defaults") << QString() << QString() << QString();
+    QTest::newRow("https, a port and a hyphen")
+        << u"https://updates-1.example.org:8443"_s << QString() << QString();
+    QTest::newRow("IPv6") << u"http://[::1]:8642"_s << QString() << QString();
+    QTest::newRow("a path") << u"http://127.0.0.1:8642/VLKRroster"_s << QString() << badSite;
+    QTest::newRow("a trailing slash") << u"https://updates.example.org/"_s << QString() << badSite;
+    QTest::newRow("a space") << u"https://updates example.org"_s << QString() << badSite;
+    QTest::newRow("another scheme") << u"ftp://updates.example.org"_s << QString() << badSite;
+    QTest::newRow("no host") << u"https://"_s << QString() << badSite;
+    QTest::newRow("a user") << u"https://clan@updates.example.org"_s << QString() << badSite;
+    QTest::newRow("port 65536") << u"http://127.0.0.1:65536"_s << QString() << badSite;
+    QTest::newRow("not an IPv4 address") << u"http://127.0.1"_s << QString() << badSite;
+    QTest::newRow("an octet over 255") << u"http://256.0.0.1"_s << QString() << badSite;
+
+    const QString badVersion = u"2.10.0 would read as 2.100"_s;
+    QTest::newRow("one-digit parts") << QString() << u"2.1.5"_s << QString();
+    QTest::newRow("a minor of two digits") << QString() << u"2.10.0"_s << badVersion;
+    QTest::newRow("a patch of two digits") << QString() << u"2.1.10"_s << badVersion;
+    QTest::newRow("no patch") << QString() << u"2.1"_s << badVersion;
+}
+
+void PackagingTest::buildSettingsAreChecked()
+{
+    QFETCH(QString, site);
+    QFETCH(QString, version);
+    QFETCH(QString, refusal);
+    // A source tree of its own: the real one but for CMakeLists.txt, whose version may differ.
+    QTemporaryDir work;
+    const QString source = work.filePath(u"source"_s);
+    QVERIFY(QDir().mkpath(source));
+    for (const QFileInfo& entry :
+         QDir(sourceDir).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (entry.fileName() != u"CMakeLists.txt"_s && !entry.fileName().startsWith(u"build"_s))
+            QVERIFY(QFile::link(entry.filePath(), source + u'/' + entry.fileName()));
+    }
+    QByteArray lists = readAll(sourceDir + u"/CMakeLists.txt"_s);
+    const QByteArray projectLine = "project(Guildkeep VERSION 2.0.0 ";
+    QVERIFY(lists.contains(projectLine));
+    if (!version.isEmpty())
+        lists.replace(projectLine, "project(Guildkeep VERSION " + version.toUtf8() + ' ');
+    QFile copy(source + u"/CMakeLists.txt"_s);
+    QVERIFY(copy.open(QIODevice::WriteOnly));
+    copy.write(lists);
+    copy.close();
+
+    QStringList arguments{u"-S"_s, source, u"-B"_s, work.filePath(u"build"_s),
+                          u"-DBUILD_TESTING=OFF"_s};
+    if (!site.isEmpty())
+        arguments.append(u"-DGUILDKEEP_SITE="_s + site);
+    QProcess cmake;
+    cmake.setProcessChannelMode(QProcess::MergedChannels);
+    cmake.start(u"cmake"_s, arguments);
+    QVERIFY(cmake.waitForFinished(120'000));
+    const QString printed = QString::fromUtf8(cmake.readAll()).simplified();
+    if (refusal.isEmpty()) {
+        QVERIFY2(cmake.exitCode() == 0, qPrintable(printed));
+    } else {
+        QVERIFY2(cmake.exitCode() != 0, qPrintable(printed));
+        QVERIFY2(printed.contains(refusal), qPrintable(printed));
+    }
+}
+
 void PackagingTest::installGivesAWorkingProgramFolder()
 {
     QTemporaryDir prefix;
@@ -286,13 +384,14 @@ void PackagingTest::installGivesAWorkingProgramFolder()
     QFile entry(desktopEntry);
     QVERIFY(entry.open(QIODevice::ReadOnly));
     const QByteArray entryText = entry.readAll();
-    QVERIFY(entryText.contains("\nExec=\"" + folder.toUtf8() + "/guildkeep\"\n"));
+    QVERIFY(entryText.contains("\nExec=" + folder.toUtf8() + "/guildkeep\n"));
+    QVERIFY(entryText.contains("\nTryExec=" + folder.toUtf8() + "/guildkeep\n"));
     QVERIFY(entryText.contains("\nStartupWMClass=guildkeep\n"));
     QVERIFY(run(u"appstreamcli"_s,
                 {u"validate"_s, u"--no-net"_s,
                  prefix.path() + u"/share/metainfo/org.guildkeep.Guildkeep.metainfo.xml"_s}));
 
-    // The manual page renders without a warning and names both options.
+    // The manual page renders without a warning and names the options.
     QProcess man;
     QProcessEnvironment manEnvironment = QProcessEnvironment::systemEnvironment();
     manEnvironment.insert(u"MANWIDTH"_s, u"80"_s);
@@ -305,6 +404,7 @@ void PackagingTest::installGivesAWorkingProgramFolder()
     const QByteArray page = man.readAllStandardOutput();
     QVERIFY(page.contains("--version"));
     QVERIFY(page.contains("--help"));
+    QVERIFY(page.contains("--profiles"));
 
     for (const int size : {16, 32, 48, 64, 128, 256}) {
         QFile icon(
@@ -325,6 +425,105 @@ void PackagingTest::installGivesAWorkingProgramFolder()
     program.waitForFinished();
 }
 
+void PackagingTest::desktopEntryLaunchesThroughGLib_data()
+{
+    QTest::addColumn<QString>("prefix");  // below a temporary folder; /usr through DESTDIR
+    QTest::addColumn<QByteArray>("exec"); // empty: the full path, quoted as it must be
+
+    QTest::newRow("/usr: the name on the path") << u"/usr"_s << QByteArray("guildkeep");
+    QTest::newRow("a prefix of one's own") << u"prefix"_s << QByteArray();
+    QTest::newRow("spaces, quotes and $") << u"clan $HOME \"cards\" 'old' (2)"_s << QByteArray();
+}
+
+void PackagingTest::desktopEntryLaunchesThroughGLib()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QByteArray, exec);
+    QTemporaryDir work;
+    QProcessEnvironment environment = withoutDisplay(work.filePath(u"home"_s));
+    QStringList install{u"--install"_s, buildDir, u"--prefix"_s};
+    QString root;
+    if (prefix.startsWith(u'/')) {
+        environment.insert(u"DESTDIR"_s, work.path());
+        root = work.path() + prefix;
+        environment.insert(u"PATH"_s, root + u"/bin:"_s + environment.value(u"PATH"_s));
+        install.append(prefix);
+    } else {
+        root = work.filePath(prefix);
+        install.append(root);
+    }
+    QVERIFY(run(u"cmake"_s, install, nullptr, environment));
+    const QString entry = root + u"/share/applications/org.guildkeep.Guildkeep.desktop"_s;
+    QVERIFY(run(u"desktop-file-validate"_s, {entry}));
+    const QByteArray text = readAll(entry);
+    // GLib takes TryExec as a plain path: quoted, the entry cannot be loaded.
+    const QByteArray tryExec =
+        exec.isEmpty() ? (root + u"/lib/guildkeep/guildkeep"_s).toUtf8() : exec;
+    QVERIFY2(text.contains("\nTryExec=" + tryExec + '\n'), text.constData());
+    if (!exec.isEmpty())
+        QVERIFY2(text.contains("\nExec=" + exec + '\n'), text.constData());
+
+    // Without a display the program says so in one line and ends: that line shows that
+    // gio started it. The pipe closes only once both have ended.
+    QByteArray printed;
+    QVERIFY(run(u"/bin/sh"_s,
+                {u"-c"_s, u"{ gio launch \"$1\"; echo \"gio: $?\"; } 2>&1 | cat"_s, u"sh"_s, entry},
+                &printed, environment));
+    QVERIFY2(printed.contains("gio: 0\n"), printed.constData());
+    QVERIFY2(printed.contains("guildkeep: cannot open a window: no display could be reached"),
+             printed.constData());
+}
+
+void PackagingTest::uninstallLeavesThePrefixAsItWas_data()
+{
+    QTest::addColumn<bool>("otherProgram"); // the prefix is there, with another's files
+    QTest::addColumn<bool>("twice");        // installed over an earlier install
+    QTest::addColumn<bool>("card");         // a card saved in the program folder
+    QTest::addColumn<bool>("dataFolder");   // the user's own profiles folder is there
+
+    QTest::newRow("beside another program") << true << false << false << false;
+    QTest::newRow("a new prefix, installed twice") << false << true << false << false;
+    QTest::newRow("cards saved") << true << false << true << true;
+}
+
+void PackagingTest::uninstallLeavesThePrefixAsItWas()
+{
+    QFETCH(bool, otherProgram);
+    QFETCH(bool, twice);
+    QFETCH(bool, card);
+    QFETCH(bool, dataFolder);
+    QTemporaryDir work;
+    const QString prefix = work.filePath(u"my prefix"_s);
+    if (otherProgram) {
+        QVERIFY(QDir().mkpath(prefix + u"/share/applications"_s));
+        QFile other(prefix + u"/share/applications/other.desktop"_s);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+    }
+    const QString home = work.filePath(u"home"_s);
+    const QString userProfiles = home + u"/data/guildkeep/Profiles"_s;
+    if (dataFolder)
+        QVERIFY(QDir().mkpath(userProfiles));
+    QStringList expected = entriesBelow(work.path());
+
+    for (int i = 0; i < (twice ? 2 : 1); ++i)
+        QVERIFY(run(u"cmake"_s, {u"--install"_s, buildDir, u"--prefix"_s, prefix}));
+    const QString profiles = prefix + u"/lib/guildkeep/Profiles"_s;
+    if (card) {
+        QFile saved(profiles + u"/Ravel.txt"_s);
+        QVERIFY(saved.open(QIODevice::WriteOnly));
+        expected << u"my prefix/lib"_s << u"my prefix/lib/guildkeep"_s
+                 << u"my prefix/lib/guildkeep/Profiles"_s
+                 << u"my prefix/lib/guildkeep/Profiles/Ravel.txt"_s;
+        expected.sort();
+    }
+
+    QByteArray printed;
+    QVERIFY(run(sourceDir + u"/scripts/uninstall.sh"_s, {prefix}, &printed, withoutDisplay(home)));
+    QCOMPARE(entriesBelow(work.path()), expected);
+    QCOMPARE(printed.contains(profiles.toUtf8()), card);
+    QCOMPARE(printed.contains(userProfiles.toUtf8()), dataFolder);
+}
+
 void PackagingTest::archiveHoldsTheProgramFolder()
 {
     QCOMPARE(archiveName(), u"app200.zip"_s); // version 2.0.0
@@ -339,18 +538,31 @@ void PackagingTest::archiveHoldsTheProgramFolder()
                           u"Guildkeep/README.md"_s, u"Guildkeep/guildkeep"_s}));
 }
 
+// An archive's stand-in and release notes, in `work`.
+struct Release {
+    QString archive;
+    QString notes;
+};
+Release writeRelease(const QTemporaryDir& work)
+{
+    Release release{work.filePath(u"app200.zip"_s), work.filePath(u"notes 2.1.txt"_s)};
+    for (const auto& [path, text] :
+         {std::pair{release.archive, QByteArray("PK\x05\x06 an archive's bytes")},
+          std::pair{release.notes, QByteArray("Guildkeep 2.1 is out.\n")}}) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(text);
+    }
+    return release;
+}
+
 void PackagingTest::publishedSiteIsReadByTheUpdateCheck()
 {
     QTemporaryDir work;
-    const QString archive = work.filePath(u"app200.zip"_s);
-    QFile archiveFile(archive);
-    QVERIFY(archiveFile.open(QIODevice::WriteOnly));
-    archiveFile.write("PK\x05\x06 an archive's bytes");
-    archiveFile.close();
+    const Release release = writeRelease(work);
     const QString site = work.filePath(u"site"_s);
-
-    QVERIFY(run(sourceDir + u"/scripts/publish.sh"_s, {u"2.10"_s, archive, site}));
-    QVERIFY(!run(sourceDir + u"/scripts/publish.sh"_s, {u"2.1.1"_s, archive, site}));
+    QVERIFY(run(sourceDir + u"/scripts/publish.sh"_s,
+                {u"--notes"_s, release.notes, u"2.1"_s, release.archive, site}));
 
     HttpServer server;
     QVERIFY(server.serveFolder(site.toStdString()));
@@ -362,17 +574,98 @@ void PackagingTest::publishedSiteIsReadByTheUpdateCheck()
     const auto found = update::checkVersion(fetch, server.address(), {2, 0, 0});
     QVERIFY(found);
     QCOMPARE(found->entry, u"App v2.1"_s);
-    const QString published = server.address() + u"/VLKRroster/app210.zip"_s;
+    const QString published = server.address() + u"/VLKRroster/app21.zip"_s;
     QCOMPARE(found->downloadTarget, published);
     QCOMPARE(*webFetch.get(QUrl(published)), QByteArray("PK\x05\x06 an archive's bytes"));
-
-    QFile notes(sourceDir + u"/site/release-notes.txt"_s);
-    QVERIFY(notes.open(QIODevice::ReadOnly));
     QCOMPARE(*fetchText(fetch, update::notesAddress(server.address())),
-             textForTextBox(QString::fromUtf8(notes.readAll())));
+             textForTextBox(u"Guildkeep 2.1 is out.\n"_s));
     const Result<QByteArray> news = webFetch.get(update::newsAddress(server.address()));
     QVERIFY(news);
     QVERIFY(news->startsWith("December 2026"));
+}
+
+void PackagingTest::publishRefuses_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QByteArray>("offered"); // the site's app.txt; empty: none yet
+    QTest::addColumn<QString>("refusal");    // part of the message; empty: published
+
+    QTest::newRow("not a version") << u"2.1.1"_s << QByteArray() << u"is not a version"_s;
+    QTest::newRow("a trailing zero")
+        << u"2.10"_s << QByteArray() << u"would be listed as \"App v2.1\": write 2.1"_s;
+    QTest::newRow("a leading zero") << u"02.1"_s << QByteArray() << u"write 2.1"_s;
+    QTest::newRow("a trailing period") << u"2."_s << QByteArray() << u"write 2"_s;
+    QTest::newRow("older than the program")
+        << u"1.99"_s << QByteArray()
+        << u"older than this program's own version, which reads as 2;"_s;
+    QTest::newRow("offered already")
+        << u"2.1"_s << QByteArray("2.1\r\n") << u"not newer than 2.1"_s;
+    QTest::newRow("older than offered")
+        << u"2.05"_s << QByteArray("\xEF\xBB\xBF 2.1") << u"not newer than 2.1"_s;
+    QTest::newRow("a shorter whole part")
+        << u"9.9"_s << QByteArray("10\n") << u"not newer than 10"_s;
+    QTest::newRow("offered is unreadable")
+        << u"3"_s << QByteArray("2. 3\n") << u"holds \"2. 3\", not a version"_s;
+    // Decimal fractions: 2.2 is newer than 2.15, 10 than 9.9.
+    QTest::newRow("2.2 after 2.15") << u"2.2"_s << QByteArray("2.15\n") << QString();
+    QTest::newRow("10 after 9.9") << u"10"_s << QByteArray("9.9\n") << QString();
+}
+
+void PackagingTest::publishRefuses()
+{
+    QFETCH(QString, version);
+    QFETCH(QByteArray, offered);
+    QFETCH(QString, refusal);
+    QTemporaryDir work;
+    const Release release = writeRelease(work);
+    const QString site = work.filePath(u"site"_s);
+    const QString appTxt = site + u"/VLKRroster/app.txt"_s;
+    if (!offered.isEmpty()) {
+        QVERIFY(QDir().mkpath(site + u"/VLKRroster"_s));
+        QFile file(appTxt);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(offered);
+    }
+    const QStringList before = entriesBelow(work.path());
+
+    QProcess publish;
+    publish.setProcessChannelMode(QProcess::MergedChannels);
+    publish.start(sourceDir + u"/scripts/publish.sh"_s,
+                  {u"--notes"_s, release.notes, version, release.archive, site});
+    QVERIFY(publish.waitForFinished(30'000));
+    const QString printed = QString::fromUtf8(publish.readAll());
+    if (refusal.isEmpty()) {
+        QVERIFY2(publish.exitCode() == 0, qPrintable(printed));
+        QCOMPARE(readAll(appTxt), version.toUtf8() + '\n');
+        return;
+    }
+    QCOMPARE(publish.exitCode(), 1);
+    QVERIFY2(printed.contains(refusal), qPrintable(printed));
+    QCOMPARE(entriesBelow(work.path()), before); // nothing written
+}
+
+void PackagingTest::updateCheckHonoursTheProxyVariables()
+{
+    HttpServer local; // on this machine: never through the proxy
+    local.serve("/VLKRroster/app.txt", "2.2\n");
+    // A host that does not exist answers only through the proxy, which answers everything.
+    RawServer proxy("HTTP/1.1 200 OK\r\nContent-Length: 4\r\nConnection: close\r\n\r\n2.1\n");
+    qputenv("http_proxy", proxy.address().toUtf8());
+    qputenv("no_proxy", "direct.invalid");
+    WebFetch webFetch({.inactivity = 5s});
+    const Fetch fetch = [&](const QUrl& url) {
+        return webFetch.get(url);
+    };
+    const auto proxied = update::checkVersion(fetch, u"http://updates.invalid"_s, {2, 0, 0});
+    const auto direct = update::checkVersion(fetch, u"http://direct.invalid"_s, {2, 0, 0});
+    const auto onThisMachine = update::checkVersion(fetch, local.address(), {2, 0, 0});
+    qunsetenv("http_proxy");
+    qunsetenv("no_proxy");
+    QVERIFY2(proxied, qPrintable(proxied ? QString() : proxied.error().description));
+    QCOMPARE(proxied->entry, u"App v2.1"_s);
+    QVERIFY(!direct);
+    QVERIFY(onThisMachine);
+    QCOMPARE(onThisMachine->entry, u"App v2.2"_s);
 }
 
 QTEST_GUILESS_MAIN(PackagingTest)

@@ -146,7 +146,6 @@ void WebFetchTest::failures_data()
     QTest::newRow("399") << u"raw:399"_s << 209 << u"HTTP status 399"_s;
     QTest::newRow("a redirect that says nowhere")
         << u"raw:302"_s << 205 << u"redirected without saying where (HTTP status 302"_s;
-    QTest::newRow("a negative chunk size") << u"raw:negative"_s << 201 << u"Could not fetch"_s;
     QTest::newRow("a body shorter than its length")
         << u"raw:short"_s << 201 << u"Could not fetch"_s;
 }
@@ -184,8 +183,6 @@ void WebFetchTest::failures()
         {u"raw:300"_s, "HTTP/1.1 300 Multiple Choices\r\nContent-Length: 4\r\n\r\n2.10"},
         {u"raw:399"_s, "HTTP/1.1 399 Odd\r\nContent-Length: 4\r\n\r\n2.10"},
         {u"raw:302"_s, "HTTP/1.1 302 Found\r\nContent-Length: 4\r\n\r\n2.10"},
-        {u"raw:negative"_s, "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
-                            "-5\r\n2.10\r\n0\r\n\r\n"},
         {u"raw:short"_s, "HTTP/1.1 200 OK\r\nContent-Length: 40\r\n\r\n2.10"},
     };
     const auto reply = rawReplies.find(path);

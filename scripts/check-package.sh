@@ -1,0 +1,76 @@
+#!/bin/sh
+# Checks the Debian package that scripts/package.sh built: lintian finds no error and no
+# warning, it holds exactly the files it should, its dependencies are filled in, and its
+# desktop entry names the program on the path.
+# Usage: scripts/check-package.sh <package.deb>
+set -eu
+[ $# -eq 1 ] || { echo "usage: scripts/check-package.sh <package.deb>" >&2; exit 2; }
+deb=$1
+status=0
+fail() {
+    echo "check-package: $*" >&2
+    status=1
+}
+
+echo "== lintian $deb"
+# Informational tags are shown and allowed: see the README.
+lintian --display-info --fail-on error,warning "$deb" || fail "lintian found errors or warnings"
+
+echo "== dpkg-deb --info"
+info=$(dpkg-deb --info "$deb")
+printf '%s\n' "$info"
+for field in "Package: guildkeep" "Architecture: amd64" "Depends: .*libqt6widgets6"; do
+    printf '%s\n' "$info" | grep -q "^ $field" || fail "the control file has no \"$field\""
+done
+
+echo "== dpkg-deb --contents"
+contents=$(dpkg-deb --contents "$deb")
+printf '%s\n' "$contents"
+# The paths of the files and links; folders are checked for being empty below.
+files=$(printf '%s\n' "$contents" | awk '$1 !~ /^d/ { print $6 }' | LC_ALL=C sort)
+expected=$(LC_ALL=C sort <<END
+./usr/bin/guildkeep
+./usr/lib/guildkeep/guildkeep
+./usr/share/applications/org.guildkeep.Guildkeep.desktop
+./usr/share/doc/guildkeep/changelog.Debian.gz
+./usr/share/doc/guildkeep/copyright
+./usr/share/icons/hicolor/128x128/apps/guildkeep.png
+./usr/share/icons/hicolor/16x16/apps/guildkeep.png
+./usr/share/icons/hicolor/256x256/apps/guildkeep.png
+./usr/share/icons/hicolor/32x32/apps/guildkeep.png
+./usr/share/icons/hicolor/48x48/apps/guildkeep.png
+./usr/share/icons/hicolor/64x64/apps/guildkeep.png
+./usr/share/lintian/overrides/guildkeep
+./usr/share/man/man1/guildkeep.1.gz
+./usr/share/metainfo/org.guildkeep.Guildkeep.metainfo.xml
+END
+)
+if [ "$files" != "$expected" ]; then
+    fail "the package's files differ from the expected ones (< expected, > in the package):"
+    printf '%s\n' "$expected" >"${TMPDIR:-/tmp}/check-package.expected.$$"
+    printf '%s\n' "$files" | diff "${TMPDIR:-/tmp}/check-package.expected.$$" - >&2 || true
+    rm -f "${TMPDIR:-/tmp}/check-package.expected.$$"
+fi
+empty=$(printf '%s\n' "$contents" | awk '
+    { path[NR] = $6; folder[NR] = ($1 ~ /^d/) }
+    END {
+        for (i = 1; i <= NR; ++i) {
+            if (!folder[i]) continue
+            used = 0
+            for (j = 1; j <= NR; ++j)
+                if (j != i && index(path[j], path[i]) == 1) { used = 1; break }
+            if (!used) print path[i]
+        }
+    }')
+[ -z "$empty" ] || fail "empty folders in the package: $empty"
+printf '%s\n' "$contents" | grep -q ' ./usr/bin/guildkeep -> ../lib/guildkeep/guildkeep$' ||
+    fail "/usr/bin/guildkeep does not lead to the program"
+
+entry=$(dpkg-deb --fsys-tarfile "$deb" |
+    tar -xO ./usr/share/applications/org.guildkeep.Guildkeep.desktop)
+for line in Exec=guildkeep TryExec=guildkeep; do
+    printf '%s\n' "$entry" | grep -qx "$line" || fail "the desktop entry has no $line"
+done
+
+[ $status -eq 0 ] && echo "== $deb: checked"
+exit $status
