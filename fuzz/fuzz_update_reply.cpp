@@ -17,7 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     if (reply.size() > update::maxVersionLength || version->size() > reply.size() + 1)
         std::abort();
-    if (update::readVersion(*version) != version || update::compareVersions(*version, *version))
+    // ".5" is given back as "0.5": one character more, which may pass the bound.
+    if (version->size() <= update::maxVersionLength && update::readVersion(*version) != version)
+        std::abort();
+    if (update::compareVersions(*version, *version) != 0)
         std::abort();
     const int againstTwo = update::compareVersions(*version, QStringLiteral("2"));
     if ((againstTwo > 0) != (update::compareVersions(QStringLiteral("2"), *version) < 0))

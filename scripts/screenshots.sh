@@ -8,4 +8,4 @@ scripts/install-packages.sh xvfb xauth xdotool imagemagick
 scripts/demo-build.sh >/dev/null
 out=$(realpath -m "${1:-docs/screenshots}")
 mkdir -p "$out"
-exec xvfb-run -a -s '-screen 0 1024x768x24' scripts/take-screenshots.sh "$out"
+exec xvfb-run -a -s '-screen 0 1280x900x24' scripts/take-screenshots.sh "$out"

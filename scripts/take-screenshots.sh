@@ -11,10 +11,31 @@ server=$(cat "$program/site.log.pid")
 trap 'kill $server $pid 2>/dev/null || true; rm -rf "$program"' EXIT
 cp build-demo/guildkeep "$program/"
 mkdir "$program/Profiles"
-# Cards saved earlier, whose names the user name box offers.
-for name in Raven Rasmus Night; do
-    printf 'saved earlier\r\n' >"$program/Profiles/$name.txt"
-done
+# A clan's cards saved earlier, whose names the user name box offers and the roster lists:
+# card <user name> <rank> <real name> <age> <location> [file name]
+card() {
+    {
+        printf '%s\r\n' '~{Korrin`Forge Present Guildkeep v2.0.}~' '|Clan Name|' 'Night Owls' \
+            '|Clan Tag|' NO '|Clan Rank|' "$2" '|Username|' "$1" '|Bots Name|' "${1}Bot" \
+            ----------------------------------- '|Real Name|' "$3" '|Age|' "$4" \
+            '|Location|' "$5" '|AIM|' "${1}aim" '|MSN|' "$1@msn.example" '|Yahoo|' "${1}_y" \
+            '|E-Mail|' "$1@example.org" ----------------------------------- \
+            '~{End Of Profile}~'
+    } >"$program/Profiles/${6:-$1}.txt"
+}
+card Raven Officer "Raven Ito" 24 Kyoto
+card Rasmus "Rank 2" "Rasmus Berg" 31 Oslo
+card Mira Leader "Mira Stone" 23 Köln
+card Mira Officer "Mira Stone" 23 Köln "Mira (conflicted copy)"
+card Hoot Captain "Hoot Smith" 16 Lyon
+card Zoë "Rank 10" "Zoë Ünal" 19 Köln
+card Tamsin Recruit "Tamsin Vale" 27 Cork
+card Björn Veteran "Björn Berg" 36 "São Paulo"
+card Keiko "Rank 2" "Keiko Ito" 22 Kraków
+card Omar "Rank 10" "Omar Vale" 26 Austin
+card Priya Captain "Priya Stone" 21 Lyon
+card Sven Veteran "Sven Smith" 34 Oslo
+printf 'half a card\r\n|Clan Name|\r\n' >"$program/Profiles/Broken.txt"
 
 "$program/guildkeep" &
 pid=$!
@@ -94,3 +115,20 @@ focus_main
 xdotool key alt+h Down Return
 thanks=$(find_window "Special Thanks") || exit 1
 shoot "$thanks" thanks-window.png
+
+# Roster, View Roster: the clan's cards, one of them unreadable and one a sync tool's
+# conflicted copy; then filtered. Taken of the screen, where the window shows whole.
+focus_main
+xdotool key ctrl+r
+roster=$(find_window "^Roster$") || exit 1
+sleep 1
+shoot_screen() {
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" "$out/$2"
+    echo "$out/$2"
+}
+shoot_screen "$roster" roster.png
+xdotool key ctrl+f
+xdotool type --delay 20 "koln"
+shoot_screen "$roster" roster-filtered.png

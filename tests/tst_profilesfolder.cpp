@@ -75,8 +75,13 @@ void ProfilesFolderTest::rules()
     for (QString& folder : namedFolders)
         folder = resolve(folder);
 
+    // Run where "program/Profiles" names a folder, so that a relative program folder would
+    // lead somewhere.
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(place.path());
     const profile::FolderChoice choice =
         profile::chooseFolder(namedFolders, resolve(programFolder), data);
+    QDir::setCurrent(before);
     QCOMPARE(choice.folder.path, resolve(chosen));
     QCOMPARE(choice.folder.makeWhenNeeded, madeWhenNeeded);
     QVERIFY(QDir::isAbsolutePath(choice.folder.path));

@@ -182,6 +182,12 @@ void RosterModel::apply(const Changes& changes)
     }
 }
 
+int RosterModel::unreadableCount() const
+{
+    return int(std::count_if(cards_.cbegin(), cards_.cend(),
+                             [](const Card& card) { return !card.profile; }));
+}
+
 void RosterModel::forget(int row)
 {
     if (!searchTexts_.isEmpty())

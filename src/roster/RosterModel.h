@@ -42,6 +42,7 @@ public:
     void apply(const Changes& changes);
 
     const Card& card(int row) const { return cards_[row]; }
+    int unreadableCount() const;
 
     // What the filter and the sort look at, made when first needed.
     const QString& searchText(int row) const;

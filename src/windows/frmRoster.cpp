@@ -54,8 +54,10 @@ frmRoster::frmRoster(const profile::Folder& profiles, Ask ask, ShowMessage showM
     QHeaderView* header = ui->tblCards->horizontalHeader();
     header->setSectionsMovable(true);
     const int character = ui->tblCards->fontMetrics().averageCharWidth();
+    // Clan name, tag, rank, user name, bot, real name, age, location, AIM, MSN, Yahoo, e-mail.
+    constexpr int widths[] = {10, 5, 9, 10, 10, 11, 4, 10, 9, 12, 9, 16, 20};
     for (int column = 0; column <= roster::RosterModel::fileColumn; ++column) {
-        const int characters = column == 1 || column == 6 ? 5 : column == 11 ? 20 : 12;
+        const int characters = widths[column];
         const int title = header->fontMetrics().horizontalAdvance(
             model_->headerData(column, Qt::Horizontal).toString());
         header->resizeSection(column, std::max(characters * character, title + 3 * character) + 12);
