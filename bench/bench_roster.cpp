@@ -47,7 +47,8 @@ void makeCards(const QString& folder)
                                  u"m%1@msn.example"_s.arg(i),
                                  u"y%1"_s.arg(i),
                                  u"m%1@example.org"_s.arg(i)};
-        if (profile::save({folder}, card))
+        QFile file(folder + u'/' + name + u".txt"_s);
+        if (!file.open(QIODevice::WriteOnly) || file.write(*profile::fileBytes(card)) <= 0)
             qFatal("could not write the cards");
     }
 }

@@ -206,11 +206,14 @@ void RosterWindowTest::unreadableCardIsGreyedAndSaysWhy()
     QVERIFY(cell.data(Qt::ToolTipRole).toString().startsWith(u"Error 105: "_s));
     QStyleOptionViewItem option;
     option.state = QStyle::State_Enabled;
-    auto* delegate = static_cast<QStyledItemDelegate*>(table()->itemDelegate());
+    auto* delegate = qobject_cast<QStyledItemDelegate*>(table()->itemDelegate());
+    QVERIFY(delegate);
+    // The member is protected; naming it through a subclass reaches it without a false cast.
     struct Open : QStyledItemDelegate {
         using QStyledItemDelegate::initStyleOption;
     };
-    static_cast<Open*>(delegate)->initStyleOption(&option, cell);
+    const auto initStyleOption = &Open::initStyleOption;
+    (delegate->*initStyleOption)(&option, cell);
     QVERIFY(!(option.state & QStyle::State_Enabled)); // drawn greyed
 
     // Opened, it fails as Load Profile does, with the same box, and the card stays.

@@ -106,9 +106,16 @@ bool hasUnpairedSurrogate(const QString& text)
 
 bool holdsRefusedCharacter(const QString& name)
 {
-    const QList<uint> codePoints = name.toUcs4();
-    return std::any_of(codePoints.cbegin(), codePoints.cend(),
-                       [](uint c) { return isRefusedInName(char32_t(c)); });
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        char32_t c = name[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(name[i], name[i + 1]);
+            ++i;
+        }
+        if (isRefusedInName(c))
+            return true;
+    }
+    return false;
 }
 
 std::optional<Failure> checkFolder(const Folder& folder)
@@ -229,23 +236,22 @@ bool openRegularFile(QFile& file, QString& error)
 
 Result<MemberProfile> readTarget(const Target& target)
 {
-    const QString shownPath = shown(target.path);
     QFile file(target.realPath);
     QString error;
     if (!openRegularFile(file, error))
-        return unreadable(shownPath, error);
+        return unreadable(shown(target.path), error);
     // A profile is a few hundred bytes: taken in one read and parsed from memory. Only a
     // large file is read as it is parsed, as far as the items reach.
-    if (file.size() <= smallFile) {
-        QByteArray bytes = file.read(smallFile + 1);
-        if (bytes.size() <= smallFile && file.error() == QFileDevice::NoError) {
+    if (const qint64 size = file.size(); size <= smallFile) {
+        QByteArray bytes = file.read(size + 1);
+        if (bytes.size() <= size && file.error() == QFileDevice::NoError) {
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::ReadOnly);
-            return read(buffer, shownPath);
+            return read(buffer, target.path);
         }
-        file.seek(0);
+        file.seek(0); // it grew since: read as it is parsed
     }
-    return read(file, shownPath);
+    return read(file, target.path);
 }
 
 // The items one written line reads back as.
@@ -533,16 +539,18 @@ Result<QByteArray> readSmallFile(const QString& path, qint64 limit)
     return bytes;
 }
 
-Result<MemberProfile> read(QIODevice& file, const QString& shownPath)
+Result<MemberProfile> read(QIODevice& file, const QString& path)
 {
+    // Made only for a report: most reads need none.
+    const auto shownPath = [&] { return shown(path); };
     const auto notText = [&] {
         return Failure{Failure::ProfileNotText,
-                       u"The profile %1 is not a text file."_s.arg(shownPath)};
+                       u"The profile %1 is not a text file."_s.arg(shownPath())};
     };
     const auto tooLong = [&](int item) {
         return Failure{Failure::ProfileValueTooLong,
                        u"In the profile %1, the %2 is longer than a box holds (%3 characters); "
-                       "nothing was loaded."_s.arg(shownPath, itemName(item),
+                       "nothing was loaded."_s.arg(shownPath(), itemName(item),
                                                    QString::number(maxValueLength))};
     };
 
@@ -557,7 +565,7 @@ Result<MemberProfile> read(QIODevice& file, const QString& shownPath)
             continue;
         }
         if (item.status == ItemReader::Status::ReadError)
-            return unreadable(shownPath, file.errorString());
+            return unreadable(shownPath(), file.errorString());
         if (item.status == ItemReader::Status::TooLong)
             return item.bytes.contains('\0') ? notText() : tooLong(int(items.size()));
         break;
@@ -565,7 +573,7 @@ Result<MemberProfile> read(QIODevice& file, const QString& shownPath)
     if (items.size() < itemCount) {
         return Failure{Failure::ProfileTooShort,
                        u"The profile %1 ends after %2 of its %3 items."_s.arg(
-                           shownPath, QString::number(items.size()), QString::number(itemCount))};
+                           shownPath(), QString::number(items.size()), QString::number(itemCount))};
     }
 
     const bool utf8 = std::all_of(items.cbegin(), items.cend(), [](const QByteArray& item) {
@@ -603,33 +611,38 @@ bool isTemporaryFileName(const QString& fileName)
 
 void removeStaleTemporaryFiles(const QString& folder, const QString& fileName)
 {
-#ifdef Q_OS_UNIX
-    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-staleAfter.count());
-    const QByteArray header = versionText::profileHeader(programVersion).toUtf8();
     QDirIterator it(folder, {u"~*.tmp"_s}, QDir::Files | QDir::Hidden | QDir::System);
     while (it.hasNext()) {
         const QString path = it.next();
         const QRegularExpressionMatch match = temporaryName.match(it.fileName());
-        if (!match.hasMatch() || (!fileName.isEmpty() && match.captured(1) != fileName))
-            continue;
-        // Only a file of our own, never through a link, and never one a save is writing now.
-        struct stat status {};
-        const QByteArray name = QFile::encodeName(path);
-        if (::lstat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
-            QDateTime::fromSecsSinceEpoch(status.st_mtime, Qt::UTC) > before)
-            continue;
-        QFile file(path);
-        QString error;
-        if (!openRegularFile(file, error))
-            continue;
-        const QByteArray start = file.read(header.size());
-        file.close();
-        if (start.isEmpty() || header.startsWith(start))
-            ::unlink(name.constData());
+        if (match.hasMatch() && (fileName.isEmpty() || match.captured(1) == fileName))
+            removeIfStale(path);
     }
+}
+
+void removeIfStale(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    if (!isTemporaryFileName(QFileInfo(path).fileName()))
+        return;
+    // Only a file of our own, never through a link, and never one a save is writing now.
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-staleAfter.count());
+    struct stat status {};
+    const QByteArray name = QFile::encodeName(path);
+    if (::lstat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        QDateTime::fromSecsSinceEpoch(status.st_mtime, Qt::UTC) > before)
+        return;
+    const QByteArray header = versionText::profileHeader(programVersion).toUtf8();
+    QFile file(path);
+    QString error;
+    if (!openRegularFile(file, error))
+        return;
+    const QByteArray start = file.read(header.size());
+    file.close();
+    if (start.isEmpty() || header.startsWith(start))
+        ::unlink(name.constData());
 #else
-    Q_UNUSED(folder);
-    Q_UNUSED(fileName);
+    Q_UNUSED(path);
 #endif
 }
 

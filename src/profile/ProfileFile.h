@@ -49,8 +49,8 @@ Result<MemberProfile> loadFile(const QString& folder, const QString& fileName);
 // never waits on a pipe or device.
 Result<QByteArray> readSmallFile(const QString& path, qint64 limit);
 
-// The values of an open profile file; shownPath names it in a failure.
-Result<MemberProfile> read(QIODevice& file, const QString& shownPath);
+// The values of an open profile file; `path` names it in a failure.
+Result<MemberProfile> read(QIODevice& file, const QString& path);
 
 // The user names of the saved profiles, sorted without regard to case, from at most `limit`
 // entries of the folder.
@@ -63,5 +63,8 @@ bool isTemporaryFileName(const QString& fileName);
 // the card `fileName`, or of every card when it is empty, only when they are older than a
 // minute and hold nothing but the start of a profile.
 void removeStaleTemporaryFiles(const QString& folder, const QString& fileName = {});
+
+// The same for one file, by its path: removed only when it is such a file.
+void removeIfStale(const QString& path);
 
 } // namespace profile

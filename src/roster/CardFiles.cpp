@@ -50,7 +50,7 @@ Result<QList<MemberProfile>> readCards(const QString& path)
     QByteArray copy = *bytes;
     QBuffer file(&copy);
     file.open(QIODevice::ReadOnly);
-    const Result<MemberProfile> card = profile::read(file, shownPath(path));
+    const Result<MemberProfile> card = profile::read(file, path);
     if (!card)
         return refused(card.error().description);
     return QList<MemberProfile>{*card};

@@ -49,39 +49,44 @@ Card readCard(const QString& folder, const QString& fileName, const FileStamp& s
 void scan(const QString& folder, const Stamps& known, const ReadCard& read,
           const std::function<void(Changes)>& deliver, const std::atomic<bool>& stop)
 {
-    // First the folder's list, then the files that changed, read a piece at a time by as
-    // many threads as there are cores, each piece handed on as soon as it is read.
-    QList<std::pair<QString, FileStamp>> toRead;
-    QSet<QString> seen;
+    // First the folder's list; then, a piece at a time and by as many threads as there are
+    // cores, each file's stamp looked at and the file read when it is new or changed, each
+    // piece handed on as soon as it is done.
+    QStringList names, temporary;
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System);
     while (it.hasNext() && !stop) {
         const QString path = it.next();
-        const QString name = it.fileName();
-        if (!name.endsWith(u".txt"_s))
-            continue;
-        const std::optional<FileStamp> stamp = stampOf(path);
-        if (!stamp)
-            continue; // gone since it was listed
-        seen.insert(name);
-        const auto before = known.constFind(name);
-        if (before == known.cend() || *before != *stamp)
-            toRead.append({name, *stamp});
+        if (it.fileName().endsWith(u".txt"_s))
+            names.append(it.fileName());
+        else if (it.fileName().endsWith(u".tmp"_s))
+            temporary.append(path);
+    }
+    // What saves that never finished left behind is cleared out as the folder is read.
+    if (known.isEmpty()) {
+        for (const QString& path : temporary)
+            profile::removeIfStale(path);
     }
 
     Changes pending;
+    const QSet<QString> seen(names.cbegin(), names.cend());
     for (auto it = known.cbegin(); it != known.cend(); ++it) {
         if (!seen.contains(it.key()))
             pending.removed.append(it.key());
     }
     const int threads = std::clamp(QThread::idealThreadCount(), 1, 4);
-    for (qsizetype first = 0; first < toRead.size() && !stop; first += piece) {
-        const qsizetype count = std::min(piece, toRead.size() - first);
-        QList<Card> cards(count);
+    for (qsizetype first = 0; first < names.size() && !stop; first += piece) {
+        const qsizetype count = std::min(piece, names.size() - first);
+        std::vector<std::optional<Card>> cards(count);
         std::atomic<qsizetype> next = 0;
         const auto work = [&] {
             for (qsizetype i = next++; i < count && !stop; i = next++) {
-                const auto& [name, stamp] = toRead[first + i];
-                cards[i] = readCard(folder, name, stamp, read);
+                const QString& name = names[first + i];
+                const std::optional<FileStamp> stamp = stampOf(folder + u'/' + name);
+                if (!stamp)
+                    continue; // gone since it was listed
+                const auto before = known.constFind(name);
+                if (before == known.cend() || *before != *stamp)
+                    cards[i] = readCard(folder, name, *stamp, read);
             }
         };
         std::vector<std::thread> helpers;
@@ -90,8 +95,12 @@ void scan(const QString& folder, const Stamps& known, const ReadCard& read,
         work();
         for (std::thread& helper : helpers)
             helper.join();
-        pending.changed = std::move(cards);
-        deliver(std::exchange(pending, {}));
+        for (std::optional<Card>& card : cards) {
+            if (card)
+                pending.changed.append(*std::move(card));
+        }
+        if (!pending.changed.isEmpty() || !pending.removed.isEmpty())
+            deliver(std::exchange(pending, {}));
     }
     if (!stop && !pending.removed.isEmpty())
         deliver(std::move(pending));
@@ -140,8 +149,6 @@ void CardFolder::setPath(const QString& folder)
     if (!watcher_.directories().isEmpty())
         watcher_.removePaths(watcher_.directories());
     emit reset();
-    // What saves that never finished left behind is cleared out as the folder is read.
-    profile::removeStaleTemporaryFiles(folder);
     rescan();
     poll_.start();
 }

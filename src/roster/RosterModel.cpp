@@ -10,6 +10,10 @@ namespace {
 // How much of a value a cell shows; the rest is there when the card is opened.
 constexpr qsizetype shownValue = 200;
 
+// More cards than this, and than a quarter of the table, coming at once are taken in as a
+// new table.
+constexpr qsizetype manyCards = 200;
+
 // Marks the file of a card whose user name is another.
 const QString otherNameMark = u"≠ "_s;
 
@@ -150,8 +154,12 @@ void RosterModel::apply(const Changes& changes)
                 rows.append(*at);
         }
         std::sort(rows.begin(), rows.end(), std::greater<>());
+        const bool many = rows.size() > manyCards;
+        if (many)
+            beginResetModel();
         for (const int row : rows) {
-            beginRemoveRows({}, row, row);
+            if (!many)
+                beginRemoveRows({}, row, row);
             cards_.removeAt(row);
             if (!searchTexts_.isEmpty())
                 searchTexts_.removeAt(row);
@@ -159,27 +167,40 @@ void RosterModel::apply(const Changes& changes)
                 if (!keys.isEmpty())
                     keys.removeAt(row);
             }
-            endRemoveRows();
+            if (!many)
+                endRemoveRows();
         }
+        if (many)
+            endResetModel();
         rowOf_.clear();
         for (int row = 0; row < cards_.size(); ++row)
             rowOf_.insert(cards_[row].fileName, row);
     }
-    if (!added.isEmpty()) {
+    if (added.isEmpty())
+        return;
+    // Many cards at once, as when a folder is first read: the views take the table afresh
+    // and sort it once, rather than fitting each card in among the others.
+    const bool many = added.size() > std::max(manyCards, cards_.size() / 4);
+    if (many) {
+        beginResetModel();
+    } else {
         const int first = int(cards_.size());
         beginInsertRows({}, first, first + int(added.size()) - 1);
-        for (Card& card : added) {
-            rowOf_.insert(card.fileName, int(cards_.size()));
-            cards_.append(std::move(card));
-        }
-        if (!searchTexts_.isEmpty())
-            searchTexts_.resize(cards_.size());
-        for (QList<QString>& keys : sortKeys_) {
-            if (!keys.isEmpty())
-                keys.resize(cards_.size());
-        }
-        endInsertRows();
     }
+    for (Card& card : added) {
+        rowOf_.insert(card.fileName, int(cards_.size()));
+        cards_.append(std::move(card));
+    }
+    if (!searchTexts_.isEmpty())
+        searchTexts_.resize(cards_.size());
+    for (QList<QString>& keys : sortKeys_) {
+        if (!keys.isEmpty())
+            keys.resize(cards_.size());
+    }
+    if (many)
+        endResetModel();
+    else
+        endInsertRows();
 }
 
 int RosterModel::unreadableCount() const
@@ -205,7 +226,9 @@ const QString& RosterModel::searchText(int row) const
     QString& text = searchTexts_[row];
     if (text.isNull()) {
         const Card& card = cards_[row];
-        QString values = card.fileName;
+        QString values;
+        values.reserve(256);
+        values += card.fileName;
         if (card.profile) {
             for (const CardField& field : cardFields)
                 values += u'\n' + (*card.profile).*field.member;
@@ -248,6 +271,8 @@ void RosterFilter::setWords(const QString& typed)
 
 bool RosterFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const
 {
+    if (words_.isEmpty())
+        return true; // and no need to make the row's search text yet
     const QString& text = roster()->searchText(sourceRow);
     return std::all_of(words_.cbegin(), words_.cend(),
                        [&](const QString& word) { return text.contains(word); });

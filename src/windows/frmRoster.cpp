@@ -69,6 +69,8 @@ frmRoster::frmRoster(const profile::Folder& profiles, Ask ask, ShowMessage showM
     connect(find, &QAction::triggered, ui->txtFilter,
             [this] { ui->txtFilter->setFocus(Qt::ShortcutFocusReason); });
     addAction(find);
+    // Rows of one height: the table need not measure each of many thousand.
+    ui->tblCards->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ui->tblCards->verticalHeader()->setDefaultSectionSize(ui->tblCards->fontMetrics().height() + 6);
     ui->tblCards->sortByColumn(3, Qt::AscendingOrder); // by user name
     ui->tblCards->addActions({ui->mnuOpenCard, ui->mnuDeleteCards});
