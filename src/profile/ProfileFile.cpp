@@ -542,7 +542,9 @@ Result<QByteArray> readSmallFile(const QString& path, qint64 limit)
 Result<MemberProfile> read(QIODevice& file, const QString& path)
 {
     // Made only for a report: most reads need none.
-    const auto shownPath = [&] { return shown(path); };
+    const auto shownPath = [&] {
+        return shown(path);
+    };
     const auto notText = [&] {
         return Failure{Failure::ProfileNotText,
                        u"The profile %1 is not a text file."_s.arg(shownPath())};
