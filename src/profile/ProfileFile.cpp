@@ -202,30 +202,45 @@ Target locate(const QString& folder, const QString& fileName,
     return target;
 }
 
-// Opens a regular file for reading without ever waiting on it: a pipe, device or link put
-// in its place since it was looked at is refused, not opened.
-bool openRegularFile(QFile& file, QString& error)
-{
 #ifdef Q_OS_UNIX
-    const int handle = ::open(QFile::encodeName(file.fileName()).constData(),
+// Opens a regular file for reading without ever waiting on it: a pipe, device or link put
+// in its place since it was looked at is refused, not opened. The handle, or -1 with the
+// reason; `size` is the file's size when it was opened.
+int openRegularHandle(const QString& path, QString& error, qint64& size)
+{
+    const int handle = ::open(QFile::encodeName(path).constData(),
                               O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
     if (handle < 0) {
         error = errorText(errno);
-        return false;
+        return -1;
     }
     struct stat status {};
     if (fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(handle);
         error = u"it is not a regular file."_s;
-        return false;
+        return -1;
     }
-    if (!file.open(handle, QIODevice::ReadOnly | QIODevice::Unbuffered,
-                   QFileDevice::AutoCloseHandle)) {
-        ::close(handle);
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    size = status.st_size;
+    return handle;
+}
+
+bool openHandle(QFile& file, int handle, QString& error)
+{
+    if (file.open(handle, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                  QFileDevice::AutoCloseHandle))
+        return true;
+    ::close(handle);
+    error = file.errorString();
+    return false;
+}
+#endif
+
+bool openRegularFile(QFile& file, QString& error)
+{
+#ifdef Q_OS_UNIX
+    qint64 size = 0;
+    const int handle = openRegularHandle(file.fileName(), error, size);
+    return handle >= 0 && openHandle(file, handle, error);
 #else
     if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return true;
@@ -238,19 +253,41 @@ Result<MemberProfile> readTarget(const Target& target)
 {
     QFile file(target.realPath);
     QString error;
-    if (!openRegularFile(file, error))
+#ifdef Q_OS_UNIX
+    qint64 size = 0;
+    const int handle = openRegularHandle(target.realPath, error, size);
+    if (handle < 0)
         return unreadable(shown(target.path), error);
-    // A profile is a few hundred bytes: taken in one read and parsed from memory. Only a
-    // large file is read as it is parsed, as far as the items reach.
-    if (const qint64 size = file.size(); size <= smallFile) {
-        QByteArray bytes = file.read(size + 1);
-        if (bytes.size() <= size && file.error() == QFileDevice::NoError) {
+    // A profile is a few hundred bytes: taken straight from the file in one read and parsed
+    // from memory. Only a large file is read as it is parsed, as far as the items reach.
+    if (size <= smallFile) {
+        QByteArray bytes(size + 1, Qt::Uninitialized);
+        qsizetype got = 0;
+        bool failed = false;
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(handle, bytes.data() + got, size_t(bytes.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            failed = n < 0;
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        if (!failed && got <= size) {
+            ::close(handle);
+            bytes.truncate(got);
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::ReadOnly);
             return read(buffer, target.path);
         }
-        file.seek(0); // it grew since: read as it is parsed
+        ::lseek(handle, 0, SEEK_SET); // it grew since, or a read failed: read as it is parsed
     }
+    if (!openHandle(file, handle, error))
+        return unreadable(shown(target.path), error);
+#else
+    if (!openRegularFile(file, error))
+        return unreadable(shown(target.path), error);
+#endif
     return read(file, target.path);
 }
 

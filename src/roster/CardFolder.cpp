@@ -16,9 +16,10 @@ using namespace std::chrono_literals;
 namespace roster {
 namespace {
 
-// The changes go to the window in pieces of this many cards, so that a folder of many files
-// fills the table as it is read, a frame's work at a time.
-constexpr qsizetype piece = 2000;
+// The changes go to the window in pieces, so that a folder of many files fills the table as
+// it is read: the first of this many cards, each later one as large as all before it, so
+// that a folder of n cards is taken in log n steps, not n / 1000.
+constexpr qsizetype firstPiece = 1000;
 
 std::optional<FileStamp> stampOf(const QString& path)
 {
@@ -74,8 +75,8 @@ void scan(const QString& folder, const Stamps& known, const ReadCard& read,
             pending.removed.append(it.key());
     }
     const int threads = std::clamp(QThread::idealThreadCount(), 1, 4);
-    for (qsizetype first = 0; first < names.size() && !stop; first += piece) {
-        const qsizetype count = std::min(piece, names.size() - first);
+    for (qsizetype first = 0, count = 0; first < names.size() && !stop; first += count) {
+        count = std::min(std::max(firstPiece, first), names.size() - first);
         std::vector<std::optional<Card>> cards(count);
         std::atomic<qsizetype> next = 0;
         const auto work = [&] {
@@ -95,6 +96,7 @@ void scan(const QString& folder, const Stamps& known, const ReadCard& read,
         work();
         for (std::thread& helper : helpers)
             helper.join();
+        pending.changed.reserve(count);
         for (std::optional<Card>& card : cards) {
             if (card)
                 pending.changed.append(*std::move(card));

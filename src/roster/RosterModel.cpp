@@ -10,8 +10,9 @@ namespace {
 // How much of a value a cell shows; the rest is there when the card is opened.
 constexpr qsizetype shownValue = 200;
 
-// More cards than this, and than a quarter of the table, coming at once are taken in as a
-// new table.
+// More cards than this coming or going at once are taken as a new table: a sorted view fits
+// each inserted row in on its own, at a cost that grows with the table, where a new table
+// is sorted once.
 constexpr qsizetype manyCards = 200;
 
 // Marks the file of a card whose user name is another.
@@ -180,7 +181,7 @@ void RosterModel::apply(const Changes& changes)
         return;
     // Many cards at once, as when a folder is first read: the views take the table afresh
     // and sort it once, rather than fitting each card in among the others.
-    const bool many = added.size() > std::max(manyCards, cards_.size() / 4);
+    const bool many = added.size() > manyCards;
     if (many) {
         beginResetModel();
     } else {
@@ -253,11 +254,13 @@ RosterFilter::RosterFilter(QObject* parent)
     : QSortFilterProxyModel(parent)
 {
     setDynamicSortFilter(true);
+    connect(this, &QAbstractProxyModel::sourceModelChanged, this,
+            [this] { roster_ = static_cast<const RosterModel*>(sourceModel()); });
 }
 
 const RosterModel* RosterFilter::roster() const
 {
-    return static_cast<const RosterModel*>(sourceModel());
+    return roster_;
 }
 
 void RosterFilter::setWords(const QString& typed)

@@ -80,6 +80,8 @@ private:
     const RosterModel* roster() const;
 
     QStringList words_;
+    // The source model, kept at hand: looking it up costs more than a comparison.
+    const RosterModel* roster_ = nullptr;
 };
 
 } // namespace roster
