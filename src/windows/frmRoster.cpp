@@ -109,6 +109,11 @@ void frmRoster::showStatus()
     } else {
         status = u"Showing %1 of %2 cards from %3."_s.arg(number(filter_->rowCount()),
                                                           number(model_->rowCount()), folder);
+        // Greyed rows are easily missed among many: they are counted here.
+        if (const int unreadable = model_->unreadableCount(); unreadable == 1)
+            status += u" One of them cannot be read."_s;
+        else if (unreadable > 1)
+            status += u" %1 of them cannot be read."_s.arg(number(unreadable));
         if (folder_->isReading())
             status += u" Reading the folder…"_s;
     }
