@@ -204,8 +204,10 @@ void RosterWindowTest::unreadableCardIsGreyedAndSaysWhy()
     QVERIFY(broken >= 0);
     const QModelIndex cell = table()->model()->index(broken, 12);
     QVERIFY(cell.data(Qt::ToolTipRole).toString().startsWith(u"Error 105: "_s));
-    QVERIFY(roster()->findChild<QLabel*>(u"lblStatus"_s)->text().endsWith(
-        u" One of them cannot be read."_s));
+    QVERIFY(roster()
+                ->findChild<QLabel*>(u"lblStatus"_s)
+                ->text()
+                .endsWith(u" One of them cannot be read."_s));
     QStyleOptionViewItem option;
     option.state = QStyle::State_Enabled;
     auto* delegate = qobject_cast<QStyledItemDelegate*>(table()->itemDelegate());
