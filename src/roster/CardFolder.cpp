@@ -16,10 +16,9 @@ using namespace std::chrono_literals;
 namespace roster {
 namespace {
 
-// The changes go to the window in pieces, so that a folder of many files fills the table as
-// it is read: the first of this many cards, each later one as large as all before it, so
-// that a folder of n cards is taken in log n steps, not n / 1000.
-constexpr qsizetype firstPiece = 1000;
+// The changes go to the window in pieces of this many cards, so that a folder of many files
+// fills the table as it is read, each piece taken in about a frame's work.
+constexpr qsizetype piece = 2000;
 
 std::optional<FileStamp> stampOf(const QString& path)
 {
@@ -75,8 +74,8 @@ void scan(const QString& folder, const Stamps& known, const ReadCard& read,
             pending.removed.append(it.key());
     }
     const int threads = std::clamp(QThread::idealThreadCount(), 1, 4);
-    for (qsizetype first = 0, count = 0; first < names.size() && !stop; first += count) {
-        count = std::min(std::max(firstPiece, first), names.size() - first);
+    for (qsizetype first = 0; first < names.size() && !stop; first += piece) {
+        const qsizetype count = std::min(piece, names.size() - first);
         std::vector<std::optional<Card>> cards(count);
         std::atomic<qsizetype> next = 0;
         const auto work = [&] {

@@ -86,6 +86,13 @@ frmRoster::frmRoster(const profile::Folder& profiles, Ask ask, ShowMessage showM
     connect(filter_, &QAbstractItemModel::rowsRemoved, this, &frmRoster::showStatus);
     connect(filter_, &QAbstractItemModel::modelReset, this, &frmRoster::showStatus);
     connect(folder_, &roster::CardFolder::readingFinished, this, &frmRoster::showStatus);
+    // While a folder is first read, its cards come in unsorted and are sorted once, at the
+    // end: sorting the whole table again for each piece read would hold the window up.
+    connect(folder_, &roster::CardFolder::reset, filter_, [this] { filter_->sort(-1); });
+    connect(folder_, &roster::CardFolder::readingFinished, filter_, [this] {
+        const QHeaderView* header = ui->tblCards->horizontalHeader();
+        filter_->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
+    });
 
     setProfilesFolder(profiles);
     ui->tblCards->setFocus();
