@@ -12,15 +12,16 @@
 
 namespace {
 
-// What a value holding a double quote reads back as, by the reader's rules.
+// What a value holding a double quote reads back as, by the reader's rules. Worked out on
+// the text itself: decoding bytes again would drop a byte-order mark the reader keeps.
 QString readBackWithQuote(const QString& value)
 {
-    QByteArray bytes = value.toUtf8();
-    while (bytes.startsWith(' '))
-        bytes.remove(0, 1);
-    if (bytes.size() >= 2 && bytes.startsWith('"') && bytes.indexOf('"', 1) == bytes.size() - 1)
-        bytes = bytes.sliced(1, bytes.size() - 2);
-    return QString::fromUtf8(bytes);
+    QStringView text(value);
+    while (text.startsWith(u' '))
+        text = text.sliced(1);
+    if (text.size() >= 2 && text.startsWith(u'"') && text.indexOf(u'"', 1) == text.size() - 1)
+        text = text.sliced(1, text.size() - 2);
+    return text.toString();
 }
 
 } // namespace
