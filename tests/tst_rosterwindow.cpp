@@ -94,6 +94,9 @@ void RosterWindowTest::openRoster()
     triggerAction(mainWindow(), u"mnuViewRoster"_s);
     QVERIFY(roster());
     QTRY_COMPARE_WITH_TIMEOUT(table()->model()->rowCount(), 4, 5000);
+    // The rows are sorted once the folder is read, when the status line stops saying so.
+    const auto* status = roster()->findChild<QLabel*>(u"lblStatus"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(!status->text().endsWith(u"Reading the folder…"_s), 5000);
 }
 
 QTableView* RosterWindowTest::table() const
@@ -196,6 +199,11 @@ void RosterWindowTest::unreadableCardIsGreyedAndSaysWhy()
     test->folder.writeProfile(u"Broken"_s, "only a line\r\n");
     triggerAction(mainWindow(), u"mnuViewRoster"_s);
     QTRY_COMPARE(table()->model()->rowCount(), 5);
+    // Counted once the folder is read; the rows are in their order by then.
+    QTRY_VERIFY(roster()
+                    ->findChild<QLabel*>(u"lblStatus"_s)
+                    ->text()
+                    .endsWith(u" One of them cannot be read."_s));
     int broken = -1;
     for (int row = 0; row < 5; ++row) {
         if (table()->model()->index(row, 12).data().toString() == u"Broken.txt"_s)
@@ -204,10 +212,6 @@ void RosterWindowTest::unreadableCardIsGreyedAndSaysWhy()
     QVERIFY(broken >= 0);
     const QModelIndex cell = table()->model()->index(broken, 12);
     QVERIFY(cell.data(Qt::ToolTipRole).toString().startsWith(u"Error 105: "_s));
-    QVERIFY(roster()
-                ->findChild<QLabel*>(u"lblStatus"_s)
-                ->text()
-                .endsWith(u" One of them cannot be read."_s));
     QStyleOptionViewItem option;
     option.state = QStyle::State_Enabled;
     auto* delegate = qobject_cast<QStyledItemDelegate*>(table()->itemDelegate());
