@@ -233,6 +233,26 @@ bool openHandle(QFile& file, int handle, QString& error)
     error = file.errorString();
     return false;
 }
+
+// At most `most` bytes from the handle, in as few reads as the file allows; nothing when a
+// read fails (errno says why).
+std::optional<QByteArray> readUpTo(int handle, qint64 most)
+{
+    QByteArray bytes(most, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(handle, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        got += n;
+    }
+    bytes.truncate(got);
+    return bytes;
+}
 #endif
 
 bool openRegularFile(QFile& file, QString& error)
@@ -261,22 +281,10 @@ Result<MemberProfile> readTarget(const Target& target)
     // A profile is a few hundred bytes: taken straight from the file in one read and parsed
     // from memory. Only a large file is read as it is parsed, as far as the items reach.
     if (size <= smallFile) {
-        QByteArray bytes(size + 1, Qt::Uninitialized);
-        qsizetype got = 0;
-        bool failed = false;
-        while (got < bytes.size()) {
-            const ssize_t n = ::read(handle, bytes.data() + got, size_t(bytes.size() - got));
-            if (n < 0 && errno == EINTR)
-                continue;
-            failed = n < 0;
-            if (n <= 0)
-                break;
-            got += n;
-        }
-        if (!failed && got <= size) {
+        if (std::optional<QByteArray> bytes = readUpTo(handle, size + 1);
+            bytes && bytes->size() <= size) {
             ::close(handle);
-            bytes.truncate(got);
-            QBuffer buffer(&bytes);
+            QBuffer buffer(&*bytes);
             buffer.open(QIODevice::ReadOnly);
             return read(buffer, target.path);
         }
