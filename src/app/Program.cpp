@@ -163,7 +163,7 @@ void Program::exportCards()
     }
     QString text = (cards.size() == 1 ? u"Exported 1 card to %2."_s : u"Exported %1 cards to %2."_s)
                        .arg(cards.size())
-                       .arg(visible(QDir::toNativeSeparators(chosen.first())));
+                       .arg(shownPath(chosen.first()));
     if (unreadable > 0)
         text += u"\n%1 that could not be read were left out."_s.arg(unreadable);
     outside_.showMessage({u"Export Cards"_s, text, Message::Icon::Information});
@@ -199,7 +199,7 @@ void Program::openProfilesFolder()
 {
     if (profiles_.makeWhenNeeded)
         QDir().mkpath(profiles_.path);
-    const QString shown = visible(QDir::toNativeSeparators(profiles_.path));
+    const QString shown = shownPath(profiles_.path);
     outside_.openUrl(
         QUrl::fromLocalFile(profiles_.path), [showMessage = outside_.showMessage, shown] {
             showMessage(failureMessage(
@@ -220,7 +220,7 @@ void Program::useAnotherProfilesFolder()
         {{u"Profiles Folder"_s,
           u"Cards are kept in %1.\n\nChoose another folder for them, such as one a file-sync "
           "tool shares with your clan%2."_s.arg(
-              visible(QDir::toNativeSeparators(profiles_.path)),
+              shownPath(profiles_.path),
               chosenEarlier ? u", or go back to the default folder"_s : QString()),
           Message::Icon::Question},
          buttons,
@@ -243,8 +243,7 @@ void Program::useAnotherProfilesFolder()
         outside_.showMessage(failureMessage(
             {Failure::ProfilesFolderUnusable,
              u"The profiles folder %1 cannot be used: %2. Cards are still kept in %3."_s.arg(
-                 visible(QDir::toNativeSeparators(path)), *why,
-                 visible(QDir::toNativeSeparators(profiles_.path)))}));
+                 shownPath(path), *why, shownPath(profiles_.path))}));
         return;
     }
     setChosenProfilesFolder(path);
@@ -257,10 +256,9 @@ void Program::useProfilesFolder(const profile::Folder& profiles)
     main_.setProfilesFolder(profiles_);
     if (roster_)
         roster_->setProfilesFolder(profiles_);
-    outside_.showMessage(
-        {u"Profiles Folder"_s,
-         u"Cards are now kept in %1."_s.arg(visible(QDir::toNativeSeparators(profiles_.path))),
-         Message::Icon::Information});
+    outside_.showMessage({u"Profiles Folder"_s,
+                          u"Cards are now kept in %1."_s.arg(shownPath(profiles_.path)),
+                          Message::Icon::Information});
 }
 
 void Program::quit()

@@ -83,11 +83,6 @@ QString itemName(int item)
     return u"item %1"_s.arg(item + 1);
 }
 
-QString shown(const QString& path)
-{
-    return visible(QDir::toNativeSeparators(path));
-}
-
 bool isRefusedInName(char32_t c)
 {
     return c == u'/' || c == u'\\' || isInvisible(c);
@@ -128,7 +123,7 @@ std::optional<Failure> checkFolder(const Folder& folder)
     if (QFileInfo(folder.path).isDir())
         return std::nullopt;
     return Failure{Failure::ProfilesFolderMissing,
-                   u"The profiles folder %1 is not there."_s.arg(shown(folder.path))};
+                   u"The profiles folder %1 is not there."_s.arg(shownPath(folder.path))};
 }
 
 Failure unreadable(const QString& shownPath, const QString& reason)
@@ -175,7 +170,7 @@ Target locate(const QString& folder, const QString& fileName,
     if (!S_ISLNK(status.st_mode)) {
         target.exists = true;
         if (!S_ISREG(status.st_mode))
-            return refuse(unusable(shown(target.path), u"it is not a regular file."_s));
+            return refuse(unusable(shownPath(target.path), u"it is not a regular file."_s));
         return target;
     }
 #endif
@@ -185,20 +180,21 @@ Target locate(const QString& folder, const QString& fileName,
         if (QFileInfo(real).isSymLink()) // a circle of links resolves to no file
             real.clear();
         if (real.isEmpty() && QFileInfo(info.symLinkTarget()).isSymLink())
-            return refuse(unusable(shown(target.path), u"it is a link that cannot be followed."_s));
+            return refuse(
+                unusable(shownPath(target.path), u"it is a link that cannot be followed."_s));
         // Whole path components: a sibling folder whose name starts the same is outside.
         const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
         if (real.isEmpty() || !real.startsWith(canonicalFolder + u'/')) {
             return refuse({Failure::ProfileOutsideFolder,
                            u"The profile %1 is a link that leads out of the profiles folder or "
-                           "to no file at all; it was left alone."_s.arg(shown(target.path))});
+                           "to no file at all; it was left alone."_s.arg(shownPath(target.path))});
         }
         target.realPath = real;
         info = QFileInfo(real);
     }
     target.exists = info.exists();
     if (target.exists && !info.isFile())
-        return refuse(unusable(shown(target.path), u"it is not a regular file."_s));
+        return refuse(unusable(shownPath(target.path), u"it is not a regular file."_s));
     return target;
 }
 
@@ -277,7 +273,7 @@ Result<MemberProfile> readTarget(const Target& target)
     qint64 size = 0;
     const int handle = openRegularHandle(target.realPath, error, size);
     if (handle < 0)
-        return unreadable(shown(target.path), error);
+        return unreadable(shownPath(target.path), error);
     // A profile is a few hundred bytes: taken straight from the file in one read and parsed
     // from memory. Only a large file is read as it is parsed, as far as the items reach.
     if (size <= smallFile) {
@@ -291,10 +287,10 @@ Result<MemberProfile> readTarget(const Target& target)
         ::lseek(handle, 0, SEEK_SET); // it grew since, or a read failed: read as it is parsed
     }
     if (!openHandle(file, handle, error))
-        return unreadable(shown(target.path), error);
+        return unreadable(shownPath(target.path), error);
 #else
     if (!openRegularFile(file, error))
-        return unreadable(shown(target.path), error);
+        return unreadable(shownPath(target.path), error);
 #endif
     return read(file, target.path);
 }
@@ -517,7 +513,7 @@ std::optional<Failure> save(const Folder& folder, const MemberProfile& profile)
     if (const std::optional<QString> error = writeWhole(target.realPath, *bytes)) {
         if (auto missing = checkFolder(folder))
             return missing;
-        return notWritten(shown(target.path), *error);
+        return notWritten(shownPath(target.path), *error);
     }
     return std::nullopt;
 }
@@ -549,11 +545,11 @@ Result<MemberProfile> load(const Folder& folder, const QString& username)
             Failure::ProfileNameAmbiguous,
             u"There is no profile named exactly \"%1\" in %2, and %3 differ from it only "
             "in case: %4. Type the name as one of them is written."_s.arg(
-                quoted(username, quotedName), shown(folder.path), QString::number(others.size()),
-                names.join(u", "_s))};
+                quoted(username, quotedName), shownPath(folder.path),
+                QString::number(others.size()), names.join(u", "_s))};
     }
     return Failure{Failure::ProfileNotFound,
-                   u"There is no profile for this user name: %1"_s.arg(shown(source.path))};
+                   u"There is no profile for this user name: %1"_s.arg(shownPath(source.path))};
 }
 
 Result<MemberProfile> loadFile(const QString& folder, const QString& fileName)
@@ -563,7 +559,7 @@ Result<MemberProfile> loadFile(const QString& folder, const QString& fileName)
         return *source.failure;
     if (!source.exists) {
         return Failure{Failure::ProfileNotFound,
-                       u"The profile %1 is no longer there."_s.arg(shown(source.path))};
+                       u"The profile %1 is no longer there."_s.arg(shownPath(source.path))};
     }
     return readTarget(source);
 }
@@ -573,32 +569,32 @@ Result<QByteArray> readSmallFile(const QString& path, qint64 limit)
     QFile file(path);
     QString error;
     if (!openRegularFile(file, error))
-        return unreadable(shown(path), error);
+        return unreadable(shownPath(path), error);
     QByteArray bytes = file.read(limit + 1);
     if (bytes.size() > limit) {
-        return unreadable(shown(path),
+        return unreadable(shownPath(path),
                           u"it is larger than %1 bytes."_s.arg(QString::number(limit)));
     }
     if (file.error() != QFileDevice::NoError)
-        return unreadable(shown(path), file.errorString());
+        return unreadable(shownPath(path), file.errorString());
     return bytes;
 }
 
 Result<MemberProfile> read(QIODevice& file, const QString& path)
 {
     // Made only for a report: most reads need none.
-    const auto shownPath = [&] {
-        return shown(path);
+    const auto where = [&] {
+        return shownPath(path);
     };
     const auto notText = [&] {
         return Failure{Failure::ProfileNotText,
-                       u"The profile %1 is not a text file."_s.arg(shownPath())};
+                       u"The profile %1 is not a text file."_s.arg(where())};
     };
     const auto tooLong = [&](int item) {
-        return Failure{Failure::ProfileValueTooLong,
-                       u"In the profile %1, the %2 is longer than a box holds (%3 characters); "
-                       "nothing was loaded."_s.arg(shownPath(), itemName(item),
-                                                   QString::number(maxValueLength))};
+        return Failure{
+            Failure::ProfileValueTooLong,
+            u"In the profile %1, the %2 is longer than a box holds (%3 characters); "
+            "nothing was loaded."_s.arg(where(), itemName(item), QString::number(maxValueLength))};
     };
 
     ItemReader reader(file, maxItemBytes);
@@ -612,7 +608,7 @@ Result<MemberProfile> read(QIODevice& file, const QString& path)
             continue;
         }
         if (item.status == ItemReader::Status::ReadError)
-            return unreadable(shownPath(), file.errorString());
+            return unreadable(where(), file.errorString());
         if (item.status == ItemReader::Status::TooLong)
             return item.bytes.contains('\0') ? notText() : tooLong(int(items.size()));
         break;
@@ -620,7 +616,7 @@ Result<MemberProfile> read(QIODevice& file, const QString& path)
     if (items.size() < itemCount) {
         return Failure{Failure::ProfileTooShort,
                        u"The profile %1 ends after %2 of its %3 items."_s.arg(
-                           shownPath(), QString::number(items.size()), QString::number(itemCount))};
+                           where(), QString::number(items.size()), QString::number(itemCount))};
     }
 
     const bool utf8 = std::all_of(items.cbegin(), items.cend(), [](const QByteArray& item) {

@@ -50,14 +50,13 @@ FolderChoice chooseFolder(const QStringList& named, const QString& programFolder
         choice.folder = {QDir::cleanPath(dataFolder + u"/Profiles"_s), true};
 
     for (qsizetype i = 0; i < refusedPaths.size(); ++i) {
-        const QString instead = choice.folder.path.isEmpty()
-                                    ? u"No other folder could be found for them."_s
-                                    : u"Cards are kept in %1 instead."_s.arg(
-                                          visible(QDir::toNativeSeparators(choice.folder.path)));
-        choice.refused.append(
-            {Failure::ProfilesFolderUnusable,
-             u"The profiles folder %1 cannot be used: %2. %3"_s.arg(
-                 visible(QDir::toNativeSeparators(refusedPaths[i])), reasons[i], instead)});
+        const QString instead =
+            choice.folder.path.isEmpty()
+                ? u"No other folder could be found for them."_s
+                : u"Cards are kept in %1 instead."_s.arg(shownPath(choice.folder.path));
+        choice.refused.append({Failure::ProfilesFolderUnusable,
+                               u"The profiles folder %1 cannot be used: %2. %3"_s.arg(
+                                   shownPath(refusedPaths[i]), reasons[i], instead)});
     }
     return choice;
 }

@@ -21,11 +21,6 @@ namespace {
 // How many names a summary lists of each kind before it only counts the rest.
 constexpr qsizetype namesListed = 20;
 
-QString shownPath(const QString& path)
-{
-    return visible(QDir::toNativeSeparators(path));
-}
-
 bool isVCard(const QByteArray& bytes)
 {
     QByteArray start = bytes.left(64);

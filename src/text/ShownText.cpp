@@ -1,5 +1,7 @@
 #include "ShownText.h"
 
+#include <QDir>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -110,4 +112,9 @@ QString textForTextBox(const QString& text)
         lineStart = lineEnd + 1;
     }
     return shown;
+}
+
+QString shownPath(const QString& path)
+{
+    return visible(QDir::toNativeSeparators(path));
 }

@@ -22,6 +22,9 @@ bool isInvisible(char32_t codePoint);
 // "<U+202E>": on one line, in the order it was written.
 QString visible(const QString& text);
 
+// A file or folder as a report shows it: with the system's separators, made visible.
+QString shownPath(const QString& path);
+
 // A piece of outside text as a report or list quotes it: cut to `length`, then made visible.
 QString quoted(const QString& text, qsizetype length);
 

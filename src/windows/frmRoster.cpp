@@ -109,7 +109,7 @@ void frmRoster::setProfilesFolder(const profile::Folder& profiles)
 
 void frmRoster::showStatus()
 {
-    const QString folder = visible(QDir::toNativeSeparators(profiles_.path));
+    const QString folder = shownPath(profiles_.path);
     QString status;
     if (!QFileInfo(profiles_.path).isDir()) {
         status = u"No cards yet: they will be kept in %1."_s.arg(folder);
