@@ -2,7 +2,7 @@
 // each measured beside its floor in the same run: the same bytes written by QSaveFile
 // alone and read by QFile::readAll, and two plain QNetworkAccessManager GETs.
 
-#include "profile/ProfileFile.h"
+#include "profile/CardStore.h"
 #include "update/UpdateCheck.h"
 #include "web/FetchText.h"
 #include "web/WebFetch.h"

@@ -7,7 +7,7 @@
 // - one keystroke in the filter, until the table is painted again: the median of many.
 
 #include "app/Program.h"
-#include "profile/ProfileFile.h"
+#include "profile/CardStore.h"
 
 #include <QAbstractItemView>
 #include <QAction>

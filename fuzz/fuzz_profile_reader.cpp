@@ -2,8 +2,8 @@
 // when the file holds 28 items within the bound and no NUL byte, and every value it gives
 // fits a text box.
 
+#include "profile/CardStore.h"
 #include "profile/ItemReader.h"
-#include "profile/ProfileFile.h"
 
 #include <QBuffer>
 #include <cstdlib>

@@ -5,7 +5,7 @@
 //
 // The input is a card: UTF-16 code units, any at all, the fields separated by U+001F.
 
-#include "profile/ProfileFile.h"
+#include "profile/CardStore.h"
 
 #include <QBuffer>
 #include <cstdlib>

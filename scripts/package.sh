@@ -2,9 +2,47 @@
 # Builds the Debian package build-deb/guildkeep_<version>-1_amd64.deb: a release build with
 # Debian's hardening flags, installed to /usr. The program is in /usr/lib/guildkeep, started
 # as /usr/bin/guildkeep; each user's cards go to their own data folder.
+#   scripts/package.sh --site https://updates.example.org
+#   --site                  the update and news site the packaged program checks: https, and
+#                           not this machine, whose every user could otherwise pose as it
 #   DEBFULLNAME, DEBEMAIL   the maintainer named in the package (a placeholder without them)
 set -eu
 cd "$(dirname "$0")/.."
+usage="usage: scripts/package.sh --site https://<host>[:port]"
+site=""
+while [ $# -gt 0 ]; do
+    case $1 in
+    --site) [ $# -ge 2 ] || { echo "$usage" >&2; exit 2; }; site=$2; shift 2 ;;
+    --site=*) site=${1#--site=}; shift ;;
+    *) echo "package: unknown argument \"$1\"" >&2; echo "$usage" >&2; exit 2 ;;
+    esac
+done
+if [ -z "$site" ]; then
+    echo "package: name the update site the package checks, with --site https://<host>." >&2
+    echo "$usage" >&2
+    exit 2
+fi
+case $site in
+https://*) ;;
+*)
+    echo "package: the update site \"$site\" is not https://: a package never fetches its" \
+        "updates in the clear." >&2
+    exit 2
+    ;;
+esac
+# The host, without its port or the brackets of an IPv6 address.
+host=${site#https://}
+case $host in
+\[*) host=${host%%]*}; host=${host#[} ;;
+*) host=${host%%:*} ;;
+esac
+case $(echo "$host" | tr '[:upper:]' '[:lower:]') in
+localhost | *.localhost | localhost. | 127.* | 0.0.0.0 | ::1 | 0:0:0:0:0:0:0:1 | ::ffff:127.*)
+    echo "package: the update site \"$site\" is this machine: any user of it who listens there" \
+        "would be the update and news site of everyone who installs the package." >&2
+    exit 2
+    ;;
+esac
 . scripts/packages.sh
 scripts/install-packages.sh $build_packages $package_packages
 
@@ -21,8 +59,10 @@ export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
 LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
 export CXXFLAGS LDFLAGS
+# Configuring checks the site's form as for any build.
 cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DCMAKE_INSTALL_PREFIX=/usr -DGUILDKEEP_PROGRAM_DIR=lib/guildkeep >/dev/null
+    -DCMAKE_INSTALL_PREFIX=/usr -DGUILDKEEP_PROGRAM_DIR=lib/guildkeep \
+    -DGUILDKEEP_SITE="$site" >/dev/null
 cmake --build build-deb --parallel "$(nproc)" --target guildkeep
 
 # dpkg-shlibdeps wants the files where a package build keeps them: debian/<package>/.
@@ -106,4 +146,4 @@ EOF
 deb=build-deb/guildkeep_${package_version}_amd64.deb
 rm -f build-deb/guildkeep_*.deb
 dpkg-deb --root-owner-group --build "$root" "$deb" >/dev/null
-echo "Built $deb"
+echo "Built $deb, checking $site for updates"

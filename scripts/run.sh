@@ -9,6 +9,14 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "guildkeep: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)" >&2
     exit 1
 fi
+# Another copy of the demo serves its site from build-demo/: it is left alone, not built over.
+if ! perl -MIO::Socket::INET -e 'IO::Socket::INET->new(LocalAddr => "127.0.0.1",
+        LocalPort => 8642, Proto => "tcp", Listen => 1, ReuseAddr => 1) or exit 1'; then
+    echo "guildkeep: port 8642 of 127.0.0.1, where the demo site is served, is taken: another" \
+        "copy of scripts/run.sh, or another program, holds it (ss -ltnp 'sport = :8642' names" \
+        "it). Nothing was built or started." >&2
+    exit 1
+fi
 scripts/demo-build.sh
 scripts/start-demo-site.sh build-demo/demo-site 8642 build-demo/demo-site.log
 server=$(cat build-demo/demo-site.log.pid)

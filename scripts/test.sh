@@ -17,7 +17,7 @@ ctest --test-dir build --output-on-failure --parallel "$jobs"
 [ "${1:-}" = --quick ] && exit 0
 
 echo "== the Debian package"
-scripts/package.sh
+scripts/package.sh --site https://updates.example.org # a real site, never this machine
 scripts/check-package.sh build-deb/guildkeep_*_amd64.deb # package.sh leaves only its own
 
 echo "== again, with AddressSanitizer and UndefinedBehaviorSanitizer"

@@ -319,7 +319,7 @@ void CardFormatsTest::reads_data()
                 "Impp;PREF=1:AIM:zo%C3%AB%20a\n"
                 "IMPP:xmpp:zoe@jabber.example\n"
                 "IMPP:msnim:zoe@msn.example\n"
-                "IMPP:ymsgr:zo%2Be%FF\n"
+                "IMPP:ymsgr:zo%2Be%C3%BF\n"
                 "ORG:Night Owls\\;;\n"
                 "x-guildkeep-clan-tag:N\\;O\n"
                 "X-GUILDKEEP-AGE:2\\n3\\N\n"
@@ -333,7 +333,7 @@ void CardFormatsTest::reads_data()
                                  u"zo,e;z"_s,
                                  {},
                                  u"Zo\u00EB \u00C5ngstr\u00F6m"_s,
-                                 u"2\n3\n"_s,
+                                 u"2\r3\r"_s,
                                  u"C:\\temp\\"_s,
                                  u"zo\u00EB a"_s,
                                  u"zoe@msn.example"_s,
@@ -352,7 +352,7 @@ void CardFormatsTest::reads_data()
         << QList<MemberProfile>{
                cardWith({{&MemberProfile::username, u"Zo\u00EB"_s},
                          {&MemberProfile::realName, u"Zo\u00EB \u00C5ngstr\u00F6m"_s},
-                         {&MemberProfile::location, u"one\r\ntwo=  three"_s}})};
+                         {&MemberProfile::location, u"one\rtwo=  three"_s}})};
 
     QTest::newRow("2.1 with bare parameters")
         << crlf("BEGIN:VCARD\n"
@@ -456,6 +456,13 @@ void CardFormatsTest::refuses_data()
     QTest::newRow("not UTF-8 in 4.0, before its VERSION")
         << QByteArray("BEGIN:VCARD\nNICKNAME:J\xF6rg\nVERSION:4.0\nEND:VCARD\n") << 2
         << u"is not UTF-8"_s;
+    QTest::newRow("not UTF-8 in 4.0 once quoted-printable is decoded")
+        << QByteArray("BEGIN:VCARD\nVERSION:4.0\nNICKNAME;ENCODING=QUOTED-PRINTABLE:J=F6rg\n"
+                      "END:VCARD\n")
+        << 3 << u"NICKNAME on line 3 is not UTF-8 text once decoded"_s;
+    QTest::newRow("not UTF-8 in 4.0 once an address is decoded")
+        << QByteArray("BEGIN:VCARD\nVERSION:4.0\nNICKNAME:a\nIMPP:aim:J%F6rg\nEND:VCARD\n") << 4
+        << u"IMPP on line 4 is not UTF-8 text once decoded"_s;
     QTest::newRow("a value longer than a box holds")
         << "BEGIN:VCARD\nVERSION:3.0\nX-AIM:" + QByteArray(profile::maxValueLength + 1, 'x') +
                "\nEND:VCARD\n"

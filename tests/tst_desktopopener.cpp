@@ -3,10 +3,12 @@
 
 #include "program/DesktopOpener.h"
 
-#include <QElapsedTimer>
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -18,6 +20,8 @@ private slots:
     void initTestCase();
     void openers_data();
     void openers();
+    void neverWaitsForTheOpener();
+    void anOpenerStillBusyIsTakenToHaveOpened();
     void theAddressIsOneArgument();
 
 private:
@@ -34,6 +38,10 @@ void DesktopOpenerTest::initTestCase()
     makeOpener(u"busy"_s, "sleep 10");
     makeOpener(u"killed"_s, "kill -9 $$");
     makeOpener(u"records"_s, "printf '%s\\n' \"$#\" \"$@\" > \"$(dirname \"$0\")/arguments\"");
+    // Fails only once the test says so: until then the program must not have waited.
+    makeOpener(u"fails-when-told"_s,
+               "while [ ! -e \"$(dirname \"$0\")/fail\" ]; do sleep 0.05; done; "
+               "exit 3");
     qputenv("PATH", QFile::encodeName(bin.path()) + ":/usr/bin:/bin");
 }
 
@@ -53,27 +61,61 @@ void DesktopOpenerTest::openers_data()
     QTest::newRow("no browser set up: exits 3") << u"no-browser"_s << true;
     QTest::newRow("ended by a signal") << u"killed"_s << true;
     QTest::newRow("not installed") << u"not-installed"_s << true;
-    QTest::newRow("still busy when the watch ends") << u"busy"_s << false;
 }
 
 void DesktopOpenerTest::openers()
 {
+    // Watched for a minute, longer than any of these openers takes however busy the
+    // machine: the answer is the opener's, not the clock's.
     QFETCH(QString, opener);
     QFETCH(bool, failed);
     int calls = 0;
-    QElapsedTimer returned;
-    returned.start();
+    bool ended = false;
     openWithDesktop(
-        QUrl(u"https://updates.example.org/VLKRroster/app21.zip"_s), [&] { ++calls; }, 1s, opener);
-    QVERIFY(returned.elapsed() < 500); // never waits for the opener
+        QUrl(u"https://updates.example.org/VLKRroster/app21.zip"_s), [&] { ++calls; }, 60s, opener);
     if (failed) {
-        QTRY_COMPARE(calls, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(calls, 1, 30'000);
     } else {
-        QTest::qWait(1500); // the watch, and a little more
-        QCOMPARE(calls, 0);
+        // The opener that succeeds ends; its process object goes with it.
+        QObject* process = qApp->findChild<QProcess*>();
+        if (process) {
+            connect(process, &QObject::destroyed, this, [&] { ended = true; });
+            QTRY_VERIFY_WITH_TIMEOUT(ended, 30'000);
+        }
     }
-    QTest::qWait(200);
+    QCoreApplication::processEvents();
     QCOMPARE(calls, failed ? 1 : 0); // once at most
+}
+
+void DesktopOpenerTest::neverWaitsForTheOpener()
+{
+    // The opener fails only after the call has returned, when the test lets it: the call
+    // did not wait for it, and the failure still arrives.
+    int calls = 0;
+    openWithDesktop(
+        QUrl(u"https://updates.example.org/"_s), [&] { ++calls; }, 60s, u"fails-when-told"_s);
+    QCOMPARE(calls, 0);
+    QFile(bin.filePath(u"fail"_s)).open(QIODevice::WriteOnly);
+    QTRY_COMPARE_WITH_TIMEOUT(calls, 1, 30'000);
+}
+
+void DesktopOpenerTest::anOpenerStillBusyIsTakenToHaveOpened()
+{
+    // Once the watch is over, an opener still running (a browser started by it) is no
+    // failure, whenever it ends.
+    int calls = 0;
+    openWithDesktop(
+        QUrl(u"https://updates.example.org/"_s), [&] { ++calls; }, 100ms, u"busy"_s);
+    QProcess* process = qApp->findChild<QProcess*>();
+    QVERIFY(process);
+    QTimer* watch = process->findChild<QTimer*>();
+    QVERIFY(watch);
+    QTRY_VERIFY(!watch->isActive()); // the watch is over, the opener still busy
+    QCOMPARE(process->state(), QProcess::Running);
+    process->kill();
+    QVERIFY(process->waitForFinished(30'000));
+    QCoreApplication::processEvents();
+    QCOMPARE(calls, 0);
 }
 
 void DesktopOpenerTest::theAddressIsOneArgument()
@@ -90,11 +132,12 @@ void DesktopOpenerTest::theAddressIsOneArgument()
     QCOMPARE(arguments.readAll(), "1\n" + url.toString(QUrl::FullyEncoded).toUtf8() + "\n");
     QVERIFY(!failed);
 
-    int defaultCalls = 0;
+    // "xdg-open" is the opener when none is named: here the stand-in that exits 0.
+    QFile(bin.filePath(u"arguments"_s)).remove();
+    makeOpener(u"xdg-open"_s, "printf '%s\\n' \"$@\" > \"$(dirname \"$0\")/arguments\"");
     openWithDesktop(
-        QUrl::fromLocalFile(bin.path()), [&] { ++defaultCalls; }, 1s);
-    QTest::qWait(1200);
-    QCOMPARE(defaultCalls, 0); // "xdg-open" here is the stand-in that exits 0
+        QUrl::fromLocalFile(bin.path()), [] {}, 60s);
+    QTRY_VERIFY(QFileInfo(bin.filePath(u"arguments"_s)).size() > 0);
 }
 
 QTEST_GUILESS_MAIN(DesktopOpenerTest)

@@ -3,13 +3,17 @@
 // what the user does while a fetch waits is dropped, but a close is carried out after it.
 // Where the program's end matters, the real event loop runs and must return.
 
+#include "app/Desktop.h"
 #include "support/EventLoop.h"
 #include "support/TestProgram.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -56,6 +60,7 @@ private slots:
     void escClosesOnlyTheAboutWindow();
     void inputDuringAFetchIsDropped();
     void checkClickedDuringACheckRunsOnce();
+    void reportDuringAFetchWaitsForIt();
 
 private:
     QList<QWidget*> visibleWindows() const;
@@ -257,6 +262,90 @@ void LifetimeTest::checkClickedDuringACheckRunsOnce()
     QTRY_COMPARE(clicked, 4);
     QTest::qWait(300);
     QCOMPARE(test->server.requestCount("/VLKRroster/app.txt"), 1);
+}
+
+void LifetimeTest::reportDuringAFetchWaitsForIt()
+{
+    // Download Updates, with a desktop whose opener fails a moment later (no browser set
+    // up), then at once Check for Update against a slow site. The opener's report comes
+    // while the check waits; its box, a real one, opens once the check is over and is
+    // answered by a key. Before, it opened inside the wait, where every key was dropped,
+    // and the wait could not end before the box did: the program was deaf until killed.
+    test->server.serve("/VLKRroster/app.txt", "2.1");
+    test->server.serve("/VLKRroster/news.txt", "Notes.");
+    bool checking = false, shownWhileChecking = false;
+    QStringList shown;
+    OpenUrl failingOpener = [](const QUrl&, std::function<void()> failed) {
+        QTimer::singleShot(300ms, qApp, failed);
+    };
+    test->program.reset();
+    test->program = std::make_unique<Program>(Outside{
+        .profiles = test->folder.profiles(),
+        .programFolder = test->folder.path(),
+        .dataFolder = test->folder.path() + u"/data"_s,
+        .siteAddress = test->server.address(),
+        .fetch = [this](const QUrl& url) { return test->webFetch.get(url); },
+        .openUrl = failingOpener,
+        .showMessage =
+            [&](const Message& message) {
+                shownWhileChecking = shownWhileChecking || checking;
+                shown.append(message.text);
+                showMessageBox(message);
+            },
+        .ask = test->messages.asker(),
+        .chooseFiles = test->files.chooser(),
+    });
+    mainWindow().show();
+
+    // A box is answered with Enter as the window system delivers it; one no key reaches
+    // is closed by force after a while, and the test fails.
+    bool answered = false, forced = false;
+    QPointer<QMessageBox> answering;
+    QElapsedTimer open;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->windowHandle()) {
+            open.invalidate();
+            return;
+        }
+        if (!open.isValid())
+            open.start();
+        if (open.elapsed() > 5000) {
+            forced = true;
+            box->done(0);
+            return;
+        }
+        if (box != answering) {
+            answering = box;
+            connect(box, &QDialog::finished, this, [&] { answered = true; });
+        }
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            Input::handleKeyEvent<Input::AsynchronousDelivery>(box->windowHandle(), type,
+                                                               Qt::Key_Return, Qt::NoModifier);
+    });
+    answer.start(100ms);
+
+    triggerAction(mainWindow(), u"mnuUpdate"_s);
+    QWidget* update = shownWindow(u"frmUpdate"_s);
+    auto* check = update->findChild<QPushButton*>(u"Command1"_s);
+    QTest::mouseClick(check, Qt::LeftButton);
+    auto* download = update->findChild<QPushButton*>(u"Command2"_s);
+    QVERIFY(download->isEnabled());
+
+    test->server.delay("/VLKRroster/app.txt", "2.1", 800ms);
+    QTest::mouseClick(download, Qt::LeftButton);
+    checking = true;
+    QTest::mouseClick(check, Qt::LeftButton); // returns when the check is over
+    checking = false;
+    QCOMPARE(update->findChild<QListWidget*>(u"List1"_s)->item(0)->text(), u"App v2.1"_s);
+
+    QTRY_VERIFY_WITH_TIMEOUT(answered || forced, 15'000);
+    QVERIFY(!forced);
+    QVERIFY(!shownWhileChecking);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown.first().startsWith(u"No web browser could be opened"_s));
+    QVERIFY(mainWindow().isVisible());
 }
 
 QTEST_MAIN(LifetimeTest)

@@ -21,7 +21,9 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
 #include <sys/stat.h>
+#include <utime.h>
 
 using namespace Qt::StringLiterals;
 
@@ -89,7 +91,8 @@ private slots:
     void menusHoldTheItems();
 
     void saveWritesTheExactFile();
-    void saveByMenuReplacesTheFile();
+    void saveOverAnotherCardAsksFirst();
+    void cardOfThisWindowIsSavedOverUnasked();
     void roundTripKeepsEveryField_data();
     void roundTripKeepsEveryField();
     void quotedValuesLoseTheirQuotes();
@@ -105,6 +108,7 @@ private slots:
     void userNameOffersSavedNames();
     void namesThatHideCharactersShowThem();
     void userNameKeysWithoutTheList();
+    void clickBesideTheNamesMovesTheFocus();
 
     void tabWalksTheBoxesAndWraps();
     void saveAndLoadFromTheKeyboard();
@@ -247,6 +251,12 @@ void MainWindowTest::menusHoldTheItems()
 
 void MainWindowTest::saveWritesTheExactFile()
 {
+    // What a save that never finished left behind goes with the next save.
+    const QString stale = folder->profiles().path + u"/~Mira.txt.Ab3dE9.tmp"_s;
+    folder->writeProfile(u"~Mira.txt.Ab3dE9"_s, sampleFile.left(60));
+    QVERIFY(QFile::rename(folder->profilePath(u"~Mira.txt.Ab3dE9"_s), stale));
+    const utimbuf old{time(nullptr) - 120, time(nullptr) - 120};
+    QCOMPARE(utime(QFile::encodeName(stale).constData(), &old), 0);
     fillBoxes(sample);
     box(u"txtAge"_s)->setFocus();
     click(u"lblOk"_s);
@@ -255,17 +265,56 @@ void MainWindowTest::saveWritesTheExactFile()
     QCOMPARE(messages->shown, QList<Message>{savedMessage});
     QCOMPARE(boxTexts(), sample);
     QCOMPARE(QApplication::focusWidget(), box(u"txtAge"_s));
+    QVERIFY(!QFileInfo::exists(stale));
 }
 
-void MainWindowTest::saveByMenuReplacesTheFile()
+void MainWindowTest::saveOverAnotherCardAsksFirst()
 {
-    folder->writeProfile(u"Ravel"_s, QByteArray(5000, 'x'));
+    // Another member's card of that name, never opened here: the save asks, and Cancel
+    // writes nothing. Replace writes the card; saved from here, it is then saved again as
+    // it always was.
+    const QByteArray others = "another member's card\r\n";
+    folder->writeProfile(u"Ravel"_s, others);
     fillBoxes(sample);
     triggerAction(*window, u"mnuCreate"_s);
+    QCOMPARE(messages->asked.size(), 1);
+    const Question& asked = messages->asked.first();
+    QCOMPARE(asked.buttons, QStringList({u"Replace"_s, u"Cancel"_s}));
+    QCOMPARE(asked.escape, 1);
+    QVERIFY2(asked.message.text.startsWith(u"A card for \"Ravel\" is saved already"_s),
+             qPrintable(asked.message.text));
+    QVERIFY(asked.message.text.contains(folder->profilePath(u"Ravel"_s)));
+    QCOMPARE(folder->readProfile(u"Ravel"_s), others); // Cancel
+    QVERIFY(messages->shown.isEmpty());
 
+    messages->answers = {0}; // Replace
+    click(u"lblOk"_s);
     QCOMPARE(folder->readProfile(u"Ravel"_s), sampleFile);
     QCOMPARE(messages->shown, QList<Message>{savedMessage});
     QCOMPARE(QDir(folder->profiles().path).entryList(QDir::Files), QStringList{u"Ravel.txt"_s});
+
+    box(u"txtAge"_s)->setText(u"20"_s);
+    click(u"lblOk"_s);
+    QCOMPARE(messages->asked.size(), 2);
+    QVERIFY(folder->readProfile(u"Ravel"_s).contains("|Age|\r\n20\r\n"));
+}
+
+void MainWindowTest::cardOfThisWindowIsSavedOverUnasked()
+{
+    // A card loaded here, and one saved from here, is saved again without a question.
+    folder->writeProfile(u"Ravel"_s, sampleFile);
+    box(u"txtUsername"_s)->setText(u"Ravel"_s);
+    triggerAction(*window, u"mnuLoad"_s);
+    box(u"txtAge"_s)->setText(u"20"_s);
+    click(u"lblOk"_s);
+    QStringList mira = sample;
+    mira[3] = u"Mira"_s;
+    fillBoxes(mira);
+    click(u"lblOk"_s);
+    click(u"lblOk"_s);
+    QVERIFY(messages->asked.isEmpty());
+    QCOMPARE(messages->shown, QList<Message>(3, savedMessage));
+    QVERIFY(folder->readProfile(u"Ravel"_s).contains("|Age|\r\n20\r\n"));
 }
 
 void MainWindowTest::roundTripKeepsEveryField_data()
@@ -388,6 +437,7 @@ void MainWindowTest::saveFailureKeepsTheOldFile()
     folder->writeProfile(u"Ravel"_s, old);
     const auto before = folder->snapshot();
     fillBoxes(sample);
+    messages->answers = {0}; // Replace it
 
     {
         const FileSizeLimit full(64);
@@ -518,6 +568,32 @@ void MainWindowTest::userNameKeysWithoutTheList()
     QTest::keyClick(completer->popup(), Qt::Key_X, Qt::ControlModifier);
     QVERIFY(!window->isVisible());
     QCOMPARE(username->text(), u"Rav"_s); // not cut
+}
+
+void MainWindowTest::clickBesideTheNamesMovesTheFocus()
+{
+    // "Ma" offers Mateusz; a click on Bots Name closes the list and takes the focus there,
+    // so "Hoot" is typed where it was meant to go, not on into the user name.
+    folder->writeProfile(u"Mateusz"_s, sampleFile);
+    QLineEdit* username = box(u"txtUsername"_s);
+    username->setFocus();
+    typeText(username, u"Ma"_s);
+    QCompleter* completer = username->completer();
+    QTRY_VERIFY(completer->popup()->isVisible());
+
+    QLineEdit* bots = box(u"txtBotsName"_s);
+    QWindow* handle = window->windowHandle();
+    const QPointF at = bots->mapTo(window, QPointF(bots->rect().center()));
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+            handle, at, handle->mapToGlobal(at),
+            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton, type);
+    }
+    QTRY_VERIFY(!completer->popup()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), bots);
+    typeText(QApplication::focusWidget(), u"Hoot"_s);
+    QCOMPARE(username->text(), u"Ma"_s);
+    QCOMPARE(bots->text(), u"Hoot"_s);
 }
 
 void MainWindowTest::tabWalksTheBoxesAndWraps()

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <unistd.h>
@@ -94,6 +95,9 @@ private slots:
     void programFolderThatCannotBeNamed();
     void programFolderThatCannotBeWritten();
     void demoSiteHoldsItsPortAlone();
+    void runLeavesARunningCopyAlone();
+    void packageIsBuiltOnlyForARealSite_data();
+    void packageIsBuiltOnlyForARealSite();
     void buildSettingsAreChecked_data();
     void buildSettingsAreChecked();
     void installGivesAWorkingProgramFolder();
@@ -167,6 +171,12 @@ void PackagingTest::commandLine_data()
         << u"bogus"_s << QStringList{u"--profiles"_s} << 1 << u"Missing value after"_s << 2;
     QTest::newRow("a file") << u"bogus"_s << QStringList{u"card.txt"_s} << 1
                             << u"unexpected argument \"card.txt\""_s << 2;
+    // Said as the window says it, with the folder used instead.
+    QTest::newRow("--help with a folder that cannot be used")
+        << QString() << QStringList{u"--profiles"_s, u"/nonexistent/cards"_s, u"--help"_s} << 0
+        << u"The profiles folder /nonexistent/cards cannot be used: it does not exist. Cards "
+           "are kept in "_s
+        << 0;
 }
 
 void PackagingTest::commandLine()
@@ -274,6 +284,56 @@ void PackagingTest::demoSiteHoldsItsPortAlone()
     QVERIFY(second.readAllStandardError().contains("taken by another program"));
     first.kill();
     first.waitForFinished();
+}
+
+void PackagingTest::runLeavesARunningCopyAlone()
+{
+    // Another copy of scripts/run.sh serves the demo site on port 8642: a second one says
+    // so before it builds or publishes anything over the first one's files.
+    QTcpServer first;
+    first.listen(QHostAddress::LocalHost, 8642); // or another program holds it already
+    QTemporaryDir checkout;
+    QVERIFY(QDir().mkpath(checkout.filePath(u"scripts"_s)));
+    QVERIFY(QFile::copy(sourceDir + u"/scripts/run.sh"_s, checkout.filePath(u"scripts/run.sh"_s)));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"DISPLAY"_s, u":4321"_s);
+    QByteArray printed;
+    QVERIFY(!run(u"/bin/sh"_s, {checkout.filePath(u"scripts/run.sh"_s)}, &printed, environment));
+    QVERIFY2(printed.contains("port 8642 of 127.0.0.1") && printed.contains("is taken"),
+             printed.constData());
+    QVERIFY(!QFileInfo::exists(checkout.filePath(u"build-demo"_s)));
+}
+
+void PackagingTest::packageIsBuiltOnlyForARealSite_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("no site") << QStringList() << u"name the update site"_s;
+    QTest::newRow("the demo site")
+        << QStringList{u"--site"_s, u"http://127.0.0.1:8642"_s} << u"is not https://"_s;
+    QTest::newRow("plain http") << QStringList{u"--site"_s, u"http://updates.example.org"_s}
+                                << u"is not https://"_s;
+    QTest::newRow("loopback over https")
+        << QStringList{u"--site=https://127.0.0.1:8642"_s} << u"is this machine"_s;
+    QTest::newRow("localhost") << QStringList{u"--site"_s, u"https://LocalHost"_s}
+                               << u"is this machine"_s;
+    QTest::newRow("IPv6 loopback")
+        << QStringList{u"--site"_s, u"https://[::1]:8443"_s} << u"is this machine"_s;
+}
+
+void PackagingTest::packageIsBuiltOnlyForARealSite()
+{
+    // Refused before anything is installed, configured or built.
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, why);
+    QProcess package;
+    package.setProcessChannelMode(QProcess::MergedChannels);
+    package.start(sourceDir + u"/scripts/package.sh"_s, arguments);
+    QVERIFY(package.waitForFinished(30'000));
+    const QString printed = QString::fromUtf8(package.readAll());
+    QCOMPARE(package.exitCode(), 2);
+    QVERIFY2(printed.contains(why), qPrintable(printed));
+    QVERIFY2(!printed.contains(u"Installing"_s), qPrintable(printed));
 }
 
 void PackagingTest::buildSettingsAreChecked_data()

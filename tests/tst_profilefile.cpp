@@ -1,8 +1,8 @@
 // The profile file without windows: the item reader and its bounds, the writer's quoting,
 // and every way a save or a load fails, with real files, links and pipes.
 
+#include "profile/CardStore.h"
 #include "profile/ItemReader.h"
-#include "profile/ProfileFile.h"
 #include "support/FileSizeLimit.h"
 #include "support/ProgramFolder.h"
 
@@ -78,6 +78,7 @@ private slots:
     void failures_data();
     void failures();
     void linksInsideTheFolderAreFollowed();
+    void keepNeverReplaces();
     void loadFindsTheNameWhateverItsCase();
     void dataFolderIsMadeAtTheFirstSave();
     void savesLeaveNoTemporaryFile();
@@ -428,22 +429,45 @@ void ProfileFileTest::failures()
 
 void ProfileFileTest::linksInsideTheFolderAreFollowed()
 {
-    // Within the profiles folder a link is just another name for a profile, and the folder
-    // itself may be a link.
+    // Within the profiles folder a link is read as another name for a profile, and the
+    // folder itself may be a link. A save never writes through a link: it replaces the link
+    // itself, and the card the link led to stays as it was.
     ProgramFolder program;
     QTemporaryDir real;
     QVERIFY(QDir(program.path()).rename(u"Profiles"_s, real.filePath(u"Profiles"_s)));
     QVERIFY(QFile::link(real.filePath(u"Profiles"_s), program.profiles().path));
     QVERIFY(!profile::save(program.profiles(), sample()));
     QVERIFY(QFile::link(u"Ravel.txt"_s, program.profilePath(u"Rav"_s)));
+    QCOMPARE(*profile::load(program.profiles(), u"Rav"_s), sample());
 
     MemberProfile changed = sample(u"Rav"_s);
     changed.age = u"20"_s;
+    QCOMPARE(profile::save(program.profiles(), changed, profile::Existing::Keep)->number,
+             Failure::CardNameTaken);
     QVERIFY(!profile::save(program.profiles(), changed));
-    QVERIFY(QFileInfo(program.profilePath(u"Rav"_s)).isSymLink());
-    const Result<MemberProfile> loaded = profile::load(program.profiles(), u"Ravel"_s);
-    QVERIFY(loaded);
-    QCOMPARE(*loaded, changed);
+    QVERIFY(!QFileInfo(program.profilePath(u"Rav"_s)).isSymLink());
+    QCOMPARE(*profile::load(program.profiles(), u"Rav"_s), changed);
+    QCOMPARE(*profile::load(program.profiles(), u"Ravel"_s), sample());
+}
+
+void ProfileFileTest::keepNeverReplaces()
+{
+    // A save that must not replace fails on a name taken, whatever holds it, and writes
+    // nothing; the same name free, it saves.
+    ProgramFolder program;
+    program.writeProfile(u"Ravel"_s, "another member's card\r\n");
+    QVERIFY(QFile::link(u"/etc/hostname"_s, program.profilePath(u"Elsewhere"_s)));
+    const auto before = program.snapshot();
+    const std::optional<Failure> taken =
+        profile::save(program.profiles(), sample(), profile::Existing::Keep);
+    QVERIFY(taken);
+    QCOMPARE(taken->number, Failure::CardNameTaken);
+    QVERIFY2(taken->description.contains(program.profilePath(u"Ravel"_s)),
+             qPrintable(taken->description));
+    QVERIFY(profile::save(program.profiles(), sample(u"Elsewhere"_s), profile::Existing::Keep));
+    QCOMPARE(program.snapshot(), before);
+    QVERIFY(!profile::save(program.profiles(), sample(u"Mira"_s), profile::Existing::Keep));
+    QCOMPARE(*profile::load(program.profiles(), u"Mira"_s), sample(u"Mira"_s));
 }
 
 void ProfileFileTest::loadFindsTheNameWhateverItsCase()
@@ -503,11 +527,13 @@ void ProfileFileTest::savesLeaveNoTemporaryFile()
 
 void ProfileFileTest::staleTemporaryFilesAreRemoved()
 {
-    // What a save killed between writing and renaming leaves behind goes at the next save
-    // of that card: only the save's own files, only when a minute old.
+    // What a save killed between writing and renaming leaves behind goes: only the save's
+    // own files, only when a minute old, and only when they hold nothing but the start of
+    // a card. Anything more may be someone's only copy.
     ProgramFolder program;
     const QString profiles = program.profiles().path;
-    const QByteArray partial = profile::fileBytes(sample())->left(100);
+    const QByteArray whole = *profile::fileBytes(sample());
+    const QByteArray partial = whole.left(100);
     const auto make = [&](const QString& name, const QByteArray& bytes, int ageSeconds) {
         QFile file(profiles + u'/' + name);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -517,25 +543,33 @@ void ProfileFileTest::staleTemporaryFilesAreRemoved()
         const utimbuf times{when, when};
         QCOMPARE(utime(QFile::encodeName(file.fileName()).constData(), &times), 0);
     };
+    const QByteArray header = whole.left(whole.indexOf('\n') + 1);
     make(u"~Ravel.txt.Ab3dE9.tmp"_s, partial, 120);           // stale: removed
     make(u"~Ravel.txt.Zz9zZ9.tmp"_s, {}, 120);                // killed before writing: removed
+    make(u"~Mira.txt.Ab3dE9.tmp"_s, whole.chopped(1), 120);   // all but its last byte: removed
     make(u"~Ravel.txt.Qq1qQ1.tmp"_s, partial, 5);             // a save writing now: kept
     make(u"~Ravel.txt.Ww2wW2.tmp"_s, "someone's notes", 120); // not ours: kept
     make(u"~Ravel.txt.backup.tmp.txt"_s, partial, 120);       // another pattern: kept
-    make(u"~Mira.txt.Ab3dE9.tmp"_s, partial, 120);            // another card's: kept for now
-    QVERIFY(QFile::link(profiles + u"/~Ravel.txt.Ww2wW2.tmp"_s,
+    make(u"~Ravel.txt.Nn5nN5.tmp"_s, header + QByteArray("a line of notes\r\n").repeated(100'000),
+         120);                                    // notes after a header: kept
+    make(u"~Ravel.txt.Cc6cC6.tmp"_s, whole, 120); // a whole card, the only copy
+    make(u"~Ravel.txt.Ll7lL7.tmp"_s, whole.left(40) + "x,y\r\n", 120); // a label edited: kept
+    QVERIFY(QFile::link(profiles + u"/~Ravel.txt.Ab3dE9.tmp"_s,
                         profiles + u"/~Ravel.txt.Ll4lL4.tmp"_s)); // a link: kept
 
-    QVERIFY(!profile::save(program.profiles(), sample()));
+    profile::removeStaleTemporaryFiles(profiles);
     QStringList left = QDir(profiles).entryList(QDir::Files | QDir::Hidden | QDir::System);
     left.sort();
-    QCOMPARE(left, QStringList({u"Ravel.txt"_s, u"~Mira.txt.Ab3dE9.tmp"_s,
-                                u"~Ravel.txt.Ll4lL4.tmp"_s, u"~Ravel.txt.Qq1qQ1.tmp"_s,
-                                u"~Ravel.txt.Ww2wW2.tmp"_s, u"~Ravel.txt.backup.tmp.txt"_s}));
+    QCOMPARE(left, QStringList({u"~Ravel.txt.Cc6cC6.tmp"_s, u"~Ravel.txt.Ll4lL4.tmp"_s,
+                                u"~Ravel.txt.Ll7lL7.tmp"_s, u"~Ravel.txt.Nn5nN5.tmp"_s,
+                                u"~Ravel.txt.Qq1qQ1.tmp"_s, u"~Ravel.txt.Ww2wW2.tmp"_s,
+                                u"~Ravel.txt.backup.tmp.txt"_s}));
 
-    profile::removeStaleTemporaryFiles(profiles); // every card's, as the roster does
-    QVERIFY(!QFileInfo::exists(profiles + u"/~Mira.txt.Ab3dE9.tmp"_s));
-    QVERIFY(QFileInfo::exists(profiles + u"/~Ravel.txt.Qq1qQ1.tmp"_s));
+    // Every start of every line of a card is a start of a card; the card itself is not.
+    for (qsizetype length = 0; length < whole.size(); ++length)
+        QVERIFY2(profile::isStartOfCard(QByteArrayView(whole).first(length)),
+                 qPrintable(QString::number(length)));
+    QVERIFY(!profile::isStartOfCard(whole));
 }
 
 void ProfileFileTest::savedNames()

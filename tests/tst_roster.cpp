@@ -1,16 +1,20 @@
 // The roster's logic without windows: reading the folder and keeping in step with it, the
 // table, its filter and sort, and cards in and out of the folder.
 
-#include "roster/CardFiles.h"
 #include "roster/CardFolder.h"
+#include "roster/Export.h"
 #include "roster/RosterModel.h"
+#include "roster/Trash.h"
 #include "support/ProgramFolder.h"
+#include "text/ShownText.h"
 
 #include <QDirIterator>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -51,6 +55,7 @@ class RosterTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void folding_data();
     void folding();
     void naturalOrder();
@@ -58,21 +63,24 @@ private slots:
     void everyFileIsListed();
     void followsTheFolder();
     void aChangeRereadsOneFileOfTenThousand();
+    void aRewriteWithinTheSameSecondIsSeen();
 
     void tableShowsCardsAndProblems();
     void filterKeepsRowsWithEveryWord_data();
     void filterKeepsRowsWithEveryWord();
     void sortIsNaturalWhateverCaseAndAccent();
 
-    void importFromCardFiles();
-    void importFromVCards();
-    void importNeverReplacesSilently();
-    void importRefusesWhatTheWriterWould();
-    void importRefusesFilesPastItsBounds();
     void exportChoosesTheFormatByName();
     void deletedCardsGoToTheTrash();
+    void linksAndStrangeNamesGoToTheTrashThemselves();
     void withoutATrashNothingIsDeleted();
 };
+
+void RosterTest::initTestCase()
+{
+    // The trash of a data folder of the test's own, wherever the test is run.
+    QStandardPaths::setTestModeEnabled(true);
+}
 
 void RosterTest::folding_data()
 {
@@ -93,13 +101,14 @@ void RosterTest::folding()
 
 void RosterTest::naturalOrder()
 {
-    QStringList ranks = {u"Rank 10"_s, u"rank 2"_s,   u"Rank 1"_s, u"Rank 02b"_s,
-                         u"Rank"_s,    u"Rank 100"_s, u"Ränk 3"_s};
+    QStringList ranks = {u"Rank 10"_s, u"rank 2"_s,   u"Rank 1"_s, u"Rank 02b"_s, u"Rank 9"_s,
+                         u"Rank"_s,    u"Rank 100"_s, u"Ränk 3"_s, u"Rank 90"_s,  u"Rank 0"_s};
     std::sort(ranks.begin(), ranks.end(), [](const QString& a, const QString& b) {
         return roster::naturalSortKey(a) < roster::naturalSortKey(b);
     });
-    QCOMPARE(ranks, QStringList({u"Rank"_s, u"Rank 1"_s, u"rank 2"_s, u"Rank 02b"_s, u"Ränk 3"_s,
-                                 u"Rank 10"_s, u"Rank 100"_s}));
+    QCOMPARE(ranks,
+             QStringList({u"Rank"_s, u"Rank 0"_s, u"Rank 1"_s, u"rank 2"_s, u"Rank 02b"_s,
+                          u"Ränk 3"_s, u"Rank 9"_s, u"Rank 10"_s, u"Rank 90"_s, u"Rank 100"_s}));
 }
 
 void RosterTest::everyFileIsListed()
@@ -118,6 +127,14 @@ void RosterTest::everyFileIsListed()
     program.writeProfile(u"~Mira.txt.Ab3dE9"_s, "a save under way"); // ~Mira.txt.Ab3dE9.txt
     QFile(folder + u"/~Mira.txt.Zz9zZ9.tmp"_s).open(QIODevice::WriteOnly);
     QFile(folder + u"/notes.md"_s).open(QIODevice::WriteOnly);
+    // A name that is not UTF-8, and a link to nowhere.
+    const int handle = ::open(QFile::encodeName(folder).append("/Caf\xE9.txt").constData(),
+                              O_WRONLY | O_CREAT, 0644);
+    QVERIFY(handle >= 0);
+    const QByteArray bytes = *profile::fileBytes(card(u"Café"_s));
+    QCOMPARE(::write(handle, bytes.constData(), bytes.size()), bytes.size());
+    ::close(handle);
+    QVERIFY(QFile::link(folder + u"/gone"_s, program.profilePath(u"Dangling"_s)));
 
     const QList<roster::Card> cards = roster::readAll(folder);
     QStringList listed;
@@ -131,7 +148,11 @@ void RosterTest::everyFileIsListed()
         qWarning() << fileName << problem << "not in" << listed;
         return false;
     };
-    QCOMPARE(listed.size(), 7);
+    QCOMPARE(listed.size(), 9);
+    const QString cafe = u"Caf"_s + QChar(0xDCE9) + u".txt"_s;
+    QVERIFY(has(cafe, {}));
+    QVERIFY(has(u"Dangling.txt"_s, u"Error 108"_s));
+    QCOMPARE(visible(cafe), u"Caf\\xE9.txt"_s);
     QVERIFY(has(u"Mira.txt"_s, {}));
     QVERIFY(has(u"Mira (conflicted copy).txt"_s, {}));
     QVERIFY(has(u"Broken.txt"_s, u"Error 105"_s));
@@ -139,8 +160,12 @@ void RosterTest::everyFileIsListed()
     QVERIFY(has(u"Outside.txt"_s, u"Error 108"_s));
     QVERIFY(has(u"Zero.txt"_s, u"Error 108"_s));
     QVERIFY(has(u"~Mira.txt.Ab3dE9.txt"_s, u"Error 105"_s));
-    QVERIFY(roster::RosterModel::nameDiffers(cards[1]));  // the conflicted copy
-    QVERIFY(!roster::RosterModel::nameDiffers(cards[2])); // Mira.txt
+    const auto find = [&](const QString& name) {
+        return *std::find_if(cards.cbegin(), cards.cend(),
+                             [&](const roster::Card& read) { return read.fileName == name; });
+    };
+    QVERIFY(roster::RosterModel::nameDiffers(find(u"Mira (conflicted copy).txt"_s)));
+    QVERIFY(!roster::RosterModel::nameDiffers(find(u"Mira.txt"_s)));
 }
 
 void RosterTest::followsTheFolder()
@@ -207,6 +232,38 @@ void RosterTest::aChangeRereadsOneFileOfTenThousand()
     QVERIFY(finished.wait(10'000));
     QCOMPARE(counter.reads->load(), 10'001);
     QCOMPARE(model.rowCount(), 10'000);
+}
+
+void RosterTest::aRewriteWithinTheSameSecondIsSeen()
+{
+    // Written in place twice within one second, to the same size: only the fraction of the
+    // second tells the two apart.
+    ProgramFolder program;
+    QVERIFY(!profile::save(program.profiles(), card(u"Mira"_s, u"Lyon"_s)));
+    const QByteArray path = QFile::encodeName(program.profilePath(u"Mira"_s));
+    const auto stampAt = [&](long nanoseconds) {
+        const timespec times[2] = {{0, UTIME_OMIT}, {1'700'000'000, nanoseconds}};
+        QCOMPARE(utimensat(AT_FDCWD, path.constData(), times, 0), 0);
+    };
+    stampAt(100);
+    roster::RosterModel model;
+    roster::CardFolder folder;
+    connect(&folder, &roster::CardFolder::changed, &model, &roster::RosterModel::apply);
+    QSignalSpy finished(&folder, &roster::CardFolder::readingFinished);
+    folder.setPath(program.profiles().path);
+    QVERIFY(finished.wait(10'000));
+    QCOMPARE(column(model, 7), QStringList{u"Lyon"_s});
+
+    QFile file(program.profilePath(u"Mira"_s));
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const QByteArray bytes = file.readAll().replace("Lyon", "Oslo");
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+    stampAt(200);
+    folder.rescan();
+    QVERIFY(finished.wait(10'000));
+    QCOMPARE(column(model, 7), QStringList{u"Oslo"_s});
 }
 
 void RosterTest::tableShowsCardsAndProblems()
@@ -298,126 +355,6 @@ void RosterTest::sortIsNaturalWhateverCaseAndAccent()
              QStringList({u"Rank 10"_s, u"Rank 3"_s, u"Rank 2"_s, u"Rank 2"_s, u"rank 1"_s}));
 }
 
-void RosterTest::importFromCardFiles()
-{
-    ProgramFolder program, elsewhere;
-    QVERIFY(!profile::save(elsewhere.profiles(), card(u"Mira"_s, u"Köln, DE"_s)));
-    QVERIFY(!profile::save(elsewhere.profiles(), card(u"Ravel"_s)));
-    const roster::ImportSummary summary = roster::importCards(
-        program.profiles(), {elsewhere.profilePath(u"Mira"_s), elsewhere.profilePath(u"Ravel"_s)},
-        [](const QString&) { return roster::Clash::Skip; });
-    QCOMPARE(summary.added, QStringList({u"\"Mira\""_s, u"\"Ravel\""_s}));
-    QCOMPARE(*profile::load(program.profiles(), u"Mira"_s), card(u"Mira"_s, u"Köln, DE"_s));
-    const Message box = roster::importMessage(summary);
-    QCOMPARE(box.text, u"Imported from 2 files.\nAdded 2: \"Mira\", \"Ravel\".\nReplaced: none.\n"
-                       "Skipped: none.\nRefused: none."_s);
-}
-
-void RosterTest::importFromVCards()
-{
-    // An export read back gives every card as it was; a foreign 3.0 card without a user
-    // name is refused with its reason; a broken file gives nothing and names its line.
-    ProgramFolder program;
-    QTemporaryDir out;
-    const MemberProfile full{u"Night, Owls"_s, u"N;O"_s,   u"Rank \\2"_s, u"Zoë"_s,
-                             u"😀 bot"_s,       QString(),  u"19"_s,       u"Köln, DE"_s,
-                             u"a b"_s,         u"m@s.n"_s, u"ya\"hoo"_s,  QString()};
-    QVERIFY(!roster::exportCards({full, card(u"Ravel"_s)}, out.filePath(u"clan.vcf"_s)));
-    QFile foreign(out.filePath(u"foreign.vcf"_s));
-    QVERIFY(foreign.open(QIODevice::WriteOnly));
-    foreign.write("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Someone Else\r\nEND:VCARD\r\n");
-    foreign.close();
-    QFile broken(out.filePath(u"broken.vcf"_s));
-    QVERIFY(broken.open(QIODevice::WriteOnly));
-    broken.write("BEGIN:VCARD\r\nVERSION:4.0\r\nNICKNAME:Lost\r\n");
-    broken.close();
-
-    const roster::ImportSummary summary =
-        roster::importCards(program.profiles(),
-                            {out.filePath(u"clan.vcf"_s), out.filePath(u"foreign.vcf"_s),
-                             out.filePath(u"broken.vcf"_s)},
-                            [](const QString&) { return roster::Clash::Skip; });
-    QCOMPARE(summary.added, QStringList({u"\"Zoë\""_s, u"\"Ravel\""_s}));
-    QCOMPARE(*profile::load(program.profiles(), u"Zoë"_s), full);
-    QCOMPARE(summary.refused.size(), 1);
-    QVERIFY(summary.refused.first().contains(u"foreign.vcf"_s));
-    QVERIFY(summary.refused.first().contains(u"A user name is needed"_s));
-    QCOMPARE(summary.unreadFiles.size(), 1);
-    QCOMPARE(summary.unreadFiles.first().number, Failure::ImportFileRefused);
-    QVERIFY2(summary.unreadFiles.first().description.contains(u"broken.vcf"_s),
-             qPrintable(summary.unreadFiles.first().description));
-    QVERIFY(!QFileInfo::exists(program.profilePath(u"Lost"_s)));
-}
-
-void RosterTest::importNeverReplacesSilently()
-{
-    ProgramFolder program, elsewhere;
-    for (const QString& name : {u"A"_s, u"B"_s, u"C"_s, u"D"_s}) {
-        QVERIFY(!profile::save(program.profiles(), card(name, u"before"_s)));
-        QVERIFY(!profile::save(elsewhere.profiles(), card(name, u"after"_s)));
-    }
-    QStringList files;
-    for (const QString& name : {u"A"_s, u"B"_s, u"C"_s, u"D"_s})
-        files.append(elsewhere.profilePath(name));
-    QStringList asked;
-    QList<roster::Clash> answers = {roster::Clash::Replace, roster::Clash::Skip,
-                                    roster::Clash::ReplaceAll};
-    const roster::ImportSummary summary =
-        roster::importCards(program.profiles(), files, [&](const QString& username) {
-            asked.append(username);
-            return answers.takeFirst();
-        });
-    QCOMPARE(asked, QStringList({u"A"_s, u"B"_s, u"C"_s})); // not again after "for all"
-    QCOMPARE(summary.replaced, QStringList({u"\"A\""_s, u"\"C\""_s, u"\"D\""_s}));
-    QCOMPARE(summary.skipped, QStringList{u"\"B\""_s});
-    QCOMPARE(profile::load(program.profiles(), u"B"_s)->location, u"before"_s);
-    QCOMPARE(profile::load(program.profiles(), u"D"_s)->location, u"after"_s);
-}
-
-void RosterTest::importRefusesWhatTheWriterWould()
-{
-    ProgramFolder program, elsewhere;
-    QByteArray noName = *profile::fileBytes(card(u"placeholder"_s));
-    elsewhere.writeProfile(u"noname"_s, noName.replace("placeholder", ""));
-    QByteArray spoofed = *profile::fileBytes(card(u"placeholder"_s));
-    elsewhere.writeProfile(u"spoofed"_s, spoofed.replace("placeholder", "A\xE2\x80\xAE"
-                                                                        "dmin"));
-    const roster::ImportSummary summary = roster::importCards(
-        program.profiles(),
-        {elsewhere.profilePath(u"noname"_s), elsewhere.profilePath(u"spoofed"_s)},
-        [](const QString&) { return roster::Clash::Replace; });
-    QCOMPARE(summary.refused.size(), 2);
-    QVERIFY(summary.refused[0].contains(u"A user name is needed"_s));
-    QVERIFY(summary.refused[1].startsWith(u"\"A<U+202E>dmin\""_s));
-    QVERIFY(summary.added.isEmpty());
-    QVERIFY(QDir(program.profiles().path).isEmpty());
-    QCOMPARE(roster::importMessage(summary).icon, Message::Icon::Warning);
-}
-
-void RosterTest::importRefusesFilesPastItsBounds()
-{
-    // A file too large, or one that is not a regular file, gives nothing and says why.
-    ProgramFolder program;
-    QTemporaryDir elsewhere;
-    const QString large = elsewhere.filePath(u"large.vcf"_s);
-    {
-        QFile file(large);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.resize(4 * 1024 * 1024 + 1));
-    }
-    const QString pipe = elsewhere.filePath(u"pipe.vcf"_s);
-    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    const roster::ImportSummary summary =
-        roster::importCards(program.profiles(), {large, pipe, elsewhere.filePath(u"missing.txt"_s)},
-                            [](const QString&) { return roster::Clash::Replace; });
-    QCOMPARE(summary.unreadFiles.size(), 3);
-    for (const Failure& failure : summary.unreadFiles)
-        QCOMPARE(failure.number, Failure::ImportFileRefused);
-    QVERIFY(summary.unreadFiles[0].description.contains(u"larger than 4194304 bytes"_s));
-    QVERIFY(summary.unreadFiles[1].description.contains(u"not a regular file"_s));
-    QVERIFY(QDir(program.profiles().path).isEmpty());
-}
-
 void RosterTest::exportChoosesTheFormatByName()
 {
     QTemporaryDir out;
@@ -438,7 +375,6 @@ void RosterTest::exportChoosesTheFormatByName()
 
 void RosterTest::deletedCardsGoToTheTrash()
 {
-    // The test's own data folder holds the trash.
     ProgramFolder program;
     for (const QString& name : {u"Mira"_s, u"Ravel"_s, u"Hoot"_s})
         QVERIFY(!profile::save(program.profiles(), card(name)));
@@ -446,10 +382,49 @@ void RosterTest::deletedCardsGoToTheTrash()
     QVERIFY(!roster::moveToTrash(program.profiles().path, {u"Mira.txt"_s, u"Ravel.txt"_s}, &moved));
     QCOMPARE(moved, QStringList({u"Mira.txt"_s, u"Ravel.txt"_s}));
     QCOMPARE(QDir(program.profiles().path).entryList(QDir::Files), QStringList{u"Hoot.txt"_s});
-    const QString trash =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/Trash"_s;
+    const QString trash = roster::trashFor(program.profiles().path);
+    QVERIFY(trash.startsWith(QDir::homePath()) || trash.contains(u"/.Trash"_s));
     QVERIFY2(QFileInfo::exists(trash + u"/files/Mira.txt"_s), qPrintable(trash));
-    QVERIFY(QFileInfo::exists(trash + u"/info/Mira.txt.trashinfo"_s));
+    QFile info(trash + u"/info/Mira.txt.trashinfo"_s);
+    QVERIFY(info.open(QIODevice::ReadOnly));
+    const QByteArray text = info.readAll();
+    QVERIFY2(text.startsWith("[Trash Info]\nPath="), text.constData());
+    QVERIFY(text.contains("Mira.txt\nDeletionDate=20"));
+
+    // A card of a name already in the trash goes in beside it.
+    QVERIFY(!profile::save(program.profiles(), card(u"Mira"_s)));
+    moved.clear();
+    QVERIFY(!roster::moveToTrash(program.profiles().path, {u"Mira.txt"_s}, &moved));
+    QVERIFY(QFileInfo::exists(trash + u"/files/Mira.txt.2"_s));
+}
+
+void RosterTest::linksAndStrangeNamesGoToTheTrashThemselves()
+{
+    // A link that leads nowhere, one to another file system and a name that is not UTF-8:
+    // each goes to the trash itself, and what a link leads to stays where it is.
+    ProgramFolder program;
+    const QString folder = program.profiles().path;
+    QVERIFY(QFile::link(folder + u"/gone"_s, program.profilePath(u"Dangling"_s)));
+    QVERIFY(QFile::link(u"/proc/version"_s, program.profilePath(u"Elsewhere"_s)));
+    const QString cafe = u"Caf"_s + QChar(0xDCE9) + u".txt"_s;
+    const int handle = ::open(QFile::encodeName(folder).append("/Caf\xE9.txt").constData(),
+                              O_WRONLY | O_CREAT, 0644);
+    QVERIFY(handle >= 0);
+    ::close(handle);
+
+    QStringList moved;
+    const std::optional<Failure> failed =
+        roster::moveToTrash(folder, {u"Dangling.txt"_s, u"Elsewhere.txt"_s, cafe}, &moved);
+    QVERIFY2(!failed, qPrintable(failed ? failed->description : QString()));
+    QCOMPARE(moved.size(), 3);
+    QVERIFY(QDir(folder).isEmpty());
+    QVERIFY(QFileInfo::exists(u"/proc/version"_s));
+    const QString trash = roster::trashFor(folder);
+    QVERIFY(QFileInfo(trash + u"/files/Dangling.txt"_s).isSymLink());
+    QVERIFY(QFileInfo(trash + u"/files/Elsewhere.txt"_s).isSymLink());
+    struct stat status {};
+    QCOMPARE(::lstat(QFile::encodeName(trash).append("/files/Caf\xE9.txt").constData(), &status),
+             0);
 }
 
 void RosterTest::withoutATrashNothingIsDeleted()
@@ -458,14 +433,13 @@ void RosterTest::withoutATrashNothingIsDeleted()
     ProgramFolder program;
     QVERIFY(!profile::save(program.profiles(), card(u"Mira"_s)));
     QTemporaryDir home;
-    const QByteArray before = qgetenv("XDG_DATA_HOME");
-    const QString notAFolder = home.filePath(u"data"_s);
-    QFile(notAFolder).open(QIODevice::WriteOnly);
-    qputenv("XDG_DATA_HOME", QFile::encodeName(notAFolder));
+    const QByteArray before = qgetenv("HOME");
+    QFile(home.filePath(u".qttest"_s)).open(QIODevice::WriteOnly); // not a folder
+    qputenv("HOME", QFile::encodeName(home.path()));
     QStringList moved;
     const std::optional<Failure> failure =
         roster::moveToTrash(program.profiles().path, {u"Mira.txt"_s}, &moved);
-    qputenv("XDG_DATA_HOME", before);
+    qputenv("HOME", before);
     QVERIFY(failure);
     QCOMPARE(failure->number, Failure::CardsNotTrashed);
     QVERIFY2(failure->description.contains(u"no trash"_s), qPrintable(failure->description));

@@ -1,7 +1,8 @@
 // The roster window and the Roster menu, driven as a user drives them.
 
-#include "profile/ProfileFile.h"
+#include "profile/CardStore.h"
 #include "program/Settings.h"
+#include "roster/Export.h"
 #include "support/TestProgram.h"
 
 #include <QAbstractItemView>
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QProgressDialog>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -46,6 +48,7 @@ class RosterWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -60,9 +63,14 @@ private slots:
     void importSumsUp();
     void openProfilesFolderHandsTheFolderOver();
     void useAnotherProfilesFolder();
+    void openingOverChangesAsksFirst();
+    void withTheCardWindowClosedNothingOpens();
+    void statusLineReachesScreenReaders();
+    void importRunsBesideTheWindows();
 
 private:
     void openRoster();
+    void waitForTheFolder() const;
     QTableView* table() const;
     QStringList shownNames() const;
     QWidget* roster() const { return shownWindow(u"frmRoster"_s); }
@@ -74,6 +82,12 @@ private:
 
     std::unique_ptr<TestProgram> test;
 };
+
+void RosterWindowTest::initTestCase()
+{
+    // The trash of a data folder of the test's own, wherever the test is run.
+    QStandardPaths::setTestModeEnabled(true);
+}
 
 void RosterWindowTest::init()
 {
@@ -94,9 +108,14 @@ void RosterWindowTest::openRoster()
     triggerAction(mainWindow(), u"mnuViewRoster"_s);
     QVERIFY(roster());
     QTRY_COMPARE_WITH_TIMEOUT(table()->model()->rowCount(), 4, 5000);
+    waitForTheFolder();
+}
+
+void RosterWindowTest::waitForTheFolder() const
+{
     // The rows are sorted once the folder is read, when the status line stops saying so.
     const auto* status = roster()->findChild<QLabel*>(u"lblStatus"_s);
-    QTRY_VERIFY_WITH_TIMEOUT(!status->text().endsWith(u"Reading the folder…"_s), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!status->text().endsWith(u"Reading the folder…"_s), 10'000);
 }
 
 QTableView* RosterWindowTest::table() const
@@ -137,6 +156,7 @@ void RosterWindowTest::viewRosterOpensOneWindow()
     QCOMPARE(window->windowTitle(), u"Roster"_s);
     QVERIFY(window->maximumWidth() > 2000); // resizable
     QTRY_COMPARE(table()->model()->rowCount(), 4);
+    waitForTheFolder();
     QCOMPARE(shownNames(), QStringList({u"Hoot"_s, u"Mira"_s, u"Ravel"_s, u"Zoë"_s}));
     QStringList headers;
     for (int section = 0; section < table()->model()->columnCount(); ++section)
@@ -226,6 +246,7 @@ void RosterWindowTest::unreadableCardIsGreyedAndSaysWhy()
 
     // Opened, it fails as Load Profile does, with the same box, and the card stays.
     mainWindow().findChild<QLineEdit*>(u"txtUsername"_s)->setText(u"kept"_s);
+    test->messages.answers = {1}; // Discard the change
     table()->setCurrentIndex(cell);
     emit table()->activated(cell);
     QCOMPARE(test->messages.shown.size(), 1);
@@ -316,14 +337,14 @@ void RosterWindowTest::importSumsUp()
     test->files.choices = {{elsewhere.profilePath(u"Mira"_s), elsewhere.profilePath(u"Aldo"_s)}};
     test->messages.answers = {0}; // Replace
     triggerAction(mainWindow(), u"mnuImport"_s);
+    QTRY_COMPARE(test->messages.shown.size(), 1);
     QCOMPARE(test->messages.asked.size(), 1);
     QCOMPARE(test->messages.asked.first().buttons,
              QStringList({u"Replace"_s, u"Replace All"_s, u"Skip"_s, u"Skip All"_s}));
     QVERIFY(test->messages.asked.first().message.text.contains(u"\"Mira\""_s));
-    QCOMPARE(test->messages.shown.size(), 1);
     QCOMPARE(test->messages.shown.first().text,
-             u"Imported from 2 files.\nAdded 1: \"Aldo\".\nReplaced 1: \"Mira\".\nSkipped: none.\n"
-             "Refused: none."_s);
+             u"2 cards imported from 2 files.\nAdded 1: \"Aldo\".\nReplaced 1: \"Mira\".\n"
+             "Skipped: none.\nRefused: none."_s);
     QCOMPARE(profile::load(test->folder.profiles(), u"Mira"_s)->location, u"Oslo"_s);
 }
 
@@ -352,8 +373,9 @@ void RosterWindowTest::useAnotherProfilesFolder()
     triggerAction(mainWindow(), u"mnuOtherFolder"_s);
     QCOMPARE(test->messages.asked.first().buttons, QStringList({u"Choose Folder…"_s, u"Cancel"_s}));
     QCOMPARE(test->files.requests.first().kind, FileRequest::Kind::Folder);
-    QCOMPARE(chosenProfilesFolder(), shared.path());
+    QCOMPARE(*chosenProfilesFolder(), shared.path());
     QTRY_COMPARE(shownNames(), QStringList{u"Clanmate"_s});
+    waitForTheFolder();
     QVERIFY(roster()->findChild<QLabel*>(u"lblStatus"_s)->text().endsWith(shared.path() + u'.'));
     mainWindow().findChild<QLineEdit*>(u"txtUsername"_s)->setText(u"Clanmate"_s);
     triggerAction(mainWindow(), u"mnuLoad"_s);
@@ -364,14 +386,120 @@ void RosterWindowTest::useAnotherProfilesFolder()
     test->files.choices = {{shared.filePath(u"missing"_s)}};
     triggerAction(mainWindow(), u"mnuOtherFolder"_s);
     QVERIFY(isFailureReport(test->messages.shown.last(), 112, u"it does not exist"_s));
-    QCOMPARE(chosenProfilesFolder(), shared.path());
+    QCOMPARE(*chosenProfilesFolder(), shared.path());
 
     test->messages.answers = {1}; // Use the Default
     triggerAction(mainWindow(), u"mnuOtherFolder"_s);
     QCOMPARE(test->messages.asked.last().buttons,
              QStringList({u"Choose Folder…"_s, u"Use the Default"_s, u"Cancel"_s}));
-    QCOMPARE(chosenProfilesFolder(), QString());
+    QCOMPARE(*chosenProfilesFolder(), QString());
     QTRY_COMPARE(shownNames().size(), 4);
+}
+
+void RosterWindowTest::openingOverChangesAsksFirst()
+{
+    // A card changed and not saved: opening another asks, as editors do. Cancel keeps the
+    // card as it is, Save saves it first, Discard throws the change away.
+    openRoster();
+    mainWindow().findChild<QLineEdit*>(u"txtUsername"_s)->setText(u"Mira"_s);
+    triggerAction(mainWindow(), u"mnuLoad"_s);
+    const auto open = [&](int row, int answer) {
+        test->messages.answers = {answer};
+        table()->setCurrentIndex(table()->model()->index(row, 0));
+        emit table()->activated(table()->currentIndex());
+    };
+    mainWindow().findChild<QLineEdit*>(u"txtLocation"_s)->setText(u"Oslo"_s);
+
+    open(0, 2); // Hoot; Cancel
+    QCOMPARE(test->messages.asked.size(), 1);
+    const Question& asked = test->messages.asked.first();
+    QCOMPARE(asked.buttons, QStringList({u"Save"_s, u"Discard"_s, u"Cancel"_s}));
+    QCOMPARE(asked.escape, 2);
+    QVERIFY2(asked.message.text.contains(u"\"Mira\""_s), qPrintable(asked.message.text));
+    QCOMPARE(box(u"txtUsername"_s), u"Mira"_s);
+    QCOMPARE(box(u"txtLocation"_s), u"Oslo"_s);
+
+    open(0, 0); // Save, then open Hoot
+    QCOMPARE(box(u"txtUsername"_s), u"Hoot"_s);
+    QCOMPARE(profile::load(test->folder.profiles(), u"Mira"_s)->location, u"Oslo"_s);
+
+    mainWindow().findChild<QLineEdit*>(u"txtLocation"_s)->setText(u"Rome"_s);
+    open(2, 1); // Discard, then open Ravel
+    QCOMPARE(box(u"txtUsername"_s), u"Ravel"_s);
+    QCOMPARE(profile::load(test->folder.profiles(), u"Hoot"_s)->location, u"Lyon"_s);
+
+    open(3, 0); // nothing changed: nothing asked
+    QCOMPARE(test->messages.asked.size(), 3);
+    QCOMPARE(box(u"txtUsername"_s), u"Zoë"_s);
+}
+
+void RosterWindowTest::withTheCardWindowClosedNothingOpens()
+{
+    // The main window closed through the window system does not come back: the roster says
+    // so, and opens nothing.
+    openRoster();
+    mainWindow().close();
+    QVERIFY(!mainWindow().isVisible());
+    QVERIFY(roster());
+    auto* open = roster()->findChild<QAction*>(u"mnuOpenCard"_s);
+    QVERIFY(!open->isEnabled());
+    table()->setCurrentIndex(table()->model()->index(0, 0));
+    emit table()->activated(table()->currentIndex());
+    QTest::qWait(50);
+    QVERIFY(!mainWindow().isVisible());
+    QCOMPARE(box(u"txtUsername"_s), QString());
+    QVERIFY(roster()
+                ->findChild<QLabel*>(u"lblStatus"_s)
+                ->text()
+                .contains(u"The card window is closed"_s));
+}
+
+void RosterWindowTest::statusLineReachesScreenReaders()
+{
+    // The status line is heard as it reads. It has no fixed name of its own, so the toolkit
+    // announces each new text as a change of its name (offscreen, no screen reader listens
+    // for that).
+    openRoster();
+    auto* status = roster()->findChild<QLabel*>(u"lblStatus"_s);
+    QTest::keyClicks(roster()->findChild<QLineEdit*>(u"txtFilter"_s), u"koln"_s);
+    QVERIFY(status->text().startsWith(u"Showing 1 of 4 cards"_s));
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(status);
+    QCOMPARE(heard->text(QAccessible::Name), status->text());
+    QCOMPARE(heard->text(QAccessible::Description), u"Status"_s);
+    QVERIFY(status->accessibleName().isEmpty());
+}
+
+void RosterWindowTest::importRunsBesideTheWindows()
+{
+    // An import runs away from the windows' thread: while it waits for an answer, a
+    // progress box with Cancel shows and the windows go on; Cancel stops it after the card
+    // in hand.
+    QTemporaryDir out;
+    QList<MemberProfile> cards;
+    for (int i = 0; i < 3000; ++i)
+        cards.append(card(u"Member %1"_s.arg(i)));
+    QVERIFY(!roster::exportCards(cards, out.filePath(u"clan.vcf"_s)));
+    QVERIFY(!profile::save(test->folder.profiles(), card(u"Member 0"_s)));
+    test->files.choices = {{out.filePath(u"clan.vcf"_s)}};
+    bool cancelled = false;
+    test->messages.whileAsked = [&](const Question&) {
+        QProgressDialog* progress = nullptr;
+        QTRY_VERIFY((progress = mainWindow().findChild<QProgressDialog*>()) &&
+                    progress->isVisible());
+        QCOMPARE(progress->windowTitle(), u"Import Cards"_s);
+        QTest::keyClick(progress, Qt::Key_Escape);
+        cancelled = true;
+    };
+    test->messages.answers = {2}; // Skip
+    triggerAction(mainWindow(), u"mnuImport"_s);
+    QTRY_COMPARE(test->messages.shown.size(), 1);
+    QVERIFY(cancelled);
+    QCOMPARE(test->messages.shown.first().text,
+             u"The import was stopped after 1 of %1 cards.\nNo card was imported from 1 file.\n"
+             "Added: none.\nReplaced: none.\nSkipped 1: \"Member 0\".\nRefused: none."_s.arg(
+                 QLocale().toString(3000)));
+    QCOMPARE(QDir(test->folder.profiles().path).entryList({u"Member*"_s}).size(), 1);
+    QTRY_VERIFY(!mainWindow().findChild<QProgressDialog*>());
 }
 
 QTEST_MAIN(RosterWindowTest)

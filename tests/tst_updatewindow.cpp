@@ -53,6 +53,7 @@ private slots:
     void upToDate();
     void firstCheckWhoseNotesFail();
     void laterCheckFailsAfterACompleteOne();
+    void notesComeInTheBoldFaceWhereverTheCaretWas();
     void reopeningRestoresTheControlsButKeepsDLWhat();
     void openingTwiceGivesOneWindow();
     void busyPointerDuringTheCheck();
@@ -234,6 +235,31 @@ void UpdateWindowTest::laterCheckFailsAfterACompleteOne()
     QCOMPARE(text->font().pointSize(), 12);
     QVERIFY(text->font().bold());
     QCOMPARE(program().updateVariables().DLWhat, archive(u"app3.zip"_s));
+}
+
+void UpdateWindowTest::notesComeInTheBoldFaceWhereverTheCaretWas()
+{
+    // After a failure the caret is put into the reason below it, in the smaller face; the
+    // notes of the next check still come in 12-point bold. Before, they took the caret's
+    // face, and kept it for the window's life.
+    test->server.hang("/VLKRroster/app.txt");
+    openWindow();
+    check();
+    auto* text = control<QPlainTextEdit>(u"Text1"_s);
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(text->textCursor().charFormat().fontPointSize(), 8.25);
+
+    test->server.serve("/VLKRroster/app.txt", "3");
+    check();
+    QCOMPARE(text->toPlainText(), u"Faster saving.\nNew icon.\n"_s);
+    for (const int at : {1, int(text->toPlainText().size()) - 1}) {
+        QTextCursor cursor(text->document());
+        cursor.setPosition(at);
+        const QFont shown = cursor.charFormat().font().resolve(text->document()->defaultFont());
+        QCOMPARE(shown.pointSizeF(), 12.0);
+        QVERIFY(shown.bold());
+    }
 }
 
 void UpdateWindowTest::reopeningRestoresTheControlsButKeepsDLWhat()

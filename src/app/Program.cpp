@@ -3,10 +3,11 @@
 #include "profile/ProfilesFolder.h"
 #include "program/ProgramVersion.h"
 #include "program/Settings.h"
-#include "roster/CardFiles.h"
+#include "roster/CardFolder.h"
 #include "text/ShownText.h"
 #include "update/UpdateCheck.h"
 #include "web/FetchText.h"
+#include "web/WebFetch.h"
 #include "windows/ClickableLabel.h"
 #include "windows/Fonts.h"
 #include "windows/frmAbout.h"
@@ -34,6 +35,16 @@ void bringForward(QWidget* window)
     window->activateWindow();
 }
 
+// A box opened while a fetch waits could not be answered, and the fetch could not end
+// before it was: every report the program makes waits for the fetch to be over.
+Outside reportingAfterFetches(Outside outside)
+{
+    outside.showMessage = [show = std::move(outside.showMessage)](const Message& message) {
+        whenNoFetchWaits([show, message] { show(message); });
+    };
+    return outside;
+}
+
 } // namespace
 
 void setUpApplicationNames()
@@ -55,9 +66,10 @@ void setUpApplication()
 }
 
 Program::Program(Outside outside)
-    : outside_(std::move(outside))
+    : outside_(reportingAfterFetches(std::move(outside)))
     , profiles_(outside_.profiles)
-    , main_(profiles_, outside_.showMessage)
+    , main_(profiles_, outside_.showMessage, outside_.ask)
+    , cards_(profiles_, {outside_.showMessage, outside_.ask, outside_.chooseFiles}, &main_)
 {
     QObject::connect(&main_, &frmMain::quitRequested, [this] { quit(); });
     QObject::connect(&main_, &frmMain::aboutRequested,
@@ -73,7 +85,11 @@ Program::Program(Outside outside)
     QObject::connect(&main_, &frmMain::newsRequested, [this] { openNews(); });
     QObject::connect(&main_, &frmMain::rosterRequested, [this] { openRoster(); });
     QObject::connect(&main_, &frmMain::exportRequested, [this] { exportCards(); });
-    QObject::connect(&main_, &frmMain::importRequested, [this] { importCards(); });
+    QObject::connect(&main_, &frmMain::importRequested, [this] { cards_.importCards(); });
+    QObject::connect(&main_, &frmMain::closed, [this] {
+        if (roster_)
+            roster_->setCardWindowOpen(false);
+    });
     QObject::connect(&main_, &frmMain::openFolderRequested, [this] { openProfilesFolder(); });
     QObject::connect(&main_, &frmMain::otherFolderRequested,
                      [this] { useAnotherProfilesFolder(); });
@@ -121,10 +137,14 @@ void Program::openRoster()
 {
     open(roster_, [this] {
         auto* roster = new frmRoster(profiles_, outside_.ask, outside_.showMessage);
+        // Nothing brings back a card window that was closed.
+        roster->setCardWindowOpen(main_.isVisible());
         QObject::connect(roster, &frmRoster::openCardRequested, &main_,
                          [this](const QString& fileName) {
-                             main_.loadProfileFile(fileName);
+                             if (!main_.isVisible())
+                                 return;
                              bringForward(&main_);
+                             main_.openCard(fileName);
                          });
         return roster;
     });
@@ -145,54 +165,7 @@ void Program::exportCards()
                 ++unreadable;
         }
     }
-    if (cards.isEmpty()) {
-        outside_.showMessage(
-            {u"Export Cards"_s, u"There is no card to export."_s, Message::Icon::Information});
-        return;
-    }
-    const QStringList chosen =
-        outside_.chooseFiles({FileRequest::Kind::SaveFile,
-                              u"Export Cards"_s,
-                              QDir::homePath() + u"/roster.vcf"_s,
-                              {u"vCard (*.vcf)"_s, u"CSV for spreadsheets (*.csv)"_s}});
-    if (chosen.isEmpty())
-        return;
-    if (const auto failure = roster::exportCards(cards, chosen.first())) {
-        outside_.showMessage(failureMessage(*failure));
-        return;
-    }
-    QString text = (cards.size() == 1 ? u"Exported 1 card to %2."_s : u"Exported %1 cards to %2."_s)
-                       .arg(cards.size())
-                       .arg(shownPath(chosen.first()));
-    if (unreadable > 0)
-        text += u"\n%1 that could not be read were left out."_s.arg(unreadable);
-    outside_.showMessage({u"Export Cards"_s, text, Message::Icon::Information});
-}
-
-void Program::importCards()
-{
-    const QStringList files =
-        outside_.chooseFiles({FileRequest::Kind::OpenFiles,
-                              u"Import Cards"_s,
-                              QDir::homePath(),
-                              {u"Cards and vCards (*.txt *.vcf *.vcard)"_s, u"All files (*)"_s}});
-    if (files.isEmpty())
-        return;
-    const roster::ImportSummary summary =
-        roster::importCards(profiles_, files, [this](const QString& username) {
-            const int answer = outside_.ask(
-                {{u"Import Cards"_s,
-                  u"A card for \"%1\" is saved already. Replace it with the imported one?"_s.arg(
-                      quoted(username, quotedName)),
-                  Message::Icon::Question},
-                 {u"Replace"_s, u"Replace All"_s, u"Skip"_s, u"Skip All"_s},
-                 2,
-                 2});
-            return std::array{roster::Clash::Replace, roster::Clash::ReplaceAll,
-                              roster::Clash::Skip,
-                              roster::Clash::SkipAll}[std::clamp(answer, 0, 3)];
-        });
-    outside_.showMessage(roster::importMessage(summary));
+    cards_.exportCards(cards, unreadable);
 }
 
 void Program::openProfilesFolder()
@@ -211,7 +184,8 @@ void Program::openProfilesFolder()
 
 void Program::useAnotherProfilesFolder()
 {
-    const bool chosenEarlier = !chosenProfilesFolder().isEmpty();
+    const Result<QString> chosen = chosenProfilesFolder();
+    const bool chosenEarlier = !chosen || !chosen->isEmpty();
     QStringList buttons{u"Choose Folder…"_s};
     if (chosenEarlier)
         buttons.append(u"Use the Default"_s);
@@ -229,17 +203,18 @@ void Program::useAnotherProfilesFolder()
     if (answer == 1 && chosenEarlier) {
         setChosenProfilesFolder({});
         useProfilesFolder(
-            profile::chooseFolder({}, outside_.programFolder, outside_.dataFolder).folder);
+            profile::chooseFolder({}, QString(), outside_.programFolder, outside_.dataFolder)
+                .folder);
         return;
     }
     if (answer != 0)
         return;
-    const QStringList chosen = outside_.chooseFiles(
+    const QStringList folder = outside_.chooseFiles(
         {FileRequest::Kind::Folder, u"Use Another Profiles Folder"_s, profiles_.path, {}});
-    if (chosen.isEmpty())
+    if (folder.isEmpty())
         return;
     QString path;
-    if (const std::optional<QString> why = profile::whyUnusable(chosen.first(), &path)) {
+    if (const std::optional<QString> why = profile::whyUnusable(folder.first(), &path)) {
         outside_.showMessage(failureMessage(
             {Failure::ProfilesFolderUnusable,
              u"The profiles folder %1 cannot be used: %2. Cards are still kept in %3."_s.arg(
@@ -254,6 +229,7 @@ void Program::useProfilesFolder(const profile::Folder& profiles)
 {
     profiles_ = profiles;
     main_.setProfilesFolder(profiles_);
+    cards_.setProfilesFolder(profiles_);
     if (roster_)
         roster_->setProfilesFolder(profiles_);
     outside_.showMessage({u"Profiles Folder"_s,

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "profile/ProfileFile.h"
+#include "CardExchange.h"
+#include "profile/CardStore.h"
 #include "program/Seams.h"
 #include "windows/frmMain.h"
 #include "windows/frmUpdate.h"
@@ -53,7 +54,6 @@ private:
     void openNews();
     void openRoster();
     void exportCards();
-    void importCards();
     void openProfilesFolder();
     void useAnotherProfilesFolder();
     void useProfilesFolder(const profile::Folder& profiles);
@@ -63,6 +63,7 @@ private:
     const Outside outside_;
     profile::Folder profiles_;
     frmMain main_;
+    CardExchange cards_;
     frmUpdate::FormVariables updateVariables_;
     QPointer<frmAbout> about_;
     QPointer<frmThanks> thanks_;

@@ -19,9 +19,8 @@ namespace {
 // The folder the cards are kept in, by the rules of ProfilesFolder.h.
 profile::FolderChoice chooseProfilesFolder(const QString& option)
 {
-    return profile::chooseFolder({option, chosenProfilesFolder()},
-                                 QCoreApplication::applicationDirPath(),
-                                 QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return profile::chooseFolder(option, chosenProfilesFolder(),
+                                 QCoreApplication::applicationDirPath(), profile::userDataFolder());
 }
 
 void print(FILE* stream, const QString& text)
@@ -111,7 +110,11 @@ int main(int argc, char* argv[])
         profiles.setDescription(u"Keeps the cards in <folder>. They are kept in %1."_s.arg(
             choice.folder.path.isEmpty() ? u"no folder now"_s : choice.folder.path));
         described.addOptions({help, version, profiles});
-        print(stdout, described.helpText());
+        QString text = described.helpText();
+        // A folder that cannot be used is said here, as the window would say it.
+        for (const Failure& refused : choice.refused)
+            text += u'\n' + refused.description + u'\n';
+        print(stdout, text);
         return 0;
     }
 
@@ -127,7 +130,7 @@ int main(int argc, char* argv[])
     Program program({
         .profiles = choice.folder,
         .programFolder = QCoreApplication::applicationDirPath(),
-        .dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+        .dataFolder = profile::userDataFolder(),
         .siteAddress = QString::fromUtf16(build::siteAddress),
         .fetch = [&webFetch](const QUrl& url) { return webFetch.get(url); },
         .openUrl = openUrl,

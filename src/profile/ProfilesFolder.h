@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProfileFile.h"
+#include "CardStore.h"
 
 #include <QList>
 
@@ -17,10 +17,16 @@ struct FolderChoice {
     QList<Failure> refused; // the named folders that could not be used, and why
 };
 
-// `named` lists the folders the user named, the option's first; empty ones are skipped.
-// `programFolder` is the folder of the running program, empty when it cannot be named.
-FolderChoice chooseFolder(const QStringList& named, const QString& programFolder,
-                          const QString& dataFolder);
+// `option` is the folder named on the command line, relative to the current folder or
+// empty; `chosen` the one kept in the settings file, which must be absolute, or why what
+// the file holds is none. `programFolder` is the folder of the running program and
+// `dataFolder` the user's own, each empty when it cannot be named.
+FolderChoice chooseFolder(const QString& option, const Result<QString>& chosen,
+                          const QString& programFolder, const QString& dataFolder);
+
+// The user's own data folder for the program; empty without a home folder, where it would
+// be one below the top of the file system.
+QString userDataFolder();
 
 // Why a folder the user names cannot hold the cards: it is not there, not a folder, or
 // cannot be written to. `absolutePath` is set to the folder as an absolute path.

@@ -18,6 +18,7 @@ struct Failure {
         ProfileValueNotSaved = 110,
         ProfileNameAmbiguous = 111,
         ProfilesFolderUnusable = 112,
+        CardNameTaken = 113,
 
         FetchFailed = 201,
         FetchTimedOut = 202,

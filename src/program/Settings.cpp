@@ -15,9 +15,15 @@ QSettings settings()
 
 } // namespace
 
-QString chosenProfilesFolder()
+Result<QString> chosenProfilesFolder()
 {
-    return settings().value(profilesFolderKey).toString();
+    const QVariant value = settings().value(profilesFolderKey);
+    if (value.typeId() == QMetaType::QStringList) {
+        return Failure{Failure::ProfilesFolderUnusable,
+                       u"it names several folders, %1, where one is needed"_s.arg(
+                           value.toStringList().join(u", "_s))};
+    }
+    return value.toString();
 }
 
 void setChosenProfilesFolder(const QString& folder)
@@ -27,4 +33,9 @@ void setChosenProfilesFolder(const QString& folder)
         file.remove(profilesFolderKey);
     else
         file.setValue(profilesFolderKey, folder);
+}
+
+QString settingsFile()
+{
+    return settings().fileName();
 }

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QString>
 
 // The program's one settings file: ~/.config/guildkeep/guildkeep.conf on Linux.
 
-// The profiles folder the user chose with Roster, Use Another Profiles Folder; empty for
-// the default.
-QString chosenProfilesFolder();
+// The profiles folder the user chose with Roster, Use Another Profiles Folder, as the file
+// holds it; empty for the default. When the file holds something else there, such as a list
+// of folders, why that is no folder.
+Result<QString> chosenProfilesFolder();
 void setChosenProfilesFolder(const QString& folder);
+
+// Where the settings file is, for reports.
+QString settingsFile();

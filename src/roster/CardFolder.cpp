@@ -1,10 +1,10 @@
 #include "CardFolder.h"
 
+#include "profile/FileNames.h"
 #include "program/Message.h"
 
-#include <QDirIterator>
 #include <QElapsedTimer>
-#include <QFile>
+#include <QSet>
 #include <QThread>
 #include <algorithm>
 #include <sys/stat.h>
@@ -23,7 +23,7 @@ constexpr qsizetype piece = 2000;
 std::optional<FileStamp> stampOf(const QString& path)
 {
     struct stat status {};
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = profile::encodeFileName(path);
     // A link's own stamp when it leads nowhere.
     if (::stat(name.constData(), &status) != 0 && ::lstat(name.constData(), &status) != 0)
         return std::nullopt;
@@ -53,13 +53,14 @@ void scan(const QString& folder, const Stamps& known, const ReadCard& read,
     // cores, each file's stamp looked at and the file read when it is new or changed, each
     // piece handed on as soon as it is done.
     QStringList names, temporary;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System);
-    while (it.hasNext() && !stop) {
-        const QString path = it.next();
-        if (it.fileName().endsWith(u".txt"_s))
-            names.append(it.fileName());
-        else if (it.fileName().endsWith(u".tmp"_s))
-            temporary.append(path);
+    for (const QString& name : profile::listFiles(folder, std::numeric_limits<qsizetype>::max(),
+                                                  profile::Entries::AllButFolders)) {
+        if (stop)
+            return;
+        if (name.endsWith(u".txt"_s))
+            names.append(name);
+        else if (name.endsWith(u".tmp"_s))
+            temporary.append(folder + u'/' + name);
     }
     // What saves that never finished left behind is cleared out as the folder is read.
     if (known.isEmpty()) {

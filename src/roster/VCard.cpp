@@ -410,20 +410,30 @@ QByteArray valueBytes(const Value& value)
 Result<QString> Reader::text(const Value& value, bool version4) const
 {
     const QByteArray bytes = valueBytes(value);
-    QString text;
+    QByteArray raw;
     if (value.kind == Kind::Text) {
-        text = decoded(unescaped(bytes), version4);
+        raw = unescaped(bytes);
     } else if (value.kind == Kind::Components) {
         QList<QByteArray> parts = components(bytes);
         while (!parts.isEmpty() && parts.last().isEmpty())
             parts.removeLast(); // "ORG:Company;" names one organisation
-        text = decoded(parts.join(';'), version4);
+        raw = parts.join(';');
     } else {
-        // Exactly the bytes given, a mark at the start included, as the writer encoded them.
-        const QByteArray address =
-            QByteArray::fromPercentEncoding(bytes.sliced(bytes.indexOf(':') + 1));
-        text = address.isValidUtf8() ? decodeUtf8(address) : decodeWindows1252(address);
+        raw = QByteArray::fromPercentEncoding(bytes.sliced(bytes.indexOf(':') + 1));
     }
+    // Decoded from quoted-printable or percent-encoding, a 4.0 value is still UTF-8.
+    if (version4 && !raw.isValidUtf8()) {
+        return refused(u"the %1 on line %2 is not UTF-8 text once decoded, as a version 4.0 "
+                       "card must be."_s.arg(QString::fromLatin1(value.name))
+                           .arg(value.line));
+    }
+    // An address is exactly the bytes given, a mark at the start included, as the writer
+    // encoded them.
+    QString text = value.kind == Kind::Address
+                       ? (raw.isValidUtf8() ? decodeUtf8(raw) : decodeWindows1252(raw))
+                       : decoded(raw, version4);
+    // A card's value holds a line break as a CR, the one its file can keep.
+    text.replace(u"\r\n"_s, u"\r"_s).replace(u'\n', u'\r');
     if (text.size() > profile::maxValueLength) {
         return refused(u"the %1 on line %2 is longer than %3 characters."_s
                            .arg(QString::fromLatin1(value.name))
@@ -468,13 +478,18 @@ std::optional<Failure> Reader::finishCard()
     }
     if (fullName.isEmpty() && card.n) {
         // The name's parts in reading order: prefix, given, additional, family, suffix.
-        const QList<QByteArray> parts = components(valueBytes(*card.n));
+        const QByteArray bytes = valueBytes(*card.n);
+        if (version4 && !bytes.isValidUtf8()) {
+            return refused(u"the N on line %1 is not UTF-8 text once decoded, as a version 4.0 "
+                           "card must be."_s.arg(card.n->line));
+        }
+        const QList<QByteArray> parts = components(bytes);
         QStringList names;
         for (const qsizetype part : {3, 1, 2, 0, 4}) {
             if (part < parts.size() && !parts[part].isEmpty())
                 names.append(decoded(parts[part], version4));
         }
-        fullName = names.join(u' ');
+        fullName = names.join(u' ').replace(u"\r\n"_s, u"\r"_s).replace(u'\n', u'\r');
         if (fullName.size() > profile::maxValueLength) {
             return refused(u"the N on line %1 is longer than %2 characters."_s.arg(card.n->line)
                                .arg(profile::maxValueLength));

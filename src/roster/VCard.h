@@ -1,7 +1,7 @@
 #pragma once
 
+#include "profile/CardStore.h"
 #include "profile/MemberProfile.h"
-#include "profile/ProfileFile.h"
 #include "program/Result.h"
 
 #include <QByteArray>
@@ -20,12 +20,13 @@ inline constexpr qsizetype maxLineBytes = 9 * profile::maxValueLength + 32;
 
 // vCard 4.0, UTF-8 with CR LF line ends, lines folded at 75 octets. The fields vCard has
 // no property for go in X-GUILDKEEP-* properties, so that reading the file back gives
-// every field as it was, but for line breaks in text, which come back as LF.
+// every field as it was. A CR in a value, the one line break a card can hold, is written
+// as vCard's line break.
 QByteArray write(const QList<MemberProfile>& cards);
 
 // The cards of a vCard 3.0 or 4.0 file (2.1 is read as 3.0), in file order. A card without
-// a NICKNAME comes back with an empty user name. Any fault fails the whole file, with a
-// description that names the file and the line.
+// a NICKNAME comes back with an empty user name; a line break in a value comes back as a
+// CR. Any fault fails the whole file, with a description that names the file and the line.
 Result<QList<MemberProfile>> read(const QByteArray& bytes, const QString& fileName);
 
 } // namespace vcard

@@ -1,6 +1,7 @@
 #include "ShownText.h"
 
 #include <QDir>
+#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
@@ -69,6 +70,9 @@ QString visible(const QString& text)
             else
                 shown += QStringView(text).sliced(i, 2);
             ++i;
+        } else if (c.isLowSurrogate() && c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF) {
+            // A byte of a file name that is not UTF-8, as profile::decodeFileName keeps it.
+            shown += u"\\x"_s + QString::number(c.unicode() - 0xDC00, 16).toUpper();
         } else if (c.isSurrogate() || isInvisible(c.unicode())) {
             shown += codePointName(c.unicode());
         } else {
@@ -117,4 +121,17 @@ QString textForTextBox(const QString& text)
 QString shownPath(const QString& path)
 {
     return visible(QDir::toNativeSeparators(path));
+}
+
+QString counted(qsizetype count, const QString& one, const QString& many)
+{
+    return QLocale().toString(count) + u' ' + (count == 1 ? one : many);
+}
+
+QString cappedList(const QStringList& texts, qsizetype most)
+{
+    QString list = texts.mid(0, most).join(u", "_s);
+    if (texts.size() > most)
+        list += u" and %1 more"_s.arg(QLocale().toString(texts.size() - most));
+    return list;
 }

@@ -19,7 +19,8 @@ QString elided(const QString& text, qsizetype length);
 bool isInvisible(char32_t codePoint);
 
 // The text with each such character, and each broken half of a character, shown as
-// "<U+202E>": on one line, in the order it was written.
+// "<U+202E>": on one line, in the order it was written. A byte of a file name that is not
+// UTF-8 (see profile::decodeFileName) is shown as "\xE9".
 QString visible(const QString& text);
 
 // A file or folder as a report shows it: with the system's separators, made visible.
@@ -35,3 +36,9 @@ QString quoted(const QString& text, qsizetype length);
 // its last space, or cut at the limit when it has none.
 QString textForTextBox(const QString& text);
 inline constexpr qsizetype maxShownLine = 4096;
+
+// "1 card", "2 cards": the count as the locale writes it, and the word that agrees with it.
+QString counted(qsizetype count, const QString& one, const QString& many);
+
+// The first `most` of the texts, joined by ", ", and "and 40 more" for the rest.
+QString cappedList(const QStringList& texts, qsizetype most);

@@ -23,3 +23,14 @@ QString decodeWindows1252(QByteArrayView bytes)
     QStringDecoder decoder("windows-1252", QStringDecoder::Flag::Stateless);
     return decoder.decode(bytes);
 }
+
+bool hasUnpairedSurrogate(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return true;
+    }
+    return false;
+}

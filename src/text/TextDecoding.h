@@ -14,3 +14,6 @@ QString decodeUtf8(QByteArrayView bytes);
 // Every byte is a character; the five bytes Windows-1252 leaves undefined keep their
 // Latin-1 (C1 control) meaning, so no byte is lost.
 QString decodeWindows1252(QByteArrayView bytes);
+
+// Whether the text holds half of a character: a surrogate without its partner.
+bool hasUnpairedSurrogate(QStringView text);

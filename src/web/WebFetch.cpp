@@ -14,6 +14,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// How many fetches wait, one inside another's wait at most, and what is to run once none
+// does. Only the windows' thread fetches.
+int fetchesWaiting = 0;
+QList<std::function<void()>> afterFetches;
+
 // While a fetch waits, keys and clicks are dropped rather than kept for later: what the user
 // did while the program could not answer must not be replayed once it can. A window's close
 // is kept and carried out when the fetch is over.
@@ -21,6 +26,7 @@ class InputHold : public QObject {
 public:
     InputHold()
     {
+        ++fetchesWaiting;
         if (QCoreApplication* app = QCoreApplication::instance())
             app->installEventFilter(this);
     }
@@ -32,6 +38,14 @@ public:
         for (const QPointer<QObject>& window : closed_) {
             if (window)
                 QMetaObject::invokeMethod(window, "close", Qt::QueuedConnection);
+        }
+        // Once the handler that fetched has gone on: it may fetch again, and then they wait
+        // for that fetch too.
+        if (--fetchesWaiting == 0) {
+            for (std::function<void()>& then : std::exchange(afterFetches, {})) {
+                QTimer::singleShot(0, QCoreApplication::instance(),
+                                   [then = std::move(then)] { whenNoFetchWaits(then); });
+            }
         }
     }
 
@@ -198,6 +212,14 @@ private:
 };
 
 } // namespace
+
+void whenNoFetchWaits(std::function<void()> then)
+{
+    if (fetchesWaiting > 0)
+        afterFetches.append(std::move(then));
+    else
+        then();
+}
 
 WebFetch::WebFetch(FetchLimits limits)
     : limits_(limits)

@@ -3,6 +3,7 @@
 #include "program/Seams.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 class QNetworkAccessManager;
@@ -35,3 +36,9 @@ private:
     std::unique_ptr<QNetworkAccessManager> manager_; // made at the first fetch
     const FetchLimits limits_;
 };
+
+// Runs `then` now when no fetch waits, else once the fetches that wait are over. A box that
+// waits for the user cannot be answered while a fetch holds back every key and click, and
+// the fetch cannot end before the box does: a report that comes while one waits, such as
+// the desktop's late word that it could not open an address, is shown after it.
+void whenNoFetchWaits(std::function<void()> then);

@@ -1,14 +1,18 @@
 #include "frmMain.h"
 #include "ui_frmMain.h"
 
+#include "BuildConfig.h"
 #include "Fonts.h"
 #include "program/ProgramVersion.h"
 #include "text/ShownText.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMouseEvent>
 #include <QStringListModel>
 
 using namespace Qt::StringLiterals;
@@ -31,11 +35,12 @@ public:
 
 } // namespace
 
-frmMain::frmMain(profile::Folder profiles, ShowMessage showMessage, QWidget* parent)
+frmMain::frmMain(profile::Folder profiles, ShowMessage showMessage, Ask ask, QWidget* parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::frmMain>())
     , profiles_(std::move(profiles))
     , showMessage_(std::move(showMessage))
+    , ask_(std::move(ask))
 {
     ui->setupUi(this);
     for (std::size_t i = 0; i < cardFields.size(); ++i)
@@ -125,7 +130,34 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn && watched == ui->txtUsername &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
         offerSavedNames();
+    if (watched == namesList_ && namesListClicked(event))
+        return true;
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool frmMain::namesListClicked(QEvent* event)
+{
+    // A click beside the offered names closes the list, as the list does by itself, and
+    // moves the focus to the box clicked, as any click on a box does: what is typed next
+    // goes there, not on into the user name.
+    if (event->type() != QEvent::MouseButtonPress)
+        return false;
+    QWidget* list = namesList_;
+    const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+    if (list->rect().contains(list->mapFromGlobal(at)))
+        return false;
+    list->hide();
+    QWidget* clicked = QApplication::widgetAt(at);
+    if (clicked && clicked->window() == this && (clicked->focusPolicy() & Qt::ClickFocus))
+        clicked->setFocus(Qt::MouseFocusReason);
+    return true;
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
 }
 
 void frmMain::offerSavedNames()
@@ -138,6 +170,9 @@ void frmMain::offerSavedNames()
     if (list->accessibleName().isEmpty()) {
         list->setFont(ui->txtUsername->font());
         list->setAccessibleName(u"Saved user names"_s);
+        // After the completer's own filter, so it sees a click first.
+        list->installEventFilter(this);
+        namesList_ = list;
         // A screen reader finds the list from the box: what the box's text drives, it
         // reports as controlled by the box.
         connect(ui->txtUsername, &QLineEdit::textChanged, list, [] {});
@@ -161,15 +196,39 @@ void frmMain::mnuCreate_Click()
 
 void frmMain::mnuLoad_Click()
 {
-    showLoaded(profile::load(profiles_, ui->txtUsername->text()));
+    QString fileName;
+    const Result<MemberProfile> loaded =
+        profile::load(profiles_, ui->txtUsername->text(), &fileName);
+    showLoaded(loaded, fileName);
 }
 
 void frmMain::loadProfileFile(const QString& fileName)
 {
-    showLoaded(profile::loadFile(profiles_.path, fileName));
+    showLoaded(profile::loadFile(profiles_.path, fileName), fileName);
 }
 
-void frmMain::showLoaded(const Result<MemberProfile>& loaded)
+void frmMain::openCard(const QString& fileName)
+{
+    if (hasChangesNotSaved()) {
+        const QString name = ui->txtUsername->text();
+        const int answer =
+            ask_({{QString::fromUtf16(build::applicationTitle),
+                   name.trimmed().isEmpty()
+                       ? u"The card has changes that are not saved. Save them before another card "
+                         "is opened?"_s
+                       : u"The card of \"%1\" has changes that are not saved. Save them before "
+                         "another card is opened?"_s.arg(quoted(name, quotedName)),
+                   Message::Icon::Warning},
+                  {u"Save"_s, u"Discard"_s, u"Cancel"_s},
+                  0,
+                  2});
+        if (answer == 2 || (answer == 0 && !saveProfile()))
+            return;
+    }
+    loadProfileFile(fileName);
+}
+
+void frmMain::showLoaded(const Result<MemberProfile>& loaded, const QString& fileName)
 {
     if (!loaded) {
         showMessage_(failureMessage(loaded.error()));
@@ -178,12 +237,15 @@ void frmMain::showLoaded(const Result<MemberProfile>& loaded)
     const Boxes fieldBoxes = boxes();
     for (std::size_t i = 0; i < fieldBoxes.size(); ++i)
         fieldBoxes[i]->setText(*loaded.*cardFields[i].member);
+    cardsOfThisWindow_.insert(fileName);
+    unchanged_ = *loaded;
 }
 
 void frmMain::mnuClear_Click()
 {
     for (QLineEdit* box : boxes())
         box->clear();
+    unchanged_ = {};
 }
 
 void frmMain::mnuExit_Click()
@@ -211,14 +273,45 @@ void frmMain::mnuNews_Click()
     emit newsRequested();
 }
 
-void frmMain::saveProfile()
+bool frmMain::saveProfile()
 {
-    if (const auto failure = profile::save(profiles_, profileInBoxes())) {
-        showMessage_(failureMessage(*failure));
-        return;
+    const MemberProfile card = profileInBoxes();
+    const QString fileName = card.username + u".txt"_s;
+    // The card of this window is saved over as it always was. A card of the name that was
+    // never opened here is another member's, or one a clanmate's program just brought.
+    const bool ours = cardsOfThisWindow_.contains(fileName);
+    profile::removeStaleTemporaryFiles(profiles_.path);
+    std::optional<Failure> failure =
+        profile::save(profiles_, card, ours ? profile::Existing::Replace : profile::Existing::Keep);
+    if (failure && failure->number == Failure::CardNameTaken) {
+        const int answer = ask_(
+            {{QString::fromUtf16(build::applicationTitle),
+              u"A card for \"%1\" is saved already, and it was not opened here: %2. Replace it "
+              "with this one?"_s.arg(quoted(card.username, quotedName),
+                                     shownPath(profiles_.path + u'/' + fileName)),
+              Message::Icon::Warning},
+             {u"Replace"_s, u"Cancel"_s},
+             1,
+             1});
+        if (answer != 0)
+            return false;
+        failure = profile::save(profiles_, card, profile::Existing::Replace);
     }
+    if (failure) {
+        showMessage_(failureMessage(*failure));
+        return false;
+    }
+    cardsOfThisWindow_.insert(fileName);
+    unchanged_ = card;
     showMessage_({u"Config Update"_s, u"Configuration Completed,Check Profiles Folder For Config"_s,
                   Message::Icon::Information});
+    return true;
+}
+
+bool frmMain::hasChangesNotSaved() const
+{
+    const MemberProfile card = profileInBoxes();
+    return card != unchanged_ && card != MemberProfile{};
 }
 
 MemberProfile frmMain::profileInBoxes() const

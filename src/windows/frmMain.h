@@ -1,16 +1,18 @@
 #pragma once
 
+#include "profile/CardStore.h"
 #include "profile/MemberProfile.h"
-#include "profile/ProfileFile.h"
 #include "program/Seams.h"
 
 #include <QMainWindow>
+#include <QSet>
 #include <array>
 #include <memory>
 
 namespace Ui {
 class frmMain;
 }
+class QCloseEvent;
 class QLineEdit;
 class QStringListModel;
 
@@ -21,7 +23,7 @@ class frmMain : public QMainWindow {
     Q_OBJECT
 
 public:
-    frmMain(profile::Folder profiles, ShowMessage showMessage, QWidget* parent = nullptr);
+    frmMain(profile::Folder profiles, ShowMessage showMessage, Ask ask, QWidget* parent = nullptr);
     ~frmMain() override;
 
     // The boxes of the card, in card order.
@@ -35,7 +37,13 @@ public:
     // a report and no box changed.
     void loadProfileFile(const QString& fileName);
 
+    // The same for a card the roster opens: over changes that are not saved yet, first asks
+    // whether to save them, throw them away or keep the card as it is.
+    void openCard(const QString& fileName);
+
 signals:
+    // Closed through the window system: it does not come back.
+    void closed();
     void quitRequested();
     void aboutRequested();
     void thanksRequested();
@@ -49,6 +57,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void lblOk_Click();
@@ -62,16 +71,25 @@ private:
     void mnuUpdate_Click();
     void mnuNews_Click();
 
-    void saveProfile();
-    void showLoaded(const Result<MemberProfile>& loaded);
+    bool saveProfile();
+    void showLoaded(const Result<MemberProfile>& loaded, const QString& fileName);
     void offerSavedNames();
+    bool namesListClicked(QEvent* event);
     MemberProfile profileInBoxes() const;
+    bool hasChangesNotSaved() const;
 
     std::unique_ptr<Ui::frmMain> ui;
     Boxes boxes_{};
     profile::Folder profiles_;
     const ShowMessage showMessage_;
+    const Ask ask_;
     QStringListModel* savedNames_;
+    QWidget* namesList_ = nullptr; // the offered names, once they were first offered
+    // The files of the cards loaded into, or saved from, this window in this run: saved
+    // again without a question. Any other card of the name is another member's.
+    QSet<QString> cardsOfThisWindow_;
+    // The card as it was last loaded, saved or cleared.
+    MemberProfile unchanged_;
     // How far into the profiles folder the offered names are looked for.
     static constexpr qsizetype maxEntriesLooked = 10'000;
 };

@@ -1,8 +1,8 @@
 #include "frmRoster.h"
 #include "ui_frmRoster.h"
 
-#include "roster/CardFiles.h"
 #include "roster/RosterModel.h"
+#include "roster/Trash.h"
 #include "text/ShownText.h"
 
 #include <QAction>
@@ -107,6 +107,13 @@ void frmRoster::setProfilesFolder(const profile::Folder& profiles)
     showStatus();
 }
 
+void frmRoster::setCardWindowOpen(bool open)
+{
+    cardWindowOpen_ = open;
+    ui->mnuOpenCard->setEnabled(open);
+    showStatus();
+}
+
 void frmRoster::showStatus()
 {
     const QString folder = shownPath(profiles_.path);
@@ -114,13 +121,16 @@ void frmRoster::showStatus()
     if (!QFileInfo(profiles_.path).isDir()) {
         status = u"No cards yet: they will be kept in %1."_s.arg(folder);
     } else {
-        status = u"Showing %1 of %2 cards from %3."_s.arg(number(filter_->rowCount()),
-                                                          number(model_->rowCount()), folder);
+        status = u"Showing %1 of %2 from %3."_s.arg(
+            number(filter_->rowCount()), counted(model_->rowCount(), u"card"_s, u"cards"_s),
+            folder);
         // Greyed rows are easily missed among many: they are counted here.
         if (const int unreadable = model_->unreadableCount(); unreadable == 1)
             status += u" One of them cannot be read."_s;
         else if (unreadable > 1)
             status += u" %1 of them cannot be read."_s.arg(number(unreadable));
+        if (!cardWindowOpen_)
+            status += u" The card window is closed, so cards cannot be opened."_s;
         if (folder_->isReading())
             status += u" Reading the folder…"_s;
     }
@@ -135,7 +145,7 @@ void frmRoster::txtFilter_Changed(const QString& text)
 
 void frmRoster::tblCards_Activated(const QModelIndex& index)
 {
-    if (index.isValid())
+    if (index.isValid() && cardWindowOpen_)
         emit openCardRequested(index.data(roster::RosterModel::FileNameRole).toString());
 }
 
@@ -180,17 +190,16 @@ void frmRoster::mnuDeleteCards_Click()
                      u'"');
     }
     names.sort();
-    const QString shown = names.size() <= 10 ? names.join(u", "_s)
-                                             : names.mid(0, 10).join(u", "_s) +
-                                                   u" and %1 more"_s.arg(names.size() - 10);
-    const int answer = ask_({{u"Delete Cards"_s,
-                              (files.size() == 1 ? u"Move the card of %1 to the trash?"_s
-                                                 : u"Move the %2 cards of %1 to the trash?"_s)
-                                  .arg(shown, number(files.size())),
-                              Message::Icon::Question},
-                             {u"Move to Trash"_s, u"Cancel"_s},
-                             0,
-                             1});
+    const QString shown = cappedList(names, 10);
+    const int answer =
+        ask_({{u"Delete Cards"_s,
+               files.size() == 1
+                   ? u"Move the card of %1 to the trash?"_s.arg(shown)
+                   : u"Move the %1 cards of %2 to the trash?"_s.arg(number(files.size()), shown),
+               Message::Icon::Question},
+              {u"Move to Trash"_s, u"Cancel"_s},
+              0,
+              1});
     if (answer != 0)
         return;
     QStringList moved;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profile/ProfileFile.h"
+#include "profile/CardStore.h"
 #include "program/Seams.h"
 #include "roster/CardFolder.h"
 
@@ -28,6 +28,9 @@ public:
     // Lists the cards of another folder.
     void setProfilesFolder(const profile::Folder& profiles);
 
+    // Whether the card window is there to open cards in: once it is closed, they cannot be.
+    void setCardWindowOpen(bool open);
+
     // What Export Cards takes: the readable cards selected, or else every readable card
     // shown; and how many of those were left out because they cannot be read.
     QList<MemberProfile> cardsToExport(int* unreadable) const;
@@ -50,4 +53,5 @@ private:
     roster::RosterModel* model_;
     roster::RosterFilter* filter_;
     roster::CardFolder* folder_;
+    bool cardWindowOpen_ = true;
 };

@@ -48,7 +48,7 @@ void frmUpdate::Form_Load()
 void frmUpdate::Command1_Click()
 {
     ui->List1->clear();
-    ui->Text1->setPlainText(QString());
+    setText1(QString());
     setCursor(Qt::WaitCursor);
 
     const Result<update::VersionResult> found =
@@ -61,9 +61,17 @@ void frmUpdate::Command1_Click()
     const Result<QString> notes = fetchText(fetch_, update::notesAddress(siteAddress_));
     if (!notes)
         return showFailure(notes.error());
-    ui->Text1->setPlainText(*notes);
+    setText1(*notes);
     ui->Command2->setEnabled(true);
     unsetCursor();
+}
+
+void frmUpdate::setText1(const QString& text)
+{
+    // A text set takes on the look of wherever the caret stood, such as the reason below a
+    // failure: each comes in the box's own face and size instead.
+    ui->Text1->setCurrentCharFormat(QTextCharFormat());
+    ui->Text1->setPlainText(text);
 }
 
 void frmUpdate::showFailure(const Failure& failure)
@@ -73,7 +81,7 @@ void frmUpdate::showFailure(const Failure& failure)
     font.setPointSize(12);
     font.setBold(true);
     ui->Text1->setFont(font);
-    ui->Text1->setPlainText(u"Error Connecting to App's Website!\n\n"_s);
+    setText1(u"Error Connecting to App's Website!\n\n"_s);
     // Below the window's own words, what went wrong, as every other report says it, in the
     // box's first face and size.
     QTextCharFormat reason;

@@ -32,6 +32,7 @@ private:
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
+    void setText1(const QString& text);
     void showFailure(const Failure& failure);
     void ShellOpen(const QUrl& url);
 

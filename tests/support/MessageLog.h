@@ -11,6 +11,8 @@ struct MessageLog {
     QList<Message> shown;
     QList<Question> asked;
     QList<int> answers; // taken from the front; the box's escape button when none is left
+    // What the user does while a question is open, before answering it.
+    std::function<void(const Question&)> whileAsked;
 
     ShowMessage recorder()
     {
@@ -23,6 +25,8 @@ struct MessageLog {
     {
         return [this](const Question& question) {
             asked.append(question);
+            if (whileAsked)
+                whileAsked(question);
             return answers.isEmpty() ? question.escape : answers.takeFirst();
         };
     }

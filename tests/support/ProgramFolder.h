@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profile/ProfileFile.h"
+#include "profile/CardStore.h"
 
 #include <QByteArray>
 #include <QMap>

@@ -1,0 +1,169 @@
+#include "CardExchange.h"
+
+#include "roster/Export.h"
+#include "text/ShownText.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <climits>
+#include <future>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+CardExchange::CardExchange(profile::Folder profiles, Seams seams, QWidget* window)
+    : profiles_(std::move(profiles))
+    , seams_(std::move(seams))
+    , window_(window)
+{
+}
+
+CardExchange::~CardExchange()
+{
+    if (worker_) {
+        cancel_ = true;
+        worker_->wait();
+        delete worker_;
+    }
+    delete progress_.data();
+}
+
+void CardExchange::setProfilesFolder(const profile::Folder& profiles)
+{
+    profiles_ = profiles;
+}
+
+void CardExchange::exportCards(const QList<MemberProfile>& cards, int unreadable)
+{
+    const QString leftOut = unreadable == 0 ? QString()
+                                            : u"\n%1 that could not be read %2 left out."_s.arg(
+                                                  counted(unreadable, u"card"_s, u"cards"_s),
+                                                  unreadable == 1 ? u"was"_s : u"were"_s);
+    if (cards.isEmpty()) {
+        seams_.showMessage({u"Export Cards"_s, u"There is no card to export."_s + leftOut,
+                            Message::Icon::Information});
+        return;
+    }
+    const QStringList chosen =
+        seams_.chooseFiles({FileRequest::Kind::SaveFile,
+                            u"Export Cards"_s,
+                            QDir::homePath() + u"/roster.vcf"_s,
+                            {u"vCard (*.vcf)"_s, u"CSV for spreadsheets (*.csv)"_s}});
+    if (chosen.isEmpty())
+        return;
+    if (const auto failure = roster::exportCards(cards, chosen.first())) {
+        seams_.showMessage(failureMessage(*failure));
+        return;
+    }
+    seams_.showMessage({u"Export Cards"_s,
+                        u"Exported %1 to %2."_s.arg(counted(cards.size(), u"card"_s, u"cards"_s),
+                                                    shownPath(chosen.first())) +
+                            leftOut,
+                        Message::Icon::Information});
+}
+
+void CardExchange::importCards()
+{
+    if (worker_)
+        return;
+    const QStringList files =
+        seams_.chooseFiles({FileRequest::Kind::OpenFiles,
+                            u"Import Cards"_s,
+                            QDir::homePath(),
+                            {u"Cards and vCards (*.txt *.vcf *.vcard)"_s, u"All files (*)"_s}});
+    if (files.isEmpty())
+        return;
+
+    cancel_ = false;
+    done_ = 0;
+    total_ = -1;
+    summary_ = std::make_shared<roster::ImportSummary>();
+    progress_ = new QProgressDialog(u"Reading the files…"_s, u"Cancel"_s, 0, 0, window_);
+    progress_->setWindowTitle(u"Import Cards"_s);
+    progress_->setWindowModality(Qt::WindowModal);
+    progress_->setMinimumDuration(300);
+    progress_->setAutoClose(false);
+    progress_->setAutoReset(false);
+    connect(progress_, &QProgressDialog::canceled, this, [this] {
+        cancel_ = true;
+        if (progress_)
+            progress_->setLabelText(u"Stopping after the card in hand…"_s);
+    });
+    // The box shows how far the import got as often as a person can read it, never for
+    // each card.
+    progressShown_ = new QTimer(this);
+    connect(progressShown_, &QTimer::timeout, this, [this] {
+        if (!progress_ || total_ < 0 || cancel_)
+            return;
+        progress_->setLabelText(u"Importing card %1 of %2…"_s.arg(
+            QLocale().toString(done_ + 1 > total_ ? total_.load() : done_ + 1),
+            QLocale().toString(total_.load())));
+        progress_->setMaximum(int(std::min<qsizetype>(total_, INT_MAX)));
+        progress_->setValue(int(std::min<qsizetype>(done_, INT_MAX)));
+    });
+    progressShown_->start(50ms);
+
+    const roster::ImportHooks hooks{
+        .whenSaved = [this](const QString& username) { return askWhatToDo(username); },
+        .progress =
+            [this](qsizetype done, qsizetype total) {
+                done_ = done;
+                total_ = total;
+            },
+        .cancel = &cancel_,
+    };
+    worker_ = QThread::create([profiles = profiles_, files, hooks, summary = summary_] {
+        *summary = roster::importCards(profiles, files, hooks);
+    });
+    connect(worker_, &QThread::finished, this, &CardExchange::importEnd);
+    worker_->start();
+}
+
+roster::Clash CardExchange::askWhatToDo(const QString& username)
+{
+    // Asked on the windows' thread, where boxes are; the import waits for the answer, or
+    // for the program to end.
+    auto answer = std::make_shared<std::promise<roster::Clash>>();
+    std::future<roster::Clash> answered = answer->get_future();
+    QMetaObject::invokeMethod(
+        this,
+        [this, answer, username] {
+            const int chosen = seams_.ask(
+                {{u"Import Cards"_s,
+                  u"A card for \"%1\" is saved already. Replace it with the imported one?"_s.arg(
+                      quoted(username, quotedName)),
+                  Message::Icon::Question},
+                 {u"Replace"_s, u"Replace All"_s, u"Skip"_s, u"Skip All"_s},
+                 2,
+                 2});
+            answer->set_value(std::array{roster::Clash::Replace, roster::Clash::ReplaceAll,
+                                         roster::Clash::Skip,
+                                         roster::Clash::SkipAll}[std::clamp(chosen, 0, 3)]);
+        },
+        Qt::QueuedConnection);
+    while (answered.wait_for(50ms) != std::future_status::ready) {
+        if (cancel_)
+            return roster::Clash::Skip;
+    }
+    return answered.get();
+}
+
+void CardExchange::importEnd()
+{
+    delete worker_;
+    worker_ = nullptr;
+    // The progress box may be showing a step right now, which lets this run meanwhile.
+    progressShown_->stop();
+    progressShown_->deleteLater();
+    progressShown_ = nullptr;
+    if (progress_) {
+        progress_->hide();
+        progress_->deleteLater();
+    }
+    seams_.showMessage(roster::importMessage(*summary_));
+    emit importEnded();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "profile/CardStore.h"
+#include "program/Seams.h"
+#include "roster/Import.h"
+
+#include <QObject>
+#include <QPointer>
+#include <atomic>
+#include <memory>
+
+class QProgressDialog;
+class QThread;
+class QTimer;
+class QWidget;
+
+// Cards in and out of the profiles folder as the user asks for them: the file dialogs, the
+// questions and the boxes that sum up. An import runs away from the windows' thread, with a
+// progress box and Cancel, so the windows go on answering however many cards it brings.
+class CardExchange : public QObject {
+    Q_OBJECT
+
+public:
+    struct Seams {
+        ShowMessage showMessage;
+        Ask ask;
+        ChooseFiles chooseFiles;
+    };
+
+    // `window` is the one the progress box belongs to.
+    CardExchange(profile::Folder profiles, Seams seams, QWidget* window);
+    // Stops an import that runs, after the card in hand.
+    ~CardExchange() override;
+
+    void setProfilesFolder(const profile::Folder& profiles);
+
+    // Asks which file to write, writes the cards there and says how it went; `unreadable`
+    // counts the cards left out because they cannot be read.
+    void exportCards(const QList<MemberProfile>& cards, int unreadable);
+
+    // Asks for files and starts importing their cards; returns at once.
+    void importCards();
+    bool isImporting() const { return worker_ != nullptr; }
+
+signals:
+    // The import has ended and its summary been shown.
+    void importEnded();
+
+private:
+    roster::Clash askWhatToDo(const QString& username);
+    void importEnd();
+
+    profile::Folder profiles_;
+    const Seams seams_;
+    QWidget* const window_;
+    QThread* worker_ = nullptr;
+    QPointer<QProgressDialog> progress_;
+    QTimer* progressShown_ = nullptr;
+    std::shared_ptr<roster::ImportSummary> summary_;
+    std::atomic<bool> cancel_ = false;
+    std::atomic<qsizetype> done_ = 0, total_ = -1;
+};

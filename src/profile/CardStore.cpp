@@ -1,0 +1,414 @@
+#include "CardStore.h"
+
+#include "FileNames.h"
+#include "text/ShownText.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace profile {
+namespace {
+
+// The temporary file a save writes before it takes the card's name: one that sync tools
+// ignore ("~*.tmp"), and the roster never lists.
+const QRegularExpression temporaryName(u"^~(.+\\.txt)\\.[A-Za-z0-9]{6}\\.tmp$"_s);
+constexpr std::chrono::seconds staleAfter{60};
+// A file this small is read whole before it is parsed.
+constexpr qint64 smallFile = 64 * 1024;
+// How far into the folder a load looks for a name that differs only in case.
+constexpr qsizetype maxEntriesLooked = 100'000;
+
+std::optional<Failure> checkFolder(const Folder& folder)
+{
+    if (folder.path.isEmpty()) {
+        return Failure{Failure::ProfilesFolderMissing,
+                       u"There is no folder to keep the profiles in: the program's folder "
+                       "cannot be written and no data folder of your own was found."_s};
+    }
+    if (QFileInfo(folder.path).isDir())
+        return std::nullopt;
+    return Failure{Failure::ProfilesFolderMissing,
+                   u"The profiles folder %1 is not there."_s.arg(shownPath(folder.path))};
+}
+
+Failure unreadable(const QString& shownPath, const QString& reason)
+{
+    return {Failure::ProfileUnreadable,
+            u"Could not read the profile %1: %2"_s.arg(shownPath, reason)};
+}
+
+Failure notWritten(const QString& shownPath, const QString& reason)
+{
+    return {Failure::ProfileNotWritten,
+            u"Could not write the profile %1: %2"_s.arg(shownPath, reason)};
+}
+
+QString errorText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The real path of a file or folder, every link followed; empty when there is none.
+QByteArray realPathOf(const QByteArray& path)
+{
+    char real[PATH_MAX];
+    return ::realpath(path.constData(), real) ? QByteArray(real) : QByteArray();
+}
+
+// Where a profile really is: its path in the folder, or the file a link there leads to,
+// which must be inside the folder too.
+struct Target {
+    QString path;        // as the user knows it: <folder>/<user name>.txt
+    QByteArray name;     // that path as the file system takes it
+    QByteArray realName; // what is read: the file itself, or the one its link leads to
+    bool exists = false;
+    std::optional<Failure> failure;
+};
+
+Target locate(const QString& folder, const QString& fileName,
+              Failure (*unusable)(const QString&, const QString&))
+{
+    Target target;
+    target.path = folder + u'/' + fileName;
+    target.name = encodeFileName(target.path);
+    target.realName = target.name;
+    const auto refuse = [&](Failure failure) {
+        target.failure = std::move(failure);
+        return target;
+    };
+    struct stat status {};
+    if (::lstat(target.name.constData(), &status) != 0)
+        return target;
+    target.exists = true;
+    if (!S_ISLNK(status.st_mode)) {
+        if (!S_ISREG(status.st_mode))
+            return refuse(unusable(shownPath(target.path), u"it is not a regular file."_s));
+        return target;
+    }
+    const QByteArray real = realPathOf(target.name);
+    if (real.isEmpty() && errno == ELOOP)
+        return refuse(unusable(shownPath(target.path), u"it is a link that cannot be followed."_s));
+    // Whole path components: a sibling folder whose name starts the same is outside.
+    const QByteArray realFolder = realPathOf(encodeFileName(folder));
+    if (real.isEmpty() || realFolder.isEmpty() || !real.startsWith(realFolder + '/')) {
+        return refuse({Failure::ProfileOutsideFolder,
+                       u"The profile %1 is a link that leads out of the profiles folder or "
+                       "to no file at all; it was left alone."_s.arg(shownPath(target.path))});
+    }
+    target.realName = real;
+    if (::stat(real.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return refuse(unusable(shownPath(target.path), u"it is not a regular file."_s));
+    return target;
+}
+
+// Opens a regular file for reading without ever waiting on it: a pipe, device or link put
+// in its place since it was looked at is refused, not opened. The handle, or -1 with the
+// reason; `size` is the file's size when it was opened.
+int openRegularHandle(const QByteArray& name, QString& error, qint64& size)
+{
+    const int handle =
+        ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
+    if (handle < 0) {
+        error = errorText(errno);
+        return -1;
+    }
+    struct stat status {};
+    if (fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(handle);
+        error = u"it is not a regular file."_s;
+        return -1;
+    }
+    size = status.st_size;
+    return handle;
+}
+
+// At most `most` bytes from the handle, in as few reads as the file allows; nothing when a
+// read fails (errno says why).
+std::optional<QByteArray> readUpTo(int handle, qint64 most)
+{
+    QByteArray bytes(most, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(handle, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        got += n;
+    }
+    bytes.truncate(got);
+    return bytes;
+}
+
+Result<MemberProfile> readTarget(const Target& target)
+{
+    QString error;
+    qint64 size = 0;
+    const int handle = openRegularHandle(target.realName, error, size);
+    if (handle < 0)
+        return unreadable(shownPath(target.path), error);
+    // A profile is a few hundred bytes: taken straight from the file in one read and parsed
+    // from memory. Only a large file is read as it is parsed, as far as the items reach.
+    if (size <= smallFile) {
+        if (std::optional<QByteArray> bytes = readUpTo(handle, size + 1);
+            bytes && bytes->size() <= size) {
+            ::close(handle);
+            QBuffer buffer(&*bytes);
+            buffer.open(QIODevice::ReadOnly);
+            return read(buffer, target.path);
+        }
+        ::lseek(handle, 0, SEEK_SET); // it grew since, or a read failed: read as it is parsed
+    }
+    QFile file;
+    if (!file.open(handle, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                   QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        return unreadable(shownPath(target.path), file.errorString());
+    }
+    return read(file, target.path);
+}
+
+// The saved cards whose names equal `username` but for case.
+QStringList namesDifferingInCase(const QString& folder, const QString& username)
+{
+    QStringList names;
+    for (const QString& file : listFiles(folder, maxEntriesLooked, Entries::AllButFolders)) {
+        if (file.size() == username.size() + 4 && file.endsWith(u".txt"_s) &&
+            QStringView(file).chopped(4).compare(username, Qt::CaseInsensitive) == 0)
+            names.append(file.chopped(4));
+    }
+    names.sort();
+    return names;
+}
+
+// Puts the temporary file in the card's place without replacing what is there: the name
+// is taken in one step, or the step fails with EEXIST. File systems without such a rename
+// are given a hard link instead; those without links, a file made only when none is there,
+// which the rename then replaces. 0, or the error.
+int putInPlaceIfFree(const QByteArray& temporary, const QByteArray& target)
+{
+    if (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(),
+                    RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return errno;
+    if (::link(temporary.constData(), target.constData()) == 0) {
+        ::unlink(temporary.constData());
+        return 0;
+    }
+    if (errno != EPERM && errno != ENOTSUP && errno != ENOSYS)
+        return errno;
+    const int claimed = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (claimed < 0)
+        return errno;
+    ::close(claimed);
+    return ::rename(temporary.constData(), target.constData()) == 0 ? 0 : errno;
+}
+
+// Writes the file whole under a temporary name beside it, then puts it in place with one
+// rename: a reader, or a sync tool, sees the old file or the new one, never part of one.
+// 0 when it worked, else the error.
+int writeWhole(const QString& path, const QByteArray& bytes, Existing existing)
+{
+    const QFileInfo info(path);
+    const QByteArray target = encodeFileName(path);
+    QByteArray temporary;
+    int handle = -1;
+    for (int attempt = 0; attempt < 16 && handle < 0; ++attempt) {
+        QString suffix;
+        for (int i = 0; i < 6; ++i) {
+            constexpr char16_t letters[] =
+                u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+            suffix += QChar(letters[QRandomGenerator::global()->bounded(62)]);
+        }
+        temporary =
+            encodeFileName(info.path() + u"/~"_s + info.fileName() + u'.' + suffix + u".tmp"_s);
+        handle = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                        0666);
+        if (handle < 0 && errno != EEXIST)
+            return errno;
+    }
+    if (handle < 0)
+        return EEXIST;
+
+    const auto fail = [&](int error) {
+        if (handle >= 0)
+            ::close(handle);
+        ::unlink(temporary.constData());
+        return error;
+    };
+    // A card replaced keeps who may read it.
+    struct stat old {};
+    if (::lstat(target.constData(), &old) == 0 && S_ISREG(old.st_mode) &&
+        ::fchmod(handle, old.st_mode & 07777) != 0)
+        return fail(errno);
+    for (qsizetype written = 0; written < bytes.size();) {
+        const ssize_t wrote = ::write(handle, bytes.constData() + written, bytes.size() - written);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            return fail(wrote < 0 ? errno : EIO);
+        written += wrote;
+    }
+    if (::fsync(handle) != 0)
+        return fail(errno);
+    const int closed = ::close(handle);
+    handle = -1;
+    if (closed != 0)
+        return fail(errno);
+    const int placed = existing == Existing::Replace
+                           ? (::rename(temporary.constData(), target.constData()) == 0 ? 0 : errno)
+                           : putInPlaceIfFree(temporary, target);
+    return placed == 0 ? 0 : fail(placed);
+}
+
+} // namespace
+
+std::optional<Failure> save(const Folder& folder, const MemberProfile& profile, Existing existing)
+{
+    if (auto refused = checkUserName(profile.username))
+        return refused;
+    const Result<QByteArray> bytes = fileBytes(profile);
+    if (!bytes)
+        return bytes.error();
+    if (folder.makeWhenNeeded && !folder.path.isEmpty())
+        QDir().mkpath(folder.path);
+    if (auto missing = checkFolder(folder))
+        return missing;
+    const Target target = locate(folder.path, profile.username + u".txt"_s, notWritten);
+    if (target.failure)
+        return target.failure;
+    const auto taken = [&] {
+        return Failure{Failure::CardNameTaken,
+                       u"A card for \"%1\" is saved already: %2."_s.arg(
+                           quoted(profile.username, quotedName), shownPath(target.path))};
+    };
+    if (existing == Existing::Keep && target.exists)
+        return taken();
+    if (const int error = writeWhole(target.path, *bytes, existing)) {
+        if (error == EEXIST && existing == Existing::Keep)
+            return taken();
+        if (auto missing = checkFolder(folder))
+            return missing;
+        return notWritten(shownPath(target.path), errorText(error));
+    }
+    return std::nullopt;
+}
+
+Result<MemberProfile> load(const Folder& folder, const QString& username, QString* fileName)
+{
+    if (auto refused = checkUserName(username))
+        return *refused;
+    QString read = username + u".txt"_s;
+    if (!fileName)
+        fileName = &read;
+    *fileName = read;
+    const Target source = locate(folder.path, *fileName, unreadable);
+    if (source.failure || !source.exists) {
+        if (auto missing = checkFolder(folder))
+            return *missing;
+    }
+    if (source.failure)
+        return *source.failure;
+    if (source.exists)
+        return readTarget(source);
+
+    // As on the system the format comes from, where a name's case does not matter.
+    const QStringList others = namesDifferingInCase(folder.path, username);
+    if (others.size() == 1) {
+        *fileName = others.first() + u".txt"_s;
+        return loadFile(folder.path, *fileName);
+    }
+    if (others.size() > 1) {
+        QStringList names;
+        for (const QString& name : others)
+            names.append(u'"' + quoted(name, quotedName) + u'"');
+        return Failure{
+            Failure::ProfileNameAmbiguous,
+            u"There is no profile named exactly \"%1\" in %2, and %3 differ from it only "
+            "in case: %4. Type the name as one of them is written."_s.arg(
+                quoted(username, quotedName), shownPath(folder.path),
+                QString::number(others.size()), cappedList(names, 10))};
+    }
+    return Failure{Failure::ProfileNotFound,
+                   u"There is no profile for this user name: %1"_s.arg(shownPath(source.path))};
+}
+
+Result<MemberProfile> loadFile(const QString& folder, const QString& fileName)
+{
+    const Target source = locate(folder, fileName, unreadable);
+    if (source.failure)
+        return *source.failure;
+    if (!source.exists) {
+        return Failure{Failure::ProfileNotFound,
+                       u"The profile %1 is no longer there."_s.arg(shownPath(source.path))};
+    }
+    return readTarget(source);
+}
+
+QStringList savedNames(const QString& folder, qsizetype limit)
+{
+    QStringList names;
+    for (const QString& file : listFiles(folder, limit)) {
+        if (file.size() > 4 && file.endsWith(u".txt"_s))
+            names.append(file.chopped(4));
+    }
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
+bool isTemporaryFileName(const QString& fileName)
+{
+    return temporaryName.match(fileName).hasMatch();
+}
+
+void removeStaleTemporaryFiles(const QString& folder)
+{
+    for (const QString& name : listFiles(folder, std::numeric_limits<qsizetype>::max())) {
+        if (name.startsWith(u'~') && name.endsWith(u".tmp"_s))
+            removeIfStale(folder + u'/' + name);
+    }
+}
+
+void removeIfStale(const QString& path)
+{
+    if (!isTemporaryFileName(QFileInfo(path).fileName()))
+        return;
+    // Only a file of our own, never through a link, and never one a save is writing now.
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-staleAfter.count());
+    struct stat status {};
+    const QByteArray name = encodeFileName(path);
+    if (::lstat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        QDateTime::fromSecsSinceEpoch(status.st_mtime, Qt::UTC) > before ||
+        status.st_size > maxCardBytes())
+        return;
+    QString error;
+    qint64 size = 0;
+    const int handle = openRegularHandle(name, error, size);
+    if (handle < 0)
+        return;
+    const std::optional<QByteArray> bytes = readUpTo(handle, maxCardBytes() + 1);
+    ::close(handle);
+    if (bytes && isStartOfCard(*bytes))
+        ::unlink(name.constData());
+}
+
+} // namespace profile

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "CardText.h"
+#include "UserName.h"
+
+#include <QStringList>
+#include <optional>
+
+// The cards of a profiles folder: <folder>/<user name>.txt each. Only regular files inside
+// the folder are read or written, a link there only when it leads to one inside, and a
+// file only as far as a card can reach.
+namespace profile {
+
+// The folder the cards are kept in: an absolute path. The user's own data folder is made
+// at the first save; a folder the user named, or the program's, must be there already.
+struct Folder {
+    QString path;
+    bool makeWhenNeeded = false;
+};
+
+// What a save does when a file of the card's name is there already: leaves it and fails
+// with Failure::CardNameTaken, or replaces it. Either way the card is put in place whole,
+// in one step that cannot overwrite a file another program put there meanwhile unless it
+// was meant to, and a link there is replaced itself, never written through.
+enum class Existing { Keep, Replace };
+
+// Writes the profile to the file of its user name, as a whole or not at all.
+std::optional<Failure> save(const Folder& folder, const MemberProfile& profile,
+                            Existing existing = Existing::Replace);
+
+// Reads the profile of a user name: every value, or a failure and nothing. When no file
+// has exactly that name, the one card whose name differs from it only in case is read;
+// `fileName`, when given, is set to the name of the file read.
+Result<MemberProfile> load(const Folder& folder, const QString& username,
+                           QString* fileName = nullptr);
+
+// Reads one file of the folder, by its file name, as load does.
+Result<MemberProfile> loadFile(const QString& folder, const QString& fileName);
+
+// The user names of the saved profiles, sorted without regard to case, from at most `limit`
+// entries of the folder.
+QStringList savedNames(const QString& folder, qsizetype limit);
+
+// Whether a file name is that of a save's temporary file: "~<file>.XXXXXX.tmp".
+bool isTemporaryFileName(const QString& fileName);
+
+// Removes the temporary files that saves left behind when they never finished: those
+// older than a minute that hold nothing but the start of a card. One look at the folder.
+void removeStaleTemporaryFiles(const QString& folder);
+
+// The same for one file, by its path: removed only when it is such a file.
+void removeIfStale(const QString& path);
+
+} // namespace profile

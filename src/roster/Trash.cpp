@@ -1,0 +1,157 @@
+#include "Trash.h"
+
+#include "profile/FileNames.h"
+#include "text/ShownText.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStorageInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+using profile::encodeFileName;
+
+namespace roster {
+namespace {
+
+std::optional<dev_t> deviceOf(const QString& path)
+{
+    struct stat status {};
+    if (::stat(encodeFileName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return status.st_dev;
+}
+
+// The disk a path is on, or would be once made: that of the nearest folder above it that is
+// there.
+std::optional<dev_t> diskOf(QString path)
+{
+    for (;;) {
+        if (const std::optional<dev_t> device = deviceOf(path))
+            return device;
+        const QString above = QFileInfo(path).path();
+        if (above == path)
+            return std::nullopt;
+        path = above;
+    }
+}
+
+// A trash folder of our own: a real folder, not a link, with its two folders inside.
+bool usable(const QString& trash)
+{
+    const QByteArray name = encodeFileName(trash);
+    struct stat status {};
+    if (::lstat(name.constData(), &status) != 0 &&
+        (!QDir().mkpath(QFileInfo(trash).path()) || ::mkdir(name.constData(), 0700) != 0 ||
+         ::lstat(name.constData(), &status) != 0))
+        return false;
+    if (!S_ISDIR(status.st_mode) || status.st_uid != ::getuid())
+        return false;
+    return QDir().mkpath(trash + u"/files"_s) && QDir().mkpath(trash + u"/info"_s);
+}
+
+QString errorText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Moves one entry into the trash, under its own name or, when that is taken there, a
+// numbered one; its info file says where it came from. 0, or the error.
+int moveOne(const QString& trash, const QString& top, const QString& path, const QString& name)
+{
+    // The trash at the top of a disk gives the place relative to that top.
+    const QString place = top.isEmpty() ? path : QDir(top).relativeFilePath(path);
+    const QByteArray info =
+        "[Trash Info]\nPath=" + encodeFileName(place).toPercentEncoding("/") + "\nDeletionDate=" +
+        QDateTime::currentDateTime().toString(u"yyyy-MM-ddThh:mm:ss"_s).toLatin1() + "\n";
+    for (int attempt = 1; attempt <= 1000; ++attempt) {
+        const QString kept = attempt == 1 ? name : name + u'.' + QString::number(attempt);
+        const QByteArray infoFile = encodeFileName(trash + u"/info/"_s + kept + u".trashinfo"_s);
+        const int handle =
+            ::open(infoFile.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (handle < 0 && errno == EEXIST)
+            continue;
+        if (handle < 0)
+            return errno;
+        const bool written = ::write(handle, info.constData(), info.size()) == info.size();
+        const int error = errno;
+        ::close(handle);
+        if (!written) {
+            ::unlink(infoFile.constData());
+            return error;
+        }
+        if (::renameat2(AT_FDCWD, encodeFileName(path).constData(), AT_FDCWD,
+                        encodeFileName(trash + u"/files/"_s + kept).constData(),
+                        RENAME_NOREPLACE) == 0)
+            return 0;
+        const int failed = errno;
+        ::unlink(infoFile.constData());
+        if (failed != EEXIST)
+            return failed;
+    }
+    return EEXIST;
+}
+
+} // namespace
+
+QString trashFor(const QString& folder)
+{
+    const std::optional<dev_t> device = deviceOf(folder);
+    if (!device)
+        return {};
+    // A file on the disk of the user's data folder goes to the user's own trash, or nowhere.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (!data.isEmpty() && diskOf(data) == device)
+        return usable(data + u"/Trash"_s) ? data + u"/Trash"_s : QString();
+    const QString top = QStorageInfo(folder).rootPath();
+    if (top.isEmpty() || deviceOf(top) != device)
+        return {};
+    const QString uid = QString::number(::getuid());
+    // A shared trash the administrator made: a real folder with the sticky bit.
+    struct stat shared {};
+    const QByteArray sharedName = encodeFileName(top + u"/.Trash"_s);
+    if (::lstat(sharedName.constData(), &shared) == 0 && S_ISDIR(shared.st_mode) &&
+        (shared.st_mode & S_ISVTX) && usable(top + u"/.Trash/"_s + uid))
+        return top + u"/.Trash/"_s + uid;
+    const QString own = top + u"/.Trash-"_s + uid;
+    return usable(own) ? own : QString();
+}
+
+std::optional<Failure> moveToTrash(const QString& folder, const QStringList& fileNames,
+                                   QStringList* moved)
+{
+    // Cards are never removed for good: where no trash can be had, nothing goes.
+    const QString trash = trashFor(folder);
+    if (trash.isEmpty()) {
+        return Failure{Failure::CardsNotTrashed,
+                       u"There is no trash on this system for the cards in %1, and cards are "
+                       "never removed for good: nothing was deleted."_s.arg(shownPath(folder))};
+    }
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString top = trash == data + u"/Trash"_s ? QString() : QStorageInfo(folder).rootPath();
+    for (const QString& name : fileNames) {
+        const QString path = folder + u'/' + name;
+        if (const int error = moveOne(trash, top, path, name)) {
+            QStringList went;
+            for (const QString& file : *moved)
+                went.append(visible(file));
+            return Failure{Failure::CardsNotTrashed,
+                           u"%1 could not be moved to the trash in %2 (%3). %4"_s.arg(
+                               shownPath(path), shownPath(trash), errorText(error),
+                               moved->isEmpty() ? u"Nothing was deleted."_s
+                                                : u"These were: "_s + cappedList(went, 20) + u'.')};
+        }
+        moved->append(name);
+    }
+    return std::nullopt;
+}
+
+} // namespace roster
