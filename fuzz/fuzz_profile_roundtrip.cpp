@@ -1,11 +1,14 @@
 // The profile writer and reader together: any card the writer accepts loads back as the
 // writer promises — every value as typed, but for a value holding a double quote, which may
 // lose its own leading spaces and surrounding quotes — and a card it refuses is refused
-// naming a value, never written half.
+// naming a value, never written half. Exported as vCard and imported, such a card gives
+// back its file byte for byte.
 //
 // The input is a card: UTF-16 code units, any at all, the fields separated by U+001F.
 
 #include "profile/CardStore.h"
+#include "roster/Import.h"
+#include "roster/VCard.h"
 
 #include <QBuffer>
 #include <cstdlib>
@@ -53,5 +56,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if ((*loaded).*field.member != expected)
             std::abort();
     }
+
+    const Result<QList<MemberProfile>> imported =
+        roster::readCards(vcard::write({card}), QStringLiteral("fuzz.vcf"));
+    if (!imported || imported->size() != 1)
+        std::abort();
+    const Result<QByteArray> again = profile::fileBytes(imported->first());
+    if (!again || *again != *written)
+        std::abort();
     return 0;
 }

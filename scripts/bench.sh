@@ -1,8 +1,8 @@
 #!/bin/sh
 # Builds and runs the benchmarks, each beside its baseline measured in the same run:
 # saving and loading a profile, a profile with 100 MB after it, hostile profiles, the
-# update check, fetched text shown, the roster at 10,000 cards, and start-up to the first
-# paint under offscreen and under Xvfb.
+# update check, fetched text shown, the roster at 10,000 cards, importing cards, and
+# start-up to the first paint under offscreen and under Xvfb.
 set -eu
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
@@ -10,7 +10,8 @@ scripts/install-packages.sh $build_packages $server_packages $bench_packages
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DGUILDKEEP_BENCH=ON >/dev/null
 cmake --build build-bench --parallel "$(nproc)" \
-    --target bench_files bench_shown_text bench_roster guildkeep_startup startup_menu_baseline \
+    --target bench_files bench_shown_text bench_roster bench_import guildkeep_startup \
+    startup_menu_baseline \
     startup_baseline \
     startup_runner \
     >build-bench/build.log 2>&1 || { cat build-bench/build.log; exit 1; }
@@ -30,6 +31,10 @@ QT_QPA_PLATFORM=offscreen "$bench/bench_shown_text" --benchmark_min_time=1 --ben
 echo
 echo "== the roster, offscreen"
 QT_QPA_PLATFORM=offscreen "$bench/bench_roster" 2>"$runtime/errors" ||
+    { status=1; grep -v propagateSizeHints "$runtime/errors" || true; }
+echo
+echo "== importing cards, offscreen"
+QT_QPA_PLATFORM=offscreen "$bench/bench_import" 2>"$runtime/errors" ||
     { status=1; grep -v propagateSizeHints "$runtime/errors" || true; }
 echo
 echo "== start-up, offscreen"

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -276,6 +277,14 @@ void RosterWindowTest::deleteAsksThenMovesToTheTrash()
     test->messages.answers = {0};
     QTest::keyClick(table(), Qt::Key_Delete);
     QVERIFY(!QFileInfo::exists(test->folder.profilePath(u"Mira"_s)));
+    // One card: its question, with every argument it names filled in.
+    QTest::failOnWarning(QRegularExpression(u"QString::arg"_s));
+    QTRY_COMPARE(table()->model()->rowCount(), 2);
+    table()->selectRow(0);
+    test->messages.answers = {1};
+    QTest::keyClick(table(), Qt::Key_Delete);
+    QCOMPARE(test->messages.asked.last().message.text,
+             u"Move the card of \"Hoot\" to the trash?"_s);
     QVERIFY(!QFileInfo::exists(test->folder.profilePath(u"Ravel"_s)));
     const QString trash =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/Trash/files"_s;
@@ -321,12 +330,15 @@ void RosterWindowTest::exportTakesTheSelectedCards()
     QVERIFY(csv.contains("Hoot") && csv.contains("Zo\xC3\xAB"));
     QVERIFY(!csv.contains("Mira"));
 
-    // With the roster closed, every card.
+    // With the roster closed, every card that can be read.
     window->close();
     QTRY_VERIFY(!roster());
+    test->folder.writeProfile(u"Broken"_s, "only a line\r\n");
     test->files.choices = {{out.filePath(u"all.csv"_s)}};
     triggerAction(mainWindow(), u"mnuExport"_s);
-    QCOMPARE(test->messages.shown.last().text.left(16), u"Exported 4 cards"_s);
+    QCOMPARE(test->messages.shown.last().text,
+             u"Exported 4 cards to "_s + out.filePath(u"all.csv"_s) +
+                 u".\n1 card that could not be read was left out."_s);
 }
 
 void RosterWindowTest::importSumsUp()
@@ -492,6 +504,7 @@ void RosterWindowTest::importRunsBesideTheWindows()
     };
     test->messages.answers = {2}; // Skip
     triggerAction(mainWindow(), u"mnuImport"_s);
+    QVERIFY(test->messages.shown.isEmpty()); // the menu item has returned; the import goes on
     QTRY_COMPARE(test->messages.shown.size(), 1);
     QVERIFY(cancelled);
     QCOMPARE(test->messages.shown.first().text,

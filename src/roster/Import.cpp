@@ -107,7 +107,17 @@ Result<QList<MemberProfile>> readCardFile(const QString& path)
     const Result<QByteArray> read = readPickedFile(path, vcard::maxFileBytes);
     if (!read)
         return refused(read.error().description);
-    const Result<QByteArray> bytes = asUtf8(*read);
+    return readCards(*read, path);
+}
+
+Result<QList<MemberProfile>> readCards(const QByteArray& read, const QString& path)
+{
+    const auto refused = [&](const QString& why) {
+        return Result<QList<MemberProfile>>(
+            Failure{Failure::ImportFileRefused,
+                    u"Nothing was imported from %1: %2"_s.arg(shownPath(path), why)});
+    };
+    const Result<QByteArray> bytes = asUtf8(read);
     if (!bytes)
         return refused(bytes.error().description);
     if (isVCard(*bytes))

@@ -37,6 +37,9 @@ struct ImportHooks {
 // may be reached through a link; its kind is told by its first line that is not blank.
 Result<QList<MemberProfile>> readCardFile(const QString& path);
 
+// The same for the bytes of such a file, read already; `path` names it in a failure.
+Result<QList<MemberProfile>> readCards(const QByteArray& bytes, const QString& path);
+
 // Reads each file within the import's bounds, then saves each card under its user name
 // with the profile writer. A card whose user name is saved already, or is taken while the
 // import runs, is never replaced unless `hooks.whenSaved` says so.
