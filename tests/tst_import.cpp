@@ -114,7 +114,8 @@ void ImportTest::fromVCards()
                              u"a b"_s,         u"m@s.n"_s, u"ya\"hoo"_s,  QString()};
     QVERIFY(!roster::exportCards({full, card(u"Ravel"_s)}, out.filePath(u"clan.vcf"_s)));
     writeFile(out.filePath(u"foreign.vcf"_s),
-              "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Someone Else\r\nEND:VCARD\r\n");
+              "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Someone Else\r\nEND:VCARD\r\n"
+              "BEGIN:VCARD\r\nVERSION:3.0\r\nORG:Owls\r\nEND:VCARD\r\n");
     writeFile(out.filePath(u"broken.vcf"_s), "BEGIN:VCARD\r\nVERSION:4.0\r\nNICKNAME:Lost\r\n");
 
     const roster::ImportSummary summary =
@@ -122,11 +123,14 @@ void ImportTest::fromVCards()
                                     out.filePath(u"broken.vcf"_s)});
     QCOMPARE(summary.added, QStringList({u"\"Zoë\""_s, u"\"Ravel\""_s}));
     QCOMPARE(*profile::load(program.profiles(), u"Zoë"_s), full);
-    QCOMPARE(summary.refused.size(), 1);
+    QCOMPARE(summary.refused.size(), 2);
     QVERIFY2(summary.refused.first().startsWith(u"\"Someone Else\" from "_s + out.path()),
              qPrintable(summary.refused.first()));
     QVERIFY(summary.refused.first().endsWith(u"it has no user name (a vCard's NICKNAME) to name "
                                              "its file."_s));
+    // Nothing to name it by: its place in its file.
+    QVERIFY2(summary.refused[1].startsWith(u"card 2 from "_s + out.filePath(u"foreign.vcf"_s)),
+             qPrintable(summary.refused[1]));
     QCOMPARE(summary.unreadFiles.size(), 1);
     QCOMPARE(summary.unreadFiles.first().number, Failure::ImportFileRefused);
     QVERIFY2(summary.unreadFiles.first().description.contains(u"broken.vcf"_s),

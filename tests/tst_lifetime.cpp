@@ -298,7 +298,7 @@ void LifetimeTest::reportDuringAFetchWaitsForIt()
     mainWindow().show();
 
     // A box is answered with Enter as the window system delivers it; one no key reaches
-    // is closed by force after a while, and the test fails.
+    // is hidden by force after a while, and the test fails.
     bool answered = false, forced = false;
     QPointer<QMessageBox> answering;
     QElapsedTimer open;
@@ -313,7 +313,7 @@ void LifetimeTest::reportDuringAFetchWaitsForIt()
             open.start();
         if (open.elapsed() > 5000) {
             forced = true;
-            box->done(0);
+            box->hide(); // ends its wait; a close would wait for the fetch too
             return;
         }
         if (box != answering) {

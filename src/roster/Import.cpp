@@ -85,14 +85,14 @@ bool isVCard(QByteArrayView bytes)
 }
 
 // How a summary names a card: its user name, else its real name or e-mail address, else
-// its place in its file.
-QString cardName(const MemberProfile& card, qsizetype position, const QString& path)
+// its place in its file ("card 3", from the file the summary names beside it).
+QString cardName(const MemberProfile& card, qsizetype position)
 {
     for (const QString* name : {&card.username, &card.realName, &card.email}) {
         if (!name->trimmed().isEmpty())
             return u'"' + quoted(*name, quotedName) + u'"';
     }
-    return u"card %1 of %2"_s.arg(position).arg(shownPath(path));
+    return u"card %1"_s.arg(position);
 }
 
 } // namespace
@@ -168,7 +168,7 @@ ImportSummary importCards(const profile::Folder& folder, const QStringList& file
                 hooks.progress(summary.done, summary.cards);
             ++summary.done;
             const MemberProfile& card = file.cards[i];
-            const QString name = cardName(card, i + 1, file.path);
+            const QString name = cardName(card, i + 1);
             const auto refuse = [&](const QString& why) {
                 summary.refused.append(u"%1 from %2: %3"_s.arg(name, shownPath(file.path), why));
             };

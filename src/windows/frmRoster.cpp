@@ -145,7 +145,7 @@ void frmRoster::txtFilter_Changed(const QString& text)
 
 void frmRoster::tblCards_Activated(const QModelIndex& index)
 {
-    if (index.isValid() && cardWindowOpen_)
+    if (index.isValid())
         emit openCardRequested(index.data(roster::RosterModel::FileNameRole).toString());
 }
 
