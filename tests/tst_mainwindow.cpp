@@ -281,7 +281,7 @@ void MainWindowTest::saveOverAnotherCardAsksFirst()
     const Question& asked = messages->asked.first();
     QCOMPARE(asked.buttons, QStringList({u"Replace"_s, u"Cancel"_s}));
     QCOMPARE(asked.escape, 1);
-    QVERIFY2(asked.message.text.startsWith(u"A card for \"Ravel\" is saved already"_s),
+    QVERIFY2(asked.message.text.startsWith(u"A card for \"Ravel\" that was not opened here"_s),
              qPrintable(asked.message.text));
     QVERIFY(asked.message.text.contains(folder->profilePath(u"Ravel"_s)));
     QCOMPARE(folder->readProfile(u"Ravel"_s), others); // Cancel

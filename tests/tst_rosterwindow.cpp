@@ -495,9 +495,9 @@ void RosterWindowTest::importRunsBesideTheWindows()
     test->files.choices = {{out.filePath(u"clan.vcf"_s)}};
     bool cancelled = false;
     test->messages.whileAsked = [&](const Question&) {
-        QProgressDialog* progress = nullptr;
-        QTRY_VERIFY((progress = mainWindow().findChild<QProgressDialog*>()) &&
-                    progress->isVisible());
+        // Shown before the question, so that the question stands above it.
+        auto* progress = mainWindow().findChild<QProgressDialog*>();
+        QVERIFY(progress && progress->isVisible());
         QCOMPARE(progress->windowTitle(), u"Import Cards"_s);
         QTest::keyClick(progress, Qt::Key_Escape);
         cancelled = true;

@@ -132,6 +132,10 @@ roster::Clash CardExchange::askWhatToDo(const QString& username)
     QMetaObject::invokeMethod(
         this,
         [this, answer, username] {
+            // The progress box first, so that the question stands above it: a modal box
+            // shown later would take the keys and clicks the question waits for.
+            if (progress_)
+                progress_->show();
             const int chosen = seams_.ask(
                 {{u"Import Cards"_s,
                   u"A card for \"%1\" is saved already. Replace it with the imported one?"_s.arg(

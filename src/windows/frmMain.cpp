@@ -286,7 +286,7 @@ bool frmMain::saveProfile()
     if (failure && failure->number == Failure::CardNameTaken) {
         const int answer = ask_(
             {{QString::fromUtf16(build::applicationTitle),
-              u"A card for \"%1\" is saved already, and it was not opened here: %2. Replace it "
+              u"A card for \"%1\" that was not opened here is saved already, in %2. Replace it "
               "with this one?"_s.arg(quoted(card.username, quotedName),
                                      shownPath(profiles_.path + u'/' + fileName)),
               Message::Icon::Warning},
