@@ -88,11 +88,15 @@ void CardExchange::importCards()
     progress_->setMinimumDuration(300);
     progress_->setAutoClose(false);
     progress_->setAutoReset(false);
-    connect(progress_, &QProgressDialog::canceled, this, [this] {
+    // Cancel, or Esc however it reaches the box: the box may hide, the import must not go on
+    // unseen.
+    const auto stop = [this] {
         cancel_ = true;
         if (progress_)
             progress_->setLabelText(u"Stopping after the card in hand…"_s);
-    });
+    };
+    connect(progress_, &QProgressDialog::canceled, this, stop);
+    connect(progress_, &QDialog::rejected, this, stop);
     // The box shows how far the import got as often as a person can read it, never for
     // each card.
     progressShown_ = new QTimer(this);
