@@ -379,6 +379,8 @@ void RosterWindowTest::useAnotherProfilesFolder()
     QTemporaryDir shared;
     QVERIFY(!profile::save({shared.path()}, card(u"Clanmate"_s)));
     openRoster();
+    mainWindow().findChild<QLineEdit*>(u"txtUsername"_s)->setText(u"Mira"_s);
+    triggerAction(mainWindow(), u"mnuLoad"_s);
 
     test->messages.answers = {0}; // Choose Folder…
     test->files.choices = {{shared.path()}};
@@ -392,6 +394,13 @@ void RosterWindowTest::useAnotherProfilesFolder()
     mainWindow().findChild<QLineEdit*>(u"txtUsername"_s)->setText(u"Clanmate"_s);
     triggerAction(mainWindow(), u"mnuLoad"_s);
     QCOMPARE(box(u"txtClanName"_s), u"Night Owls"_s);
+    // Mira of the folder before was opened there; the shared folder's Mira is another card.
+    QVERIFY(!profile::save({shared.path()}, card(u"Mira"_s, u"Rome"_s)));
+    mainWindow().findChild<QLineEdit*>(u"txtUsername"_s)->setText(u"Mira"_s);
+    const qsizetype askedBefore = test->messages.asked.size();
+    triggerAction(mainWindow(), u"mnuCreate"_s);
+    QCOMPARE(test->messages.asked.size(), askedBefore + 1);
+    QCOMPARE(profile::load({shared.path()}, u"Mira"_s)->location, u"Rome"_s);
 
     // A folder that cannot be used is refused, saying why; nothing changes.
     test->messages.answers = {0};

@@ -5,6 +5,7 @@
 #include "web/WebFetch.h"
 
 #include <QTest>
+#include <QTimer>
 #include <map>
 #include <zlib.h>
 
@@ -59,6 +60,7 @@ private slots:
     void failures();
     void redirectedAddressIsQuotedNotObeyed();
     void neverAnsweringServerTimesOut();
+    void whatComesDuringAFetchWaitsForItsEnd();
     void tls_data();
     void tls();
 };
@@ -234,6 +236,30 @@ void WebFetchTest::neverAnsweringServerTimesOut()
     QCOMPARE(result.error().number, Failure::FetchTimedOut);
     QVERIFY2(result.error().description.contains(u"did not answer within 1 seconds"_s),
              qPrintable(result.error().description));
+}
+
+void WebFetchTest::whatComesDuringAFetchWaitsForItsEnd()
+{
+    // A report that comes while a fetch waits (here from a timer) runs once the fetch is
+    // over, and once no later fetch of the same handler waits either; outside a fetch, at
+    // once.
+    HttpServer server;
+    server.delay("/app.txt", "2.1", 500ms);
+    server.delay("/news.txt", "Notes.", 500ms);
+    WebFetch fetch;
+    bool fetching = false;
+    QStringList ran;
+    QTimer::singleShot(
+        100ms, [&] { whenNoFetchWaits([&] { ran.append(fetching ? u"during"_s : u"after"_s); }); });
+    fetching = true;
+    QVERIFY(fetch.get(QUrl(server.address() + u"/app.txt"_s)));
+    QVERIFY(fetch.get(QUrl(server.address() + u"/news.txt"_s))); // the handler goes on
+    fetching = false;
+    QVERIFY(ran.isEmpty());
+    QTRY_COMPARE(ran, QStringList{u"after"_s});
+
+    whenNoFetchWaits([&] { ran.append(u"at once"_s); });
+    QCOMPARE(ran.last(), u"at once"_s);
 }
 
 void WebFetchTest::tls_data()

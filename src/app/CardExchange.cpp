@@ -2,6 +2,7 @@
 
 #include "roster/Export.h"
 #include "text/ShownText.h"
+#include "web/WebFetch.h"
 
 #include <QDir>
 #include <QLocale>
@@ -133,26 +134,28 @@ roster::Clash CardExchange::askWhatToDo(const QString& username)
     // for the program to end.
     auto answer = std::make_shared<std::promise<roster::Clash>>();
     std::future<roster::Clash> answered = answer->get_future();
+    const auto ask = [self = QPointer(this), answer, username] {
+        if (!self)
+            return; // the program ended meanwhile
+        // The progress box first, so that the question stands above it: a modal box shown
+        // later would take the keys and clicks the question waits for.
+        if (self->progress_)
+            self->progress_->show();
+        const int chosen = self->seams_.ask(
+            {{u"Import Cards"_s,
+              u"A card for \"%1\" is saved already. Replace it with the imported one?"_s.arg(
+                  quoted(username, quotedName)),
+              Message::Icon::Question},
+             {u"Replace"_s, u"Replace All"_s, u"Skip"_s, u"Skip All"_s},
+             2,
+             2});
+        answer->set_value(std::array{roster::Clash::Replace, roster::Clash::ReplaceAll,
+                                     roster::Clash::Skip,
+                                     roster::Clash::SkipAll}[std::clamp(chosen, 0, 3)]);
+    };
+    // Not while another window's fetch waits: its box could not be answered then.
     QMetaObject::invokeMethod(
-        this,
-        [this, answer, username] {
-            // The progress box first, so that the question stands above it: a modal box
-            // shown later would take the keys and clicks the question waits for.
-            if (progress_)
-                progress_->show();
-            const int chosen = seams_.ask(
-                {{u"Import Cards"_s,
-                  u"A card for \"%1\" is saved already. Replace it with the imported one?"_s.arg(
-                      quoted(username, quotedName)),
-                  Message::Icon::Question},
-                 {u"Replace"_s, u"Replace All"_s, u"Skip"_s, u"Skip All"_s},
-                 2,
-                 2});
-            answer->set_value(std::array{roster::Clash::Replace, roster::Clash::ReplaceAll,
-                                         roster::Clash::Skip,
-                                         roster::Clash::SkipAll}[std::clamp(chosen, 0, 3)]);
-        },
-        Qt::QueuedConnection);
+        this, [ask] { whenNoFetchWaits(ask); }, Qt::QueuedConnection);
     while (answered.wait_for(50ms) != std::future_status::ready) {
         if (cancel_)
             return roster::Clash::Skip;

@@ -109,6 +109,8 @@ frmMain::Boxes frmMain::boxes() const
 void frmMain::setProfilesFolder(const profile::Folder& profiles)
 {
     profiles_ = profiles;
+    // The cards of the folder before are not those of this one.
+    cardsOfThisWindow_.clear();
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
