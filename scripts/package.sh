@@ -36,13 +36,29 @@ case $host in
 \[*) host=${host%%]*}; host=${host#[} ;;
 *) host=${host%%:*} ;;
 esac
-case $(echo "$host" | tr '[:upper:]' '[:lower:]') in
-localhost | *.localhost | localhost. | 127.* | 0.0.0.0 | ::1 | 0:0:0:0:0:0:0:1 | ::ffff:127.*)
+this_machine() {
     echo "package: the update site \"$site\" is this machine: any user of it who listens there" \
         "would be the update and news site of everyone who installs the package." >&2
     exit 2
+}
+case $(echo "$host" | tr '[:upper:]' '[:lower:]') in
+localhost | *.localhost | localhost. | ip6-localhost | ip6-loopback | 127.* | 0.0.0.0 | ::1 | \
+    0:0:0:0:0:0:0:1 | ::ffff:127.*)
+    this_machine
     ;;
 esac
+# Other names and numbers for this machine (its own host name, 0x7f000001, [0::1], [::]) are
+# known by where they lead: a loopback address, or one of its own. A name that does not
+# resolve here is taken as written: the package may be built offline.
+own=" $(hostname -I 2>/dev/null) "
+for address in $(getent ahosts "$host" 2>/dev/null | awk '{ print $1 }' | sort -u); do
+    case $address in
+    127.* | 0.0.0.0 | ::1 | :: | ::ffff:127.* | ::ffff:0.0.0.0) this_machine ;;
+    esac
+    case $own in
+    *" $address "*) this_machine ;;
+    esac
+done
 . scripts/packages.sh
 scripts/install-packages.sh $build_packages $package_packages
 

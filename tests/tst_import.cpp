@@ -424,6 +424,21 @@ void ImportTest::cancelStopsAfterTheCardInHand()
     QVERIFY2(roster::importMessage(summary).text.startsWith(
                  u"The import was stopped after 4 of 10 cards.\n4 cards imported from 1 file.\n"_s),
              qPrintable(roster::importMessage(summary).text));
+
+    // Stopped while a question waits for its answer: the card in hand is neither taken nor
+    // skipped, and nothing after it is touched.
+    ProgramFolder other;
+    QVERIFY(!profile::save(other.profiles(), card(u"Member 2"_s, u"before"_s)));
+    const roster::ImportSummary waiting = roster::importCards(
+        other.profiles(), {out.filePath(u"clan.vcf"_s)}, {.whenSaved = [](const QString&) {
+            return std::optional<roster::Clash>();
+        }});
+    QVERIFY(waiting.cancelled);
+    QCOMPARE(waiting.done, 2);
+    QCOMPARE(waiting.added.size(), 2);
+    QVERIFY(waiting.skipped.isEmpty() && waiting.replaced.isEmpty());
+    QCOMPARE(profile::load(other.profiles(), u"Member 2"_s)->location, u"before"_s);
+    QCOMPARE(QDir(other.profiles().path).entryList(QDir::Files).size(), 3);
 }
 
 void ImportTest::staleFilesAreClearedOncePerImport()

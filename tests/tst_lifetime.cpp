@@ -7,6 +7,7 @@
 #include "support/EventLoop.h"
 #include "support/TestProgram.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <qpa/qwindowsysteminterface.h>
@@ -61,6 +63,8 @@ private slots:
     void inputDuringAFetchIsDropped();
     void checkClickedDuringACheckRunsOnce();
     void reportDuringAFetchWaitsForIt();
+    void questionDuringAFetchIsAnsweredAsClosed();
+    void importKeepsTheProgramUntilItEnds();
 
 private:
     QList<QWidget*> visibleWindows() const;
@@ -346,6 +350,53 @@ void LifetimeTest::reportDuringAFetchWaitsForIt()
     QCOMPARE(shown.size(), 1);
     QVERIFY(shown.first().startsWith(u"No web browser could be opened"_s));
     QVERIFY(mainWindow().isVisible());
+}
+
+void LifetimeTest::questionDuringAFetchIsAnsweredAsClosed()
+{
+    // A screen reader presses Ok while a check waits (no key or click gets through then):
+    // the save's question, which a box could not take an answer for, is answered as if
+    // closed. Nothing is asked and nothing written.
+    test->folder.writeProfile(u"Ravel"_s, "another member's card\r\n");
+    const auto before = test->folder.snapshot();
+    mainWindow().findChild<QLineEdit*>(u"txtUsername"_s)->setText(u"Ravel"_s);
+    test->server.delay("/VLKRroster/app.txt", "2.1", 600ms);
+    test->server.serve("/VLKRroster/news.txt", "Notes.");
+    triggerAction(mainWindow(), u"mnuUpdate"_s);
+    QWidget* update = shownWindow(u"frmUpdate"_s);
+    bool pressed = false;
+    QTimer::singleShot(200ms, this, [&] {
+        QAccessibleInterface* ok =
+            QAccessible::queryAccessibleInterface(mainWindow().findChild<QLabel*>(u"lblOk"_s));
+        ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        pressed = true;
+    });
+    QTest::mouseClick(update->findChild<QPushButton*>(u"Command1"_s), Qt::LeftButton);
+    QVERIFY(pressed);
+    QVERIFY(test->messages.asked.isEmpty());
+    QCOMPARE(test->folder.snapshot(), before);
+}
+
+void LifetimeTest::importKeepsTheProgramUntilItEnds()
+{
+    // Every window closed while cards come in: the program goes on until the import is
+    // over and has said how it went, then ends.
+    QTemporaryDir out;
+    QByteArray cards;
+    for (int i = 0; i < 300; ++i)
+        cards += "BEGIN:VCARD\r\nVERSION:4.0\r\nNICKNAME:Member " + QByteArray::number(i) +
+                 "\r\nEND:VCARD\r\n";
+    QFile file(out.filePath(u"clan.vcf"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(cards) == cards.size());
+    file.close();
+    test->files.choices = {{file.fileName()}};
+    triggerAction(mainWindow(), u"mnuImport"_s);
+    QTimer::singleShot(0, this, [&] { mainWindow().close(); });
+    QCOMPARE(runEventLoop(), 0);
+    QCOMPARE(test->messages.shown.size(), 1);
+    QVERIFY2(test->messages.shown.first().text.startsWith(u"300 cards imported"_s),
+             qPrintable(test->messages.shown.first().text));
+    QCOMPARE(QDir(test->folder.profiles().path).entryList(QDir::Files).size(), 300);
 }
 
 QTEST_MAIN(LifetimeTest)

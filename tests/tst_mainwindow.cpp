@@ -92,6 +92,7 @@ private slots:
 
     void saveWritesTheExactFile();
     void saveOverAnotherCardAsksFirst();
+    void cardChangedSinceItWasOpenedAsksFirst();
     void cardOfThisWindowIsSavedOverUnasked();
     void roundTripKeepsEveryField_data();
     void roundTripKeepsEveryField();
@@ -297,6 +298,19 @@ void MainWindowTest::saveOverAnotherCardAsksFirst()
     click(u"lblOk"_s);
     QCOMPARE(messages->asked.size(), 2);
     QVERIFY(folder->readProfile(u"Ravel"_s).contains("|Age|\r\n20\r\n"));
+}
+
+void MainWindowTest::cardChangedSinceItWasOpenedAsksFirst()
+{
+    // Opened here, then brought anew by a sync tool: the save asks before it replaces it.
+    folder->writeProfile(u"Ravel"_s, sampleFile);
+    box(u"txtUsername"_s)->setText(u"Ravel"_s);
+    triggerAction(*window, u"mnuLoad"_s);
+    QByteArray synced = sampleFile;
+    folder->writeProfile(u"Ravel"_s, synced.replace("Lyon", "Oslo"));
+    click(u"lblOk"_s);
+    QCOMPARE(messages->asked.size(), 1);
+    QCOMPARE(folder->readProfile(u"Ravel"_s), synced);
 }
 
 void MainWindowTest::cardOfThisWindowIsSavedOverUnasked()

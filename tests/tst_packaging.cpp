@@ -228,7 +228,8 @@ void PackagingTest::programFolderThatCannotBeNamed()
     QTemporaryDir place;
     const QString script =
         u"cd \"$1\" && folder=$(printf 'caf\\351') && mkdir -p \"$folder/Profiles\" && "
-        "cp \"$2\" \"$folder/guildkeep\" && exec \"./$folder/guildkeep\" --help"_s;
+        "cp \"$2\" \"$folder/guildkeep\" && \"./$folder/guildkeep\" --help; status=$?; "
+        "rm -rf \"$folder\"; exit $status"_s; // the temporary folder cannot remove that name
     const Run run = runProgram(u"/bin/sh"_s,
                                {u"-c"_s, script, u"sh"_s, place.path(), buildDir + u"/guildkeep"_s},
                                withoutDisplay(place.path()));
@@ -302,6 +303,18 @@ void PackagingTest::runLeavesARunningCopyAlone()
     QVERIFY2(printed.contains("port 8642 of 127.0.0.1") && printed.contains("is taken"),
              printed.constData());
     QVERIFY(!QFileInfo::exists(checkout.filePath(u"build-demo"_s)));
+
+    // A copy still building holds no port yet, but its lock.
+    first.close();
+    QProcess building;
+    building.start(u"flock"_s, {checkout.filePath(u"build-demo.lock"_s), u"sleep"_s, u"30"_s});
+    QVERIFY(building.waitForStarted());
+    QTRY_VERIFY(!run(u"flock"_s, {u"-n"_s, checkout.filePath(u"build-demo.lock"_s), u"true"_s}));
+    QVERIFY(!run(u"/bin/sh"_s, {checkout.filePath(u"scripts/run.sh"_s)}, &printed, environment));
+    QVERIFY2(printed.contains("another copy of scripts/run.sh"), printed.constData());
+    QVERIFY(!QFileInfo::exists(checkout.filePath(u"build-demo"_s)));
+    building.kill();
+    building.waitForFinished();
 }
 
 void PackagingTest::packageIsBuiltOnlyForARealSite_data()
@@ -319,6 +332,14 @@ void PackagingTest::packageIsBuiltOnlyForARealSite_data()
                                << u"is this machine"_s;
     QTest::newRow("IPv6 loopback")
         << QStringList{u"--site"_s, u"https://[::1]:8443"_s} << u"is this machine"_s;
+    // Other ways to say this machine, known by where they lead.
+    QTest::newRow("IPv6 loopback written long")
+        << QStringList{u"--site=https://[0::1]"_s} << u"is this machine"_s;
+    QTest::newRow("any address") << QStringList{u"--site=https://[::]"_s} << u"is this machine"_s;
+    QTest::newRow("a number") << QStringList{u"--site=https://0x7f000001"_s}
+                              << u"is this machine"_s;
+    QTest::newRow("ip6-localhost")
+        << QStringList{u"--site=https://ip6-localhost"_s} << u"is this machine"_s;
 }
 
 void PackagingTest::packageIsBuiltOnlyForARealSite()

@@ -554,22 +554,34 @@ void ProfileFileTest::staleTemporaryFilesAreRemoved()
          120);                                    // notes after a header: kept
     make(u"~Ravel.txt.Cc6cC6.tmp"_s, whole, 120); // a whole card, the only copy
     make(u"~Ravel.txt.Ll7lL7.tmp"_s, whole.left(40) + "x,y\r\n", 120); // a label edited: kept
+    const QByteArray twoLines = whole.left(whole.indexOf("|Clan Name|\r\n") + 13);
+    make(u"~Ravel.txt.Bb8bB8.tmp"_s, twoLines + "\x01\xFF\xFE\x80junk", 120); // no text: kept
+    make(u"~Ravel.txt.Uu9uU9.tmp"_s, twoLines + "Night, Owls", 120); // never written so: kept
     QVERIFY(QFile::link(profiles + u"/~Ravel.txt.Ab3dE9.tmp"_s,
                         profiles + u"/~Ravel.txt.Ll4lL4.tmp"_s)); // a link: kept
 
     profile::removeStaleTemporaryFiles(profiles);
     QStringList left = QDir(profiles).entryList(QDir::Files | QDir::Hidden | QDir::System);
     left.sort();
-    QCOMPARE(left, QStringList({u"~Ravel.txt.Cc6cC6.tmp"_s, u"~Ravel.txt.Ll4lL4.tmp"_s,
-                                u"~Ravel.txt.Ll7lL7.tmp"_s, u"~Ravel.txt.Nn5nN5.tmp"_s,
-                                u"~Ravel.txt.Qq1qQ1.tmp"_s, u"~Ravel.txt.Ww2wW2.tmp"_s,
+    QCOMPARE(left, QStringList({u"~Ravel.txt.Bb8bB8.tmp"_s, u"~Ravel.txt.Cc6cC6.tmp"_s,
+                                u"~Ravel.txt.Ll4lL4.tmp"_s, u"~Ravel.txt.Ll7lL7.tmp"_s,
+                                u"~Ravel.txt.Nn5nN5.tmp"_s, u"~Ravel.txt.Qq1qQ1.tmp"_s,
+                                u"~Ravel.txt.Uu9uU9.tmp"_s, u"~Ravel.txt.Ww2wW2.tmp"_s,
                                 u"~Ravel.txt.backup.tmp.txt"_s}));
 
-    // Every start of every line of a card is a start of a card; the card itself is not.
-    for (qsizetype length = 0; length < whole.size(); ++length)
-        QVERIFY2(profile::isStartOfCard(QByteArrayView(whole).first(length)),
-                 qPrintable(QString::number(length)));
-    QVERIFY(!profile::isStartOfCard(whole));
+    // Every start of every line of a card is a start of a card, however its values are
+    // written (quoted, holding a quote, of characters of several bytes); the card itself is
+    // not.
+    MemberProfile written = sample();
+    written.location = u"Köln, DE"_s;
+    written.botsName = u"b\"c\" d"_s;
+    written.realName = u"Zoë \U0001F989"_s;
+    for (const QByteArray& card : {whole, *profile::fileBytes(written)}) {
+        for (qsizetype length = 0; length < card.size(); ++length)
+            QVERIFY2(profile::isStartOfCard(QByteArrayView(card).first(length)),
+                     qPrintable(QString::number(length)));
+        QVERIFY(!profile::isStartOfCard(card));
+    }
 }
 
 void ProfileFileTest::savedNames()

@@ -166,6 +166,8 @@ void RosterTest::everyFileIsListed()
     };
     QVERIFY(roster::RosterModel::nameDiffers(find(u"Mira (conflicted copy).txt"_s)));
     QVERIFY(!roster::RosterModel::nameDiffers(find(u"Mira.txt"_s)));
+    // The temporary folder cannot remove a name it cannot name.
+    ::unlink(QFile::encodeName(folder).append("/Caf\xE9.txt").constData());
 }
 
 void RosterTest::followsTheFolder()
@@ -396,6 +398,17 @@ void RosterTest::deletedCardsGoToTheTrash()
     moved.clear();
     QVERIFY(!roster::moveToTrash(program.profiles().path, {u"Mira.txt"_s}, &moved));
     QVERIFY(QFileInfo::exists(trash + u"/files/Mira.txt.2"_s));
+
+    // Names as long as a file's name may be go too, twice, under a name cut to fit.
+    const QString longest = QString(251, u'x') + u".txt"_s;
+    for (int time = 0; time < 2; ++time) {
+        QFile(program.profiles().path + u'/' + longest).open(QIODevice::WriteOnly);
+        moved.clear();
+        const std::optional<Failure> failed =
+            roster::moveToTrash(program.profiles().path, {longest}, &moved);
+        QVERIFY2(!failed, qPrintable(failed ? failed->description : QString()));
+    }
+    QVERIFY(!QFileInfo::exists(program.profiles().path + u'/' + longest));
 }
 
 void RosterTest::linksAndStrangeNamesGoToTheTrashThemselves()

@@ -5,6 +5,7 @@
 #include "web/WebFetch.h"
 
 #include <QDir>
+#include <QEventLoopLocker>
 #include <QLocale>
 #include <QProgressDialog>
 #include <QThread>
@@ -121,6 +122,8 @@ void CardExchange::importCards()
             },
         .cancel = &cancel_,
     };
+    // The program goes on until the import is over, even with every window closed.
+    running_ = std::make_unique<QEventLoopLocker>();
     worker_ = QThread::create([profiles = profiles_, files, hooks, summary = summary_] {
         *summary = roster::importCards(profiles, files, hooks);
     });
@@ -128,15 +131,16 @@ void CardExchange::importCards()
     worker_->start();
 }
 
-roster::Clash CardExchange::askWhatToDo(const QString& username)
+std::optional<roster::Clash> CardExchange::askWhatToDo(const QString& username)
 {
     // Asked on the windows' thread, where boxes are; the import waits for the answer, or
     // for the program to end.
     auto answer = std::make_shared<std::promise<roster::Clash>>();
     std::future<roster::Clash> answered = answer->get_future();
     const auto ask = [self = QPointer(this), answer, username] {
-        if (!self)
-            return; // the program ended meanwhile
+        // Never for an import that was stopped, or a program that ended, meanwhile.
+        if (!self || self->cancel_)
+            return;
         // The progress box first, so that the question stands above it: a modal box shown
         // later would take the keys and clicks the question waits for.
         if (self->progress_)
@@ -158,7 +162,7 @@ roster::Clash CardExchange::askWhatToDo(const QString& username)
         this, [ask] { whenNoFetchWaits(ask); }, Qt::QueuedConnection);
     while (answered.wait_for(50ms) != std::future_status::ready) {
         if (cancel_)
-            return roster::Clash::Skip;
+            return std::nullopt;
     }
     return answered.get();
 }
@@ -176,5 +180,6 @@ void CardExchange::importEnd()
         progress_->deleteLater();
     }
     seams_.showMessage(roster::importMessage(*summary_));
+    running_.reset();
     emit importEnded();
 }

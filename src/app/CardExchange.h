@@ -9,6 +9,7 @@
 #include <atomic>
 #include <memory>
 
+class QEventLoopLocker;
 class QProgressDialog;
 class QThread;
 class QTimer;
@@ -47,13 +48,14 @@ signals:
     void importEnded();
 
 private:
-    roster::Clash askWhatToDo(const QString& username);
+    std::optional<roster::Clash> askWhatToDo(const QString& username);
     void importEnd();
 
     profile::Folder profiles_;
     const Seams seams_;
     QWidget* const window_;
     QThread* worker_ = nullptr;
+    std::unique_ptr<QEventLoopLocker> running_;
     QPointer<QProgressDialog> progress_;
     QTimer* progressShown_ = nullptr;
     std::shared_ptr<roster::ImportSummary> summary_;

@@ -36,11 +36,20 @@ void bringForward(QWidget* window)
 }
 
 // A box opened while a fetch waits could not be answered, and the fetch could not end
-// before it was: every report the program makes waits for the fetch to be over.
+// before it was: every report the program makes waits for the fetch to be over. A question
+// or a file dialog cannot wait, as its answer is needed at once; one asked then (only
+// something other than a key or a click, such as a screen reader's action, can ask it) is
+// answered as if closed.
 Outside reportingAfterFetches(Outside outside)
 {
     outside.showMessage = [show = std::move(outside.showMessage)](const Message& message) {
         whenNoFetchWaits([show, message] { show(message); });
+    };
+    outside.ask = [ask = std::move(outside.ask)](const Question& question) {
+        return fetchWaits() ? question.escape : ask(question);
+    };
+    outside.chooseFiles = [choose = std::move(outside.chooseFiles)](const FileRequest& request) {
+        return fetchWaits() ? QStringList() : choose(request);
     };
     return outside;
 }

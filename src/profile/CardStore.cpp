@@ -220,7 +220,11 @@ int putInPlaceIfFree(const QByteArray& temporary, const QByteArray& target)
     if (claimed < 0)
         return errno;
     ::close(claimed);
-    return ::rename(temporary.constData(), target.constData()) == 0 ? 0 : errno;
+    if (::rename(temporary.constData(), target.constData()) == 0)
+        return 0;
+    const int error = errno;
+    ::unlink(target.constData()); // the empty file claimed, never a card
+    return error;
 }
 
 // Writes the file whole under a temporary name beside it, then puts it in place with one
@@ -373,6 +377,17 @@ QStringList savedNames(const QString& folder, qsizetype limit)
     }
     names.sort(Qt::CaseInsensitive);
     return names;
+}
+
+std::optional<FileStamp> stampOf(const QString& path)
+{
+    struct stat status {};
+    const QByteArray name = encodeFileName(path);
+    if (::stat(name.constData(), &status) != 0 && ::lstat(name.constData(), &status) != 0)
+        return std::nullopt;
+    return FileStamp{qint64(status.st_size),
+                     qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec,
+                     quint64(status.st_ino)};
 }
 
 bool isTemporaryFileName(const QString& fileName)

@@ -41,6 +41,18 @@ Result<MemberProfile> loadFile(const QString& folder, const QString& fileName);
 // entries of the folder.
 QStringList savedNames(const QString& folder, qsizetype limit);
 
+// What tells a file's contents changed without reading it.
+struct FileStamp {
+    qint64 size = -1;
+    qint64 modified = 0; // nanoseconds
+    quint64 inode = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of a file, through a link; a link's own when it leads nowhere.
+std::optional<FileStamp> stampOf(const QString& path);
+
 // Whether a file name is that of a save's temporary file: "~<file>.XXXXXX.tmp".
 bool isTemporaryFileName(const QString& fileName);
 

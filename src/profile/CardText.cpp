@@ -119,6 +119,36 @@ Failure unreadable(const QString& shownPath, const QString& reason)
             u"Could not read the profile %1: %2"_s.arg(shownPath, reason)};
 }
 
+// Whether a line is a value as the writer writes it, or, cut short, the start of one:
+// UTF-8 (but for a character cut in two at its end), no control character but a tab or a CR,
+// and one item, or the start of a value between quotes.
+bool isStartOfValue(QByteArrayView text, bool whole)
+{
+    QByteArrayView complete = text;
+    if (!whole) {
+        // A last character cut in two: its lead byte, and at most two of the bytes after it.
+        for (qsizetype back = 1; back <= 3 && back <= text.size(); ++back) {
+            const uchar byte = uchar(text[text.size() - back]);
+            if ((byte & 0xC0) == 0xC0) {
+                complete = text.chopped(back);
+                break;
+            }
+            if ((byte & 0xC0) != 0x80)
+                break;
+        }
+    }
+    if (!complete.isValidUtf8())
+        return false;
+    for (const char c : complete) {
+        if ((uchar(c) < 0x20 && c != '\t' && c != '\r') || c == 0x7F)
+            return false;
+    }
+    if (!whole && text.startsWith('"') && !text.sliced(1).contains('"'))
+        return true;
+    const qsizetype items = itemsOf(text.toByteArray()).size();
+    return whole ? items == 1 : items <= 1;
+}
+
 } // namespace
 
 Result<QByteArray> fileBytes(const MemberProfile& profile)
@@ -224,9 +254,8 @@ bool isStartOfCard(QByteArrayView bytes)
             return false;
         if (layout[line].field) {
             // A value as the writer writes it: UTF-8 that reads back as one item. Its end
-            // may still be missing.
-            if (text.size() > maxItemBytes - 1 ||
-                (whole && (!text.isValidUtf8() || itemsOf(text.toByteArray()).size() != 1)))
+            // may still be missing: then it is the start of such a value.
+            if (text.size() > maxItemBytes - 1 || !isStartOfValue(text, whole))
                 return false;
         } else {
             const QByteArray fixed = fixedLine(layout[line]);

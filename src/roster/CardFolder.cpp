@@ -20,18 +20,6 @@ namespace {
 // fills the table as it is read, each piece taken in about a frame's work.
 constexpr qsizetype piece = 2000;
 
-std::optional<FileStamp> stampOf(const QString& path)
-{
-    struct stat status {};
-    const QByteArray name = profile::encodeFileName(path);
-    // A link's own stamp when it leads nowhere.
-    if (::stat(name.constData(), &status) != 0 && ::lstat(name.constData(), &status) != 0)
-        return std::nullopt;
-    return FileStamp{qint64(status.st_size),
-                     qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec,
-                     quint64(status.st_ino)};
-}
-
 Card readCard(const QString& folder, const QString& fileName, const FileStamp& stamp,
               const ReadCard& read)
 {
@@ -82,7 +70,7 @@ void scan(const QString& folder, const Stamps& known, const ReadCard& read,
         const auto work = [&] {
             for (qsizetype i = next++; i < count && !stop; i = next++) {
                 const QString& name = names[first + i];
-                const std::optional<FileStamp> stamp = stampOf(folder + u'/' + name);
+                const std::optional<FileStamp> stamp = profile::stampOf(folder + u'/' + name);
                 if (!stamp)
                     continue; // gone since it was listed
                 const auto before = known.constFind(name);

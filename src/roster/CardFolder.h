@@ -19,14 +19,7 @@ class QThread;
 // a sync tool, a hand edit.
 namespace roster {
 
-// What tells a file's contents changed without reading it.
-struct FileStamp {
-    qint64 size = -1;
-    qint64 modified = 0; // nanoseconds
-    quint64 inode = 0;
-
-    bool operator==(const FileStamp&) const = default;
-};
+using profile::FileStamp;
 using Stamps = QHash<QString, FileStamp>;
 
 // One .txt file of the folder.

@@ -135,7 +135,6 @@ ImportSummary importCards(const profile::Folder& folder, const QStringList& file
                           const ImportHooks& hooks)
 {
     ImportSummary summary;
-    summary.files = int(files.size());
     struct Read {
         QString path;
         QList<MemberProfile> cards;
@@ -146,6 +145,7 @@ ImportSummary importCards(const profile::Folder& folder, const QStringList& file
             summary.cancelled = true;
             return summary;
         }
+        ++summary.files;
         Result<QList<MemberProfile>> cards = readCardFile(path);
         if (!cards) {
             summary.unreadFiles.append(cards.error());
@@ -180,7 +180,13 @@ ImportSummary importCards(const profile::Folder& folder, const QStringList& file
             if (failed && failed->number == Failure::CardNameTaken) {
                 Clash answer = forAll.value_or(Clash::Skip);
                 if (!forAll) {
-                    answer = hooks.whenSaved(card.username);
+                    const std::optional<Clash> chosen = hooks.whenSaved(card.username);
+                    if (!chosen) { // stopped while it waited: the card in hand is not done
+                        --summary.done;
+                        summary.cancelled = true;
+                        return summary;
+                    }
+                    answer = *chosen;
                     if (answer == Clash::ReplaceAll || answer == Clash::SkipAll)
                         forAll = answer;
                 }
@@ -210,7 +216,9 @@ Message importMessage(const ImportSummary& summary)
     QStringList lines;
     const QString files = counted(summary.files, u"file"_s, u"files"_s);
     const qsizetype taken = summary.added.size() + summary.replaced.size();
-    if (summary.cancelled) {
+    if (summary.cancelled && summary.done == 0 && summary.cards == 0) {
+        lines.append(u"The import was stopped before any card was read."_s);
+    } else if (summary.cancelled) {
         lines.append(u"The import was stopped after %1 of %2."_s.arg(
             QLocale().toString(summary.done), counted(summary.cards, u"card"_s, u"cards"_s)));
     }

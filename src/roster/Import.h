@@ -13,8 +13,8 @@ namespace roster {
 enum class Clash { Replace, ReplaceAll, Skip, SkipAll };
 
 struct ImportSummary {
-    int files = 0;
-    qsizetype cards = 0; // that the files hold
+    int files = 0;       // read, or tried
+    qsizetype cards = 0; // that the files read hold
     qsizetype done = 0;  // of them, taken or left out before the import ended
     bool cancelled = false;
     QStringList added, replaced, skipped;
@@ -24,8 +24,9 @@ struct ImportSummary {
 
 // What an import is told, and asked, as it goes. Each is called on the importing thread.
 struct ImportHooks {
-    // A card whose user name is saved already: what to do with it. May wait for the user.
-    std::function<Clash(const QString& username)> whenSaved;
+    // A card whose user name is saved already: what to do with it. May wait for the user;
+    // nothing when the import was stopped meanwhile.
+    std::function<std::optional<Clash>(const QString& username)> whenSaved;
     // How far it got: cards done, of all the files hold.
     std::function<void(qsizetype done, qsizetype total)> progress = {};
     // Set to stop after the card in hand.

@@ -10,7 +10,9 @@
 #include <QStorageInfo>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -63,6 +65,38 @@ QString errorText(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// The name an entry keeps in the trash: its own, numbered after the first, and short
+// enough that its info file's name, ".trashinfo" more, fits the 255 bytes a name may take.
+// A long name is cut, never inside a character; the info file keeps where it came from.
+QByteArray keptName(const QString& name, int attempt)
+{
+    const QByteArray number = attempt == 1 ? QByteArray() : '.' + QByteArray::number(attempt);
+    QByteArray kept = encodeFileName(name);
+    const qsizetype room = 255 - qsizetype(sizeof ".trashinfo" - 1) - number.size();
+    if (kept.size() > room) {
+        qsizetype cut = room;
+        while (cut > 0 && (uchar(kept[cut]) & 0xC0) == 0x80)
+            --cut;
+        kept.truncate(cut);
+    }
+    return kept + number;
+}
+
+// Puts the entry at its place in the trash, unless something is there already. File systems
+// without a rename that refuses to replace (NFS, FUSE) get a look first: the name is ours
+// anyway, once its info file is. 0, or the error.
+int putInTrash(const QByteArray& from, const QByteArray& to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return errno;
+    struct stat status {};
+    if (::lstat(to.constData(), &status) == 0)
+        return EEXIST;
+    return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
+}
+
 // Moves one entry into the trash, under its own name or, when that is taken there, a
 // numbered one; its info file says where it came from. 0, or the error.
 int moveOne(const QString& trash, const QString& top, const QString& path, const QString& name)
@@ -72,9 +106,10 @@ int moveOne(const QString& trash, const QString& top, const QString& path, const
     const QByteArray info =
         "[Trash Info]\nPath=" + encodeFileName(place).toPercentEncoding("/") + "\nDeletionDate=" +
         QDateTime::currentDateTime().toString(u"yyyy-MM-ddThh:mm:ss"_s).toLatin1() + "\n";
+    const QByteArray folder = encodeFileName(trash);
     for (int attempt = 1; attempt <= 1000; ++attempt) {
-        const QString kept = attempt == 1 ? name : name + u'.' + QString::number(attempt);
-        const QByteArray infoFile = encodeFileName(trash + u"/info/"_s + kept + u".trashinfo"_s);
+        const QByteArray kept = keptName(name, attempt);
+        const QByteArray infoFile = folder + "/info/" + kept + ".trashinfo";
         const int handle =
             ::open(infoFile.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (handle < 0 && errno == EEXIST)
@@ -88,11 +123,9 @@ int moveOne(const QString& trash, const QString& top, const QString& path, const
             ::unlink(infoFile.constData());
             return error;
         }
-        if (::renameat2(AT_FDCWD, encodeFileName(path).constData(), AT_FDCWD,
-                        encodeFileName(trash + u"/files/"_s + kept).constData(),
-                        RENAME_NOREPLACE) == 0)
+        const int failed = putInTrash(encodeFileName(path), folder + "/files/" + kept);
+        if (failed == 0)
             return 0;
-        const int failed = errno;
         ::unlink(infoFile.constData());
         if (failed != EEXIST)
             return failed;
@@ -137,8 +170,14 @@ std::optional<Failure> moveToTrash(const QString& folder, const QStringList& fil
     }
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     const QString top = trash == data + u"/Trash"_s ? QString() : QStorageInfo(folder).rootPath();
+    // Where the entries really are, so that a trash at the top of the disk gives their place
+    // below that top, not by way of a link.
+    char real[PATH_MAX];
+    const QString realFolder = ::realpath(encodeFileName(folder).constData(), real)
+                                   ? profile::decodeFileName(real)
+                                   : folder;
     for (const QString& name : fileNames) {
-        const QString path = folder + u'/' + name;
+        const QString path = realFolder + u'/' + name;
         if (const int error = moveOne(trash, top, path, name)) {
             QStringList went;
             for (const QString& file : *moved)

@@ -213,6 +213,11 @@ private:
 
 } // namespace
 
+bool fetchWaits()
+{
+    return fetchesWaiting > 0;
+}
+
 void whenNoFetchWaits(std::function<void()> then)
 {
     if (fetchesWaiting > 0)

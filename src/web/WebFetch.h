@@ -37,6 +37,10 @@ private:
     const FetchLimits limits_;
 };
 
+// Whether a fetch waits now: no other handler is meant to run, and a box could not be
+// answered.
+bool fetchWaits();
+
 // Runs `then` now when no fetch waits, else once the fetches that wait are over. A box that
 // waits for the user cannot be answered while a fetch holds back every key and click, and
 // the fetch cannot end before the box does: a report that comes while one waits, such as

@@ -239,7 +239,7 @@ void frmMain::showLoaded(const Result<MemberProfile>& loaded, const QString& fil
     const Boxes fieldBoxes = boxes();
     for (std::size_t i = 0; i < fieldBoxes.size(); ++i)
         fieldBoxes[i]->setText(*loaded.*cardFields[i].member);
-    cardsOfThisWindow_.insert(fileName);
+    rememberCard(fileName);
     unchanged_ = *loaded;
 }
 
@@ -281,7 +281,9 @@ bool frmMain::saveProfile()
     const QString fileName = card.username + u".txt"_s;
     // The card of this window is saved over as it always was. A card of the name that was
     // never opened here is another member's, or one a clanmate's program just brought.
-    const bool ours = cardsOfThisWindow_.contains(fileName);
+    const auto known = cardsOfThisWindow_.constFind(fileName);
+    const bool ours = known != cardsOfThisWindow_.cend() &&
+                      profile::stampOf(profiles_.path + u'/' + fileName) == *known;
     profile::removeStaleTemporaryFiles(profiles_.path);
     std::optional<Failure> failure =
         profile::save(profiles_, card, ours ? profile::Existing::Replace : profile::Existing::Keep);
@@ -303,11 +305,18 @@ bool frmMain::saveProfile()
         showMessage_(failureMessage(*failure));
         return false;
     }
-    cardsOfThisWindow_.insert(fileName);
+    rememberCard(fileName);
     unchanged_ = card;
     showMessage_({u"Config Update"_s, u"Configuration Completed,Check Profiles Folder For Config"_s,
                   Message::Icon::Information});
     return true;
+}
+
+void frmMain::rememberCard(const QString& fileName)
+{
+    if (const std::optional<profile::FileStamp> stamp =
+            profile::stampOf(profiles_.path + u'/' + fileName))
+        cardsOfThisWindow_.insert(fileName, *stamp);
 }
 
 bool frmMain::hasChangesNotSaved() const

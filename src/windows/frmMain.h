@@ -4,8 +4,8 @@
 #include "profile/MemberProfile.h"
 #include "program/Seams.h"
 
+#include <QHash>
 #include <QMainWindow>
-#include <QSet>
 #include <array>
 #include <memory>
 
@@ -77,6 +77,7 @@ private:
     bool namesListClicked(QEvent* event);
     MemberProfile profileInBoxes() const;
     bool hasChangesNotSaved() const;
+    void rememberCard(const QString& fileName);
 
     std::unique_ptr<Ui::frmMain> ui;
     Boxes boxes_{};
@@ -85,9 +86,10 @@ private:
     const Ask ask_;
     QStringListModel* savedNames_;
     QWidget* namesList_ = nullptr; // the offered names, once they were first offered
-    // The files of the cards loaded into, or saved from, this window in this run: saved
-    // again without a question. Any other card of the name is another member's.
-    QSet<QString> cardsOfThisWindow_;
+    // The files of the cards loaded into, or saved from, this window in this run, each as
+    // it was then: saved again without a question. Any other card of the name, or one
+    // changed since by another program, is someone else's.
+    QHash<QString, profile::FileStamp> cardsOfThisWindow_;
     // The card as it was last loaded, saved or cleared.
     MemberProfile unchanged_;
     // How far into the profiles folder the offered names are looked for.
