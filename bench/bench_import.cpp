@@ -6,8 +6,8 @@
 
 #include "app/Program.h"
 #include "profile/CardStore.h"
-#include "roster/Export.h"
 #include "roster/Import.h"
+#include "roster/VCard.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,7 +45,11 @@ QString vcardOf(const QString& folder, int first, int count)
     for (int i = first; i < first + count; ++i)
         cards.append(card(i));
     const QString path = folder + u"/cards-%1.vcf"_s.arg(first);
-    if (roster::exportCards(cards, path))
+    QByteArray bytes;
+    for (const MemberProfile& card : cards)
+        bytes += vcard::write(card);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("could not write the vCard");
     return path;
 }

@@ -1,10 +1,11 @@
 // The profile writer and reader together: any card the writer accepts loads back as the
-// writer promises — every value as typed, but for a value holding a double quote, which may
-// lose its own leading spaces and surrounding quotes — and a card it refuses is refused
-// naming a value, never written half. Exported as vCard and imported, such a card gives
-// back its file byte for byte.
+// writer promises — every value as typed, but for a value of the described card holding a
+// double quote, which may lose its own leading spaces and surrounding quotes — and a card it
+// refuses is refused naming a value, never written half. Exported as vCard and imported,
+// such a card gives back its file byte for byte, its further fields and kept lines too.
 //
-// The input is a card: UTF-16 code units, any at all, the fields separated by U+001F.
+// The input is a card: UTF-16 code units, any at all, the fields separated by U+001F: the
+// described twelve, the nine further ones, the UID, then labels and values of kept items.
 
 #include "profile/CardStore.h"
 #include "roster/Import.h"
@@ -27,6 +28,16 @@ QString readBackWithQuote(const QString& value)
     return text.toString();
 }
 
+// Whether a kept item goes out in a vCard as it is: a line of one, with a name.
+bool goesOut(const CardItem& item)
+{
+    if (!item.label.startsWith(QStringLiteral("vCard")))
+        return false;
+    const std::optional<vcard::Property> line = vcard::parse(item.value.toUtf8(), 0);
+    return line && !line->name.isEmpty() && !item.value.contains(u'\r') &&
+           !item.value.contains(u'\n');
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -35,8 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         QString::fromUtf16(reinterpret_cast<const char16_t*>(data), qsizetype(size / 2));
     const QStringList values = input.split(QChar(0x1F));
     MemberProfile card;
-    for (qsizetype i = 0; i < qsizetype(cardFields.size()) && i < values.size(); ++i)
-        card.*cardFields[i].member = values[i];
+    qsizetype at = 0;
+    for (const CardField& field : allFields)
+        if (at < values.size())
+            card.*field.member = values[at++];
+    if (at < values.size())
+        card.uid = values[at++];
+    for (; at + 1 < values.size(); at += 2)
+        card.kept.append({values[at], values[at + 1]});
 
     const Result<QByteArray> written = profile::fileBytes(card);
     if (!written) {
@@ -50,18 +67,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const Result<MemberProfile> loaded = profile::read(file, QStringLiteral("fuzz.txt"));
     if (!loaded)
         std::abort(); // written, yet it would not load
+    MemberProfile expected = card;
     for (const CardField& field : cardFields) {
         const QString& typed = card.*field.member;
-        const QString expected = typed.contains(u'"') ? readBackWithQuote(typed) : typed;
-        if ((*loaded).*field.member != expected)
-            std::abort();
+        if (typed.contains(u'"'))
+            expected.*field.member = readBackWithQuote(typed);
     }
-
-    const Result<QList<MemberProfile>> imported =
-        roster::readCards(vcard::write({card}), QStringLiteral("fuzz.vcf"));
-    if (!imported || imported->size() != 1)
+    if (*loaded != expected)
         std::abort();
-    const Result<QByteArray> again = profile::fileBytes(imported->first());
+
+    // Through a vCard, as the roster exports it and imports it again: what goes out is all
+    // the card holds, and comes back the same.
+    if (!std::all_of(card.kept.cbegin(), card.kept.cend(), goesOut) ||
+        profile::checkUserName(card.username))
+        return 0;
+    const Result<QList<vcard::Contact>> imported =
+        roster::readCards(vcard::write(card), QStringLiteral("fuzz.vcf"));
+    if (!imported || imported->size() != 1 || !imported->first().card)
+        std::abort();
+    const Result<QByteArray> again = profile::fileBytes(*imported->first().card);
     if (!again || *again != *written)
         std::abort();
     return 0;

@@ -1,50 +1,87 @@
-// The vCard reader over arbitrary file bytes: it must never crash, it gives cards or refuses
-// the file as a whole, every value it gives fits a text box, and what it gives reads back
-// the same once written, as far as vCard can say it (a line break may come back as LF). The
-// written file keeps its lines within 75 octets, each whole UTF-8.
+// The vCard reader over arbitrary file bytes: it must never crash; each contact is a card or
+// refused with its reason; every value it gives fits a text box, and what it keeps a card;
+// and a card it gives, written again, reads back the same. The written file keeps its lines
+// within 75 octets, each whole UTF-8.
 
+#include "profile/CardText.h"
 #include "roster/VCard.h"
 
+#include <QBuffer>
+#include <QDebug>
 #include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QString withLineFeeds(QString text)
+// What was written, and why it did not come back, before the run stops on it.
+[[noreturn]] void differs(const QByteArray& written, const vcard::Contact* again)
 {
-    return text.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+    qDebug() << "written:" << written;
+    if (again && !again->card)
+        qDebug() << "refused:" << again->refused;
+    if (again && again->card) {
+        for (const CardField& field : allFields)
+            qDebug() << field.label << (*again->card).*field.member;
+        for (const CardItem& item : again->card->kept)
+            qDebug() << item.label << item.value;
+    }
+    std::abort();
+}
+
+std::optional<vcard::Contact> readOne(QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    vcard::Reader reader(buffer);
+    return reader.next();
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const Result<QList<MemberProfile>> cards = vcard::read(bytes, u"fuzz.vcf"_s);
-    if (!cards) {
-        if (cards.error().number != Failure::ImportFileRefused)
+    QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    vcard::Reader reader(buffer);
+    int contacts = 0;
+    while (std::optional<vcard::Contact> contact = reader.next()) {
+        if (++contacts > 1000 || contact->position != contacts)
             std::abort();
-        return 0;
-    }
-    if (cards->isEmpty() || cards->size() > vcard::maxCards)
-        std::abort();
-    for (const MemberProfile& card : *cards)
-        for (const CardField& field : cardFields)
+        if (!contact->card) {
+            if (contact->refused.isEmpty())
+                std::abort();
+            continue;
+        }
+        const MemberProfile& card = *contact->card;
+        for (const CardField& field : allFields)
             if ((card.*field.member).size() > profile::maxValueLength)
                 std::abort();
-
-    const QByteArray written = vcard::write(*cards);
-    for (const QByteArray& line : written.split('\n'))
-        if (line.size() > 76 || !line.isValidUtf8())
+        if (card.kept.size() > profile::maxKeptItems)
             std::abort();
-    const Result<QList<MemberProfile>> again = vcard::read(written, u"again.vcf"_s);
-    if (!again || again->size() != cards->size())
-        std::abort();
-    for (qsizetype i = 0; i < cards->size(); ++i)
-        for (const CardField& field : cardFields)
-            if (withLineFeeds((*cards)[i].*field.member) !=
-                withLineFeeds((*again)[i].*field.member))
+
+        const QByteArray written = vcard::write(card, contact->photo);
+        for (const QByteArray& line : written.split('\n'))
+            if (line.size() > 76 || !line.isValidUtf8())
                 std::abort();
+        const std::optional<vcard::Contact> again = readOne(written);
+        if (!again || !again->card || again->photo != contact->photo)
+            differs(written, again ? &*again : nullptr);
+        // A control character vCard cannot carry is left out.
+        const auto withoutControls = [](QString& text) {
+            text.removeIf([](QChar c) {
+                return (c.unicode() < 0x20 && c != u'\t' && c != u'\r' && c != u'\n') ||
+                       c.unicode() == 0x7F;
+            });
+        };
+        MemberProfile expected = card;
+        for (const CardField& field : allFields)
+            withoutControls(expected.*field.member);
+        for (CardItem& item : expected.kept)
+            withoutControls(item.value);
+        if (*again->card != expected)
+            differs(written, &*again);
+    }
     return 0;
 }

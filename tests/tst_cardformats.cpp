@@ -1,10 +1,16 @@
-// The card files of the roster: vCard written and read back, hand-written vCard 3.0 and
-// 4.0 files of other programs, the files refused, and CSV; each export also read by
-// Debian's Python (vobject, csv), as other programs would read it.
+// The card files of the roster: vCard written and read back; vCards in the shapes address
+// books write them, 2.1 to 4.0, taken whole and given back whole, as Debian's vobject reads
+// them and khard lists them; CSV out and back in.
 
+#include "profile/CardStore.h"
 #include "roster/Csv.h"
+#include "roster/Export.h"
+#include "roster/Import.h"
 #include "roster/VCard.h"
+#include "support/ProgramFolder.h"
 
+#include <QBuffer>
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,52 +35,14 @@ const MemberProfile ravel{.clanName = u"Night Owls"_s,
                           .yahoo = u"ravyahoo"_s,
                           .email = u"rav@example.org"_s};
 
-MemberProfile cardWith(std::initializer_list<std::pair<QString MemberProfile::*, QString>> values)
-{
-    MemberProfile card;
-    for (const auto& [field, value] : values)
-        card.*field = value;
-    return card;
-}
-
 // Every field, each a different value, so that a field read into another shows.
-MemberProfile allFields(const QString& value)
+MemberProfile everyField(const QString& value)
 {
     MemberProfile card;
-    for (const CardField& field : cardFields)
+    for (const CardField& field : allFields)
         card.*field.member = QString::fromUtf16(field.label) + u' ' + value;
+    card.birthday = u"1999-04-23"_s;
     return card;
-}
-
-// What vCard can say of a value: a line break, whichever it was, may come back as LF.
-QString withLineFeeds(QString text)
-{
-    return text.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
-}
-
-QList<MemberProfile> withLineFeeds(QList<MemberProfile> cards)
-{
-    for (MemberProfile& card : cards)
-        for (const CardField& field : cardFields)
-            card.*field.member = withLineFeeds(card.*field.member);
-    return cards;
-}
-
-void compareCards(const QList<MemberProfile>& read, const QList<MemberProfile>& expected)
-{
-    QCOMPARE(read.size(), expected.size());
-    for (qsizetype i = 0; i < read.size(); ++i) {
-        for (const CardField& field : cardFields) {
-            const QString label = u"card %1, %2"_s.arg(i + 1).arg(QString::fromUtf16(field.label));
-            QVERIFY2(read[i].*field.member == expected[i].*field.member, qPrintable(label));
-        }
-    }
-}
-
-// Lines as written here, with LF, as a vCard file with CR LF.
-QByteArray crlf(QByteArray lines)
-{
-    return lines.replace("\n", "\r\n");
 }
 
 // A value long enough to fold many times, of one-, two-, three- and four-byte characters
@@ -88,11 +56,53 @@ QString longValue(int shift)
     return value;
 }
 
-// Runs Debian's Python with a script on a file; what the script printed, as JSON.
-QJsonDocument runPython(const QString& script, const QString& path)
+// Lines as written here, with LF, as a vCard file with CR LF.
+QByteArray crlf(QByteArray lines)
+{
+    return lines.replace("\n", "\r\n");
+}
+
+QList<vcard::Contact> readAll(QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    vcard::Reader reader(buffer);
+    QList<vcard::Contact> contacts;
+    while (std::optional<vcard::Contact> contact = reader.next())
+        contacts.append(std::move(*contact));
+    return contacts;
+}
+
+// A contact as the tables below give it: each field that is not empty as "Label=value",
+// then what else it holds, or why it was refused.
+QStringList described(const vcard::Contact& contact)
+{
+    if (!contact.card)
+        return {u"refused: "_s + contact.refused};
+    QStringList lines;
+    for (const CardField& field : allFields) {
+        const QString& value = (*contact.card).*field.member;
+        if (!value.isEmpty())
+            lines.append(QString::fromUtf16(field.label) + u'=' + value);
+    }
+    if (!contact.card->uid.isEmpty())
+        lines.append(u"UID="_s + contact.card->uid);
+    for (const CardItem& item : contact.card->kept)
+        lines.append(item.label + u": "_s + item.value);
+    if (!contact.photo.isEmpty())
+        lines.append(u"photo: "_s + profile::photoKind(contact.photo));
+    if (!contact.madeFrom.isEmpty())
+        lines.append(u"made from "_s + contact.madeFrom);
+    for (const QString& lost : contact.lost)
+        lines.append(u"lost: "_s + lost);
+    return lines;
+}
+
+// Runs Debian's Python on a script with arguments; what it printed, as JSON.
+QJsonDocument runPython(const QStringList& arguments)
 {
     QProcess python;
-    python.start(u"/usr/bin/python3"_s, {u"-c"_s, script, path});
+    python.start(u"/usr/bin/python3"_s, arguments);
     if (!python.waitForFinished(60'000) || python.exitStatus() != QProcess::NormalExit ||
         python.exitCode() != 0) {
         qWarning().noquote() << "python3 failed:" << python.readAllStandardError();
@@ -123,122 +133,142 @@ private slots:
 
     void reads_data();
     void reads();
-    void refuses_data();
-    void refuses();
 
-    void vobjectReadsTheExport();
+    void addressBooksGetBackWhatTheyGave_data();
+    void addressBooksGetBackWhatTheyGave();
 
     void csvCells_data();
     void csvCells();
+    void csvComesBackIn();
     void pythonReadsTheCsv();
 };
 
 void CardFormatsTest::roundTrip_data()
 {
-    QTest::addColumn<QList<MemberProfile>>("cards");
+    QTest::addColumn<MemberProfile>("card");
 
-    QTest::newRow("plain") << QList<MemberProfile>{ravel};
-    QTest::newRow("punctuation") << QList<MemberProfile>{
-        {u"Night; Owls, Inc."_s, u"[N\\O]"_s, u"Captain: \"first\""_s, u"rav,el;x\\"_s,
-         u"\\n is no break"_s, u"Smith, Ravel; Jr."_s, u"19;20"_s, u"K\u00F6ln, DE"_s,
-         u"rav el/%20?&=#:;,\\"_s, u"rav@msn.example"_s, u"a+b@y;c"_s, u"\"rav\"@example.org"_s},
-        allFields(u",;\\,\\;\\\\\\n:=\"'"_s)};
-    QTest::newRow("line breaks") << QList<MemberProfile>{
-        allFields(u"a\nb"_s), allFields(u"a\r\nb\rc\n\n"_s), allFields(u"\r\n"_s)};
-    QTest::newRow("accents, emoji, marks and spaces") << QList<MemberProfile>{
-        allFields(u"Zo\u00EB \u00C5ngstr\u00F6m \U0001F989 \u6771\u4EAC e\u0301"_s),
-        allFields(u"\uFEFF  spaces and\ttabs \t "_s),
-        {u" "_s, u"\t"_s, u"\u202Eevil"_s, u"\U0001F989"_s, u"\u00A0"_s, u"\uFEFF"_s, u"x\0y"_s,
-         u"\u0007"_s, u"\U0001F989\U0001F989"_s, u"\u00E9"_s, u"%"_s, u"\u00E9@x"_s}};
-    QTest::newRow("long values") << QList<MemberProfile>{
-        {longValue(0), longValue(1), longValue(2), longValue(3), longValue(4), longValue(0),
-         longValue(1), longValue(2), longValue(3), longValue(4), longValue(0), longValue(1)}};
-    // Three bytes a character, and nine in a messenger's percent-encoded address.
-    MemberProfile longest;
-    for (const CardField& field : cardFields)
+    QTest::newRow("plain") << ravel;
+    QTest::newRow("punctuation") << MemberProfile{u"Night; Owls, Inc."_s,
+                                                  u"[N\\O]"_s,
+                                                  u"Captain: \"first\""_s,
+                                                  u"rav,el;x\\"_s,
+                                                  u"\\n is no break"_s,
+                                                  u"Smith, Ravel; Jr."_s,
+                                                  u"19;20"_s,
+                                                  u"K\u00F6ln, DE"_s,
+                                                  u"rav el/%20?&=#:;,\\"_s,
+                                                  u"rav@msn.example"_s,
+                                                  u"a+b@y;c"_s,
+                                                  u"\"rav\"@example.org"_s};
+    QTest::newRow("every field") << everyField(u",;\\,\\;\\\\\\n:=\"'"_s);
+    QTest::newRow("line breaks come back as a CR") << everyField(u"a\rb\r\rc"_s);
+    MemberProfile notes = ravel;
+    notes.notes = u"Heals on Tuesdays.\nTanks on weekends.\n\nNo voice before nine."_s;
+    notes.birthday = u"--02-29"_s;
+    QTest::newRow("notes of several lines, a birthday without its year") << notes;
+    QTest::newRow("accents, emoji, marks and spaces")
+        << everyField(u"Zo\u00EB \u00C5ngstr\u00F6m \U0001F989 \u6771\u4EAC e\u0301"_s);
+    QTest::newRow("spaces and a byte-order mark first")
+        << everyField(u"\uFEFF  spaces and\ttabs \t "_s);
+    MemberProfile longest = ravel;
+    for (const CardField& field : allFields)
         longest.*field.member = QString(profile::maxValueLength, u'\u20AC');
-    QTest::newRow("values as long as a box holds") << QList<MemberProfile>{longest};
-    QTest::newRow("empty fields") << QList<MemberProfile>{
-        MemberProfile{}, cardWith({{&MemberProfile::username, u"Ravel"_s}}),
-        cardWith({{&MemberProfile::realName, u"Ravel Smith"_s}}),
-        cardWith({{&MemberProfile::clanTag, u"NO"_s}})};
-    QTest::newRow("real name the same as the user name") << QList<MemberProfile>{
-        cardWith({{&MemberProfile::username, u"Ravel"_s}, {&MemberProfile::realName, u"Ravel"_s}})};
-    QTest::newRow("real name the same as another card's")
-        << QList<MemberProfile>{cardWith({{&MemberProfile::username, u"Ravel Smith"_s}}),
-                                cardWith({{&MemberProfile::username, u"Hoot"_s},
-                                          {&MemberProfile::realName, u"Ravel Smith"_s}})};
+    longest.birthday.clear();
+    QTest::newRow("values as long as a box holds") << longest;
+    QTest::newRow("only a user name") << MemberProfile{.username = u"Ravel"_s};
+    QTest::newRow("real name the same as the user name")
+        << MemberProfile{.username = u"Ravel"_s, .realName = u"Ravel"_s};
+    MemberProfile kept = ravel;
+    kept.uid = u"urn:uuid:0f8e2c3a-6d4b-4e1f-9a7c-2b5d8e1f3a60"_s;
+    // As the reader keeps them: the lines of fields in the order of the fields, then the
+    // others, the addresses of each kind after the rest.
+    kept.kept = {{u"vCard Clan Name"_s, u"ORG:;Raid Team;Healers"_s},
+                 {u"vCard Username"_s, u"NICKNAME:,Rav,R"_s},
+                 {u"vCard E-Mail"_s, u"item2.EMAIL;TYPE=work;PREF=1:"_s},
+                 {u"vCard"_s, u"N:Smith;Ravel;Q.;Dr.;Jr."_s},
+                 {u"vCard"_s, u"CATEGORIES:Clan,Raid Team"_s},
+                 {u"vCard"_s, u"item1.URL:https://ravel.example"_s},
+                 {u"vCard"_s, u"item1.X-ABLabel:_$!<HomePage>!$_"_s},
+                 {u"vCard"_s, u"X-ANYTHING;X-PARAM=\"a:b;c\":value, with\\, commas"_s},
+                 {u"vCard"_s, u"EMAIL;TYPE=home:second@example.org"_s},
+                 {u"vCard"_s, u"ADR;TYPE=home:;;1 Main St;Lyon;;69001;France"_s}};
+    QTest::newRow("what an address book gave") << kept;
 }
 
 void CardFormatsTest::roundTrip()
 {
-    QFETCH(QList<MemberProfile>, cards);
-    const QByteArray written = vcard::write(cards);
+    QFETCH(MemberProfile, card);
+    const QByteArray written = vcard::write(card);
     QVERIFY(written.isValidUtf8());
+    QVERIFY(written.startsWith("BEGIN:VCARD\r\nVERSION:4.0\r\n"));
     QVERIFY(written.endsWith("END:VCARD\r\n"));
     const QByteArray withoutLineEnds = QByteArray(written).replace("\r\n", "");
     QVERIFY(!withoutLineEnds.contains('\n') && !withoutLineEnds.contains('\r'));
 
-    const Result<QList<MemberProfile>> read = vcard::read(written, u"x.vcf"_s);
-    QVERIFY2(read, qPrintable(read ? QString() : read.error().description));
-    compareCards(withLineFeeds(*read), withLineFeeds(cards));
+    const QList<vcard::Contact> read = readAll(written);
+    QCOMPARE(read.size(), 1);
+    QVERIFY2(read.first().card, qPrintable(read.first().refused));
+    // Notes keep their lines as lines; any other field a line break as a CR.
+    MemberProfile expected = card;
+    expected.notes.replace(u'\r', u'\n');
+    QCOMPARE(described(read.first()), described({.card = expected}));
 }
 
 void CardFormatsTest::writtenCard()
 {
     MemberProfile full = ravel;
     full.clanName = u"Night Owls; Inc."_s;
-    full.realName = u"Smith, Ravel"_s;
-    full.location = u"Lyon\r\nFrance"_s;
+    full.realName = u"Ravel van Smith"_s;
+    full.location = u"Lyon\rFrance"_s;
     full.aim = u"rav aim/\u00E9"_s;
-    MemberProfile noRealName = ravel;
-    noRealName.realName.clear();
-    noRealName.clanName.clear();
-    noRealName.yahoo.clear();
-    noRealName.age.clear();
+    full.discord = u"ravel#1234"_s;
+    full.steam = u"ravel_s"_s;
+    full.phone = u"+33 1 00 00 00 00"_s;
+    full.birthday = u"1999-04-23"_s;
+    full.notes = u"Heals.\nTanks."_s;
+    full.age = u"1\u0007 9"_s; // a control character, which vCard cannot carry
+    QStringList lost;
+    QCOMPARE(vcard::write(full, {}, &lost), crlf("BEGIN:VCARD\n"
+                                                 "VERSION:4.0\n"
+                                                 "UID:urn:uuid:" +
+                                                 vcard::uidOf(full).sliced(9).toLatin1() +
+                                                 "\n"
+                                                 "FN:Ravel van Smith\n"
+                                                 "N:Smith;Ravel van;;;\n"
+                                                 "NICKNAME:Ravel\n"
+                                                 "ORG:Night Owls\\; Inc.\n"
+                                                 "TITLE:Captain\n"
+                                                 "EMAIL:rav@example.org\n"
+                                                 "TEL:+33 1 00 00 00 00\n"
+                                                 "IMPP:aim:rav%20aim%2F%C3%A9\n"
+                                                 "IMPP:msnim:rav@msn.example\n"
+                                                 "IMPP:ymsgr:ravyahoo\n"
+                                                 "IMPP:steam:ravel_s\n"
+                                                 "X-SOCIALPROFILE;TYPE=discord:ravel#1234\n"
+                                                 "BDAY:19990423\n"
+                                                 "NOTE:Heals.\\nTanks.\n"
+                                                 "X-GUILDKEEP-CLAN-TAG:NO\n"
+                                                 "X-GUILDKEEP-BOTS-NAME:Hoot\n"
+                                                 "X-GUILDKEEP-AGE:1 9\n"
+                                                 "X-GUILDKEEP-LOCATION:Lyon\\nFrance\n"
+                                                 "ADR:;;;Lyon\\nFrance;;;\n"
+                                                 "END:VCARD\n"));
+    QCOMPARE(lost, QStringList{u"age"_s});
 
-    QCOMPARE(vcard::write({full, noRealName, MemberProfile{}}),
-             crlf("BEGIN:VCARD\n"
-                  "VERSION:4.0\n"
-                  "FN:Smith\\, Ravel\n"
-                  "N:;Smith\\, Ravel;;;\n"
-                  "NICKNAME:Ravel\n"
-                  "ORG:Night Owls\\; Inc.\n"
-                  "TITLE:Captain\n"
-                  "EMAIL:rav@example.org\n"
-                  "IMPP:aim:rav%20aim%2F%C3%A9\n"
-                  "IMPP:msnim:rav@msn.example\n"
-                  "IMPP:ymsgr:ravyahoo\n"
-                  "X-GUILDKEEP-CLAN-TAG:NO\n"
-                  "X-GUILDKEEP-BOTS-NAME:Hoot\n"
-                  "X-GUILDKEEP-AGE:19\n"
-                  "X-GUILDKEEP-LOCATION:Lyon\\nFrance\n"
-                  "END:VCARD\n"
-                  "BEGIN:VCARD\n"
-                  "VERSION:4.0\n"
-                  "FN:Ravel\n"
-                  "NICKNAME:Ravel\n"
-                  "TITLE:Captain\n"
-                  "EMAIL:rav@example.org\n"
-                  "IMPP:aim:ravaim\n"
-                  "IMPP:msnim:rav@msn.example\n"
-                  "X-GUILDKEEP-CLAN-TAG:NO\n"
-                  "X-GUILDKEEP-BOTS-NAME:Hoot\n"
-                  "X-GUILDKEEP-LOCATION:Lyon\n"
-                  "END:VCARD\n"
-                  "BEGIN:VCARD\n"
-                  "VERSION:4.0\n"
-                  "FN:\n"
-                  "END:VCARD\n"));
+    // The UID comes from the user name, whatever its case, the same in every export; a
+    // card's own wins.
+    QVERIFY(vcard::uidOf(full).startsWith(u"urn:uuid:"_s));
+    QCOMPARE(QUuid::fromString(vcard::uidOf(full).sliced(9)).version(), QUuid::Sha1);
+    QCOMPARE(vcard::uidOf({.username = u"RAVEL"_s}), vcard::uidOf(full));
+    QVERIFY(vcard::uidOf({.username = u"Mira"_s}) != vcard::uidOf(full));
+    QCOMPARE(vcard::uidOf({.username = u"Ravel"_s, .uid = u"own"_s}), u"own"_s);
 }
 
 void CardFormatsTest::folding()
 {
-    QList<MemberProfile> cards;
+    QByteArray written;
     for (int shift = 0; shift < 5; ++shift)
-        cards.append(cardWith(
-            {{&MemberProfile::username, u"u"_s}, {&MemberProfile::location, longValue(shift)}}));
-    const QByteArray written = vcard::write(cards);
+        written += vcard::write({.username = u"u"_s, .location = longValue(shift)});
 
     const QList<QByteArray> lines = written.split('\n');
     QCOMPARE(lines.last(), QByteArray());
@@ -254,7 +284,6 @@ void CardFormatsTest::folding()
         }
     }
     QVERIFY(folds > 5 * 10);
-
     // Unfolded, each value stands on one line as escaped, commas and all.
     const QByteArray unfolded = QByteArray(written).replace("\r\n ", "");
     for (int shift = 0; shift < 5; ++shift) {
@@ -268,298 +297,230 @@ void CardFormatsTest::folding()
 void CardFormatsTest::reads_data()
 {
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QList<MemberProfile>>("cards");
+    QTest::addColumn<QList<QStringList>>("contacts"); // as described() gives them
 
-    QTest::newRow("3.0 with the older messenger properties")
-        << QByteArray("BEGIN:VCARD\n"
-                      "VERSION:3.0\n"
-                      "N:Smith;Ravel;;;\n"
-                      "FN:Ravel Smith\n"
-                      "FN:Second Name\n"
-                      "NICKNAME:Ravel\n"
-                      "ORG:Night Owls;Raid Team\n"
-                      "TITLE:Captain\\, first\n"
-                      "EMAIL;TYPE=INTERNET,HOME:rav@example.org\n"
-                      "EMAIL;TYPE=WORK:second@example.org\n"
-                      "X-AIM:ravaim\n"
-                      "X-MSN:rav@msn.example\n"
-                      "X-YAHOO;TYPE=HOME:ravyahoo\n"
-                      "IMPP:aim:second\n"
-                      "TEL;TYPE=CELL:+1 555 0100\n"
-                      "NOTE:not read\\, at all\n"
-                      "PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJRgABAQ\n"
-                      "END:VCARD\n"
-                      "BEGIN:VCARD\n"
-                      "VERSION:3.0\n"
-                      "FN:Hoot\n"
-                      "NICKNAME:Hoot\n"
-                      "END:VCARD\n")
-        << QList<MemberProfile>{{u"Night Owls;Raid Team"_s,
-                                 {},
-                                 u"Captain, first"_s,
-                                 u"Ravel"_s,
-                                 {},
-                                 u"Ravel Smith"_s,
-                                 {},
-                                 {},
-                                 u"ravaim"_s,
-                                 u"rav@msn.example"_s,
-                                 u"ravyahoo"_s,
-                                 u"rav@example.org"_s},
-                                cardWith({{&MemberProfile::username, u"Hoot"_s}})};
-
-    QTest::newRow("4.0 folded, grouped, lower case, quoted parameters")
+    QTest::newRow("3.0: older messenger properties; the preferred e-mail; ORG's other parts")
+        << crlf("BEGIN:VCARD\n"
+                "VERSION:3.0\n"
+                "FN:Ravel Smith\n"
+                "NICKNAME:Ravel\n"
+                "ORG:Night Owls;Raid Team\n"
+                "EMAIL;TYPE=INTERNET,HOME:home@example.org\n"
+                "EMAIL;TYPE=WORK,pref:work@example.org\n"
+                "X-AIM:ravaim\n"
+                "X-YAHOO;TYPE=HOME:ravyahoo\n"
+                "IMPP:aim:second\n"
+                "END:VCARD\n")
+        << QList<QStringList>{
+               {u"Clan Name=Night Owls"_s, u"Username=Ravel"_s, u"Real Name=Ravel Smith"_s,
+                u"AIM=ravaim"_s, u"Yahoo=ravyahoo"_s, u"E-Mail=work@example.org"_s,
+                u"vCard Clan Name: ORG:;Raid Team"_s, u"vCard Yahoo: X-YAHOO;TYPE=HOME:"_s,
+                u"vCard E-Mail: EMAIL;TYPE=work;PREF=1:"_s, u"vCard: IMPP:aim:second"_s,
+                u"vCard: EMAIL;TYPE=INTERNET,HOME:home@example.org"_s}};
+    QTest::newRow("4.0: folded, grouped, lower case, PREF, a nickname list")
         << crlf("begin:vcard\n"
                 "version:4.0\n"
                 "fn:Zo\xC3\xAB\n"
                 "  \xC3\x85ngstr\xC3\xB6m\n"
-                "nickname:zo\\,e;z\n"
-                "item1.EMAIL;TYPE=\"work,pref\";LABEL=\"a:b;c\":zoe@example.org\n"
+                "nickname:Zo\xC3\xAB,Zo\n"
+                "item1.EMAIL;TYPE=\"work\";PREF=2:w@example.org\n"
                 "item1.X-ABLABEL:work\n"
+                "EMAIL;PREF=1:p@example.org\n"
                 "Impp;PREF=1:AIM:zo%C3%AB%20a\n"
                 "IMPP:xmpp:zoe@jabber.example\n"
-                "IMPP:msnim:zoe@msn.example\n"
-                "IMPP:ymsgr:zo%2Be%C3%BF\n"
-                "ORG:Night Owls\\;;\n"
-                "x-guildkeep-clan-tag:N\\;O\n"
                 "X-GUILDKEEP-AGE:2\\n3\\N\n"
-                "X-GUILDKEEP-LOCATION:C:\\temp\\\n"
                 "TITLE:tab-\n"
                 "\tfolded\n"
                 "END:VCARD\n")
-        << QList<MemberProfile>{{u"Night Owls;"_s,
-                                 u"N;O"_s,
-                                 u"tab-folded"_s,
-                                 u"zo,e;z"_s,
-                                 {},
-                                 u"Zo\u00EB \u00C5ngstr\u00F6m"_s,
-                                 u"2\r3\r"_s,
-                                 u"C:\\temp\\"_s,
-                                 u"zo\u00EB a"_s,
-                                 u"zoe@msn.example"_s,
-                                 u"zo+e\u00FF"_s,
-                                 u"zoe@example.org"_s}};
-
-    QTest::newRow("3.0 quoted-printable with soft line breaks")
-        << QByteArray("BEGIN:VCARD\r\n"
-                      "VERSION:3.0\r\n"
-                      "FN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Zo=C3=AB =\r\n"
-                      "=C3=85ngstr=C3=B6m\r\n"
-                      "NICKNAME;ENCODING=QUOTED-PRINTABLE;CHARSET=ISO-8859-1:Zo=EB\r\n"
-                      "X-GUILDKEEP-LOCATION;ENCODING=\"quoted-printable\":one=0D=0Atwo=3D =\r\n"
-                      " three\r\n"
-                      "END:VCARD\r\n")
-        << QList<MemberProfile>{
-               cardWith({{&MemberProfile::username, u"Zo\u00EB"_s},
-                         {&MemberProfile::realName, u"Zo\u00EB \u00C5ngstr\u00F6m"_s},
-                         {&MemberProfile::location, u"one\rtwo=  three"_s}})};
-
-    QTest::newRow("2.1 with bare parameters")
+        << QList<QStringList>{
+               {u"Clan Rank=tab-folded"_s, u"Username=Zo\u00EB"_s,
+                u"Real Name=Zo\u00EB \u00C5ngstr\u00F6m"_s, u"age=2\r3\r"_s, u"AIM=zo\u00EB a"_s,
+                u"E-Mail=p@example.org"_s,
+                // A field's own line in the form it goes out in; the others as they came.
+                u"vCard Username: NICKNAME:,Zo"_s, u"vCard AIM: IMPP;PREF=1:"_s,
+                u"vCard E-Mail: EMAIL;PREF=1:"_s, u"vCard: item1.X-ABLABEL:work"_s,
+                u"vCard: IMPP:xmpp:zoe@jabber.example"_s,
+                u"vCard: item1.EMAIL;TYPE=\"work\";PREF=2:w@example.org"_s}};
+    QTest::newRow("2.1: a character set, quoted-printable, bare parameters")
         << crlf("BEGIN:VCARD\n"
                 "VERSION:2.1\n"
-                "N:Smith;Ravel\n"
-                "FN:Ravel\n"
-                "NICKNAME:Ravel\n"
-                "EMAIL;INTERNET;PREF:rav@example.org\n"
-                "X-GUILDKEEP-LOCATION;QUOTED-PRINTABLE:Ly=\n"
-                "on\n"
+                "N;CHARSET=ISO-8859-5;ENCODING=QUOTED-PRINTABLE:=C8=D2=D0=DD;=BF=D5=E2=E0;;;\n"
+                "FN;CHARSET=ISO-8859-5;ENCODING=QUOTED-PRINTABLE:=BF=D5=E2=E0 =C8=D2=D0=DD\n"
+                "TEL;HOME;VOICE:+7 495 000\n"
+                "NOTE;QUOTED-PRINTABLE;CHARSET=ISO-8859-1:Zo=EB =\n"
+                "=0D=0Aline\n"
                 "END:VCARD\n")
-        << QList<MemberProfile>{cardWith({{&MemberProfile::username, u"Ravel"_s},
-                                          {&MemberProfile::realName, u"Ravel"_s},
-                                          {&MemberProfile::location, u"Lyon"_s},
-                                          {&MemberProfile::email, u"rav@example.org"_s}})};
-
-    QTest::newRow("3.0 in Windows-1252")
-        << QByteArray("BEGIN:VCARD\nVERSION:3.0\nNICKNAME:J\xF6rg\nORG:Caf\xE9 \x80\nEND:VCARD\n")
-        << QList<MemberProfile>{cardWith({{&MemberProfile::clanName, u"Caf\u00E9 \u20AC"_s},
-                                          {&MemberProfile::username, u"J\u00F6rg"_s}})};
-
-    QTest::newRow("real name from N when FN is empty")
-        << QByteArray("BEGIN:VCARD\nVERSION:4.0\nN:Smith;Ravel;Q;Dr.;Jr.\nFN:\nNICKNAME:rs\n"
-                      "END:VCARD\n"
-                      "BEGIN:VCARD\nVERSION:4.0\nNICKNAME:Ravel\nN:;Ravel;;;\nEND:VCARD\n")
-        << QList<MemberProfile>{cardWith({{&MemberProfile::username, u"rs"_s},
-                                          {&MemberProfile::realName, u"Dr. Ravel Q Smith Jr."_s}}),
-                                cardWith({{&MemberProfile::username, u"Ravel"_s},
-                                          {&MemberProfile::realName, u"Ravel"_s}})};
-
-    QTest::newRow("a card without a user name")
-        << QByteArray("BEGIN:VCARD\nVERSION:4.0\nFN:Ravel Smith\nEND:VCARD\n")
-        << QList<MemberProfile>{cardWith({{&MemberProfile::realName, u"Ravel Smith"_s}})};
-
-    QTest::newRow("byte-order marks, blank lines, text between cards, CR line ends")
-        << QByteArray("\xEF\xBB\xBF"
-                      "BEGIN:VCARD\r\nVERSION:4.0\r\nNICKNAME:a\r\nEND:VCARD\r\n\r\n"
-                      "some text\r\nBEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n"
-                      "BEGIN:VCARD\rVERSION:3.0\r\rNICKNAME:b\rEND:VCARD\n"
-                      "\xEF\xBB\xBF"
-                      "BEGIN:VCARD\nVERSION:4.0\nNICKNAME:\xEF\xBB\xBF"
-                      "c\nEND:VCARD")
-        << QList<MemberProfile>{cardWith({{&MemberProfile::username, u"a"_s}}),
-                                cardWith({{&MemberProfile::username, u"b"_s}}),
-                                cardWith({{&MemberProfile::username, u"\uFEFFc"_s}})};
-
-    const QString longestValue(profile::maxValueLength, u'x');
-    QTest::newRow("a value as long as a box holds")
-        << "BEGIN:VCARD\nVERSION:4.0\nNICKNAME:" + longestValue.toUtf8() + "\nEND:VCARD\n"
-        << QList<MemberProfile>{cardWith({{&MemberProfile::username, longestValue}})};
-
-    const QByteArray longestLine = "NOTE:" + QByteArray(vcard::maxLineBytes - 5, 'x');
-    QTest::newRow("a line as long as the bound")
-        << "BEGIN:VCARD\nVERSION:4.0\n" + longestLine + "\nEND:VCARD\n"
-        << QList<MemberProfile>{MemberProfile{}};
-
-    QByteArray mostCards;
-    for (int i = 0; i < vcard::maxCards; ++i)
-        mostCards += "BEGIN:VCARD\nVERSION:4.0\nEND:VCARD\n";
-    QTest::newRow("as many cards as the bound")
-        << mostCards << QList<MemberProfile>(vcard::maxCards, MemberProfile{});
-
-    QByteArray largest = crlf("BEGIN:VCARD\nVERSION:4.0\nNICKNAME:a\nEND:VCARD\n");
-    largest += QByteArray(vcard::maxFileBytes - largest.size(), '\n');
-    QTest::newRow("a file as large as the bound")
-        << largest << QList<MemberProfile>{cardWith({{&MemberProfile::username, u"a"_s}})};
+        << QList<QStringList>{{u"Username=\u041F\u0435\u0442\u0440 \u0428\u0432\u0430\u043D"_s,
+                               u"Real Name=\u041F\u0435\u0442\u0440 \u0428\u0432\u0430\u043D"_s,
+                               u"Phone=+7 495 000"_s, u"Notes=Zo\u00EB \nline"_s,
+                               u"vCard Phone: TEL;TYPE=HOME;TYPE=VOICE:"_s,
+                               u"made from its full name"_s}};
+    QTest::newRow("a character set this program does not know refuses that card only")
+        << crlf("BEGIN:VCARD\nVERSION:3.0\nFN;CHARSET=X-KLINGON:Qapla\nEND:VCARD\n"
+                "BEGIN:VCARD\nVERSION:3.0\nNICKNAME:Next\nEND:VCARD\n")
+        << QList<QStringList>{{u"refused: its FN on line 3 is in a character set this program "
+                               "does not know, \"X-KLINGON\""_s},
+                              {u"Username=Next"_s}};
+    const QByteArray jpeg =
+        QByteArray::fromBase64("/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAMCAgICAgMCAgIDAwMDBA==");
+    QTest::newRow("photos, coded as base64 and as a data address; an address that is no photo")
+        << crlf("BEGIN:VCARD\nVERSION:3.0\nNICKNAME:A\nPHOTO;ENCODING=b;TYPE=JPEG:" +
+                jpeg.toBase64() +
+                "\nEND:VCARD\n"
+                "BEGIN:VCARD\nVERSION:4.0\nNICKNAME:B\nPHOTO:data:image/jpeg;base64," +
+                jpeg.toBase64() +
+                "\nEND:VCARD\n"
+                "BEGIN:VCARD\nVERSION:4.0\nNICKNAME:C\nPHOTO:https://example.org/c.jpg\n"
+                "END:VCARD\n"
+                "BEGIN:VCARD\nVERSION:4.0\nNICKNAME:D\nPHOTO:data:image/bmp;base64,Qk0=\n"
+                "END:VCARD\n")
+        << QList<QStringList>{
+               {u"Username=A"_s, u"photo: jpg"_s},
+               {u"Username=B"_s, u"photo: jpg"_s},
+               {u"Username=C"_s, u"vCard: PHOTO:https://example.org/c.jpg"_s},
+               {u"Username=D"_s, u"lost: its photo, not a JPEG, PNG or GIF picture"_s}};
+    QTest::newRow("a user name from the full name, else the e-mail address")
+        << crlf("BEGIN:VCARD\nVERSION:3.0\nFN:Ann Lee\nN:Lee;Ann;;;\nEND:VCARD\n"
+                "BEGIN:VCARD\nVERSION:3.0\nFN:\nEMAIL:bob.k@mail.example\nEND:VCARD\n"
+                "BEGIN:VCARD\nVERSION:3.0\nORG:Owls\nEND:VCARD\n")
+        << QList<QStringList>{
+               {u"Username=Ann Lee"_s, u"Real Name=Ann Lee"_s, u"made from its full name"_s},
+               {u"Username=bob.k"_s, u"E-Mail=bob.k@mail.example"_s,
+                u"made from its e-mail address"_s},
+               {u"Clan Name=Owls"_s}};
+    QTest::newRow("an address fills an empty location; a UID comes with the card")
+        << crlf("BEGIN:VCARD\nVERSION:4.0\nNICKNAME:Zo\nUID:abc-1\n"
+                "ADR;TYPE=work:;;Hauptstr. 1;Berlin;;10115;Germany\n"
+                "ADR;PREF=1;TYPE=home:;;Main St;K\xC3\xB6ln;;;\nEND:VCARD\n")
+        << QList<QStringList>{{u"Username=Zo"_s, u"Location=K\u00F6ln"_s, u"UID=abc-1"_s,
+                               u"vCard: ADR;TYPE=work:;;Hauptstr. 1;Berlin;;10115;Germany"_s,
+                               u"vCard: ADR;PREF=1;TYPE=home:;;Main St;K\u00F6ln;;;"_s}};
+    QTest::newRow("birthdays in their forms; one that is no date is kept as it came")
+        << crlf("BEGIN:VCARD\nVERSION:3.0\nNICKNAME:A\nBDAY:1991-07-14T00:00:00Z\nEND:VCARD\n"
+                "BEGIN:VCARD\nVERSION:4.0\nNICKNAME:B\nBDAY:--0423\nEND:VCARD\n"
+                "BEGIN:VCARD\nVERSION:4.0\nNICKNAME:C\nBDAY;VALUE=text:circa 1990\n"
+                "END:VCARD\n")
+        << QList<QStringList>{{u"Username=A"_s, u"Birthday=1991-07-14"_s},
+                              {u"Username=B"_s, u"Birthday=--04-23"_s},
+                              {u"Username=C"_s, u"vCard: BDAY;VALUE=text:circa 1990"_s}};
+    QTest::newRow("a card that never ends refuses itself, and only itself")
+        << crlf("BEGIN:VCARD\nVERSION:4.0\nNICKNAME:Lost\n"
+                "BEGIN:VCARD\nVERSION:4.0\nNICKNAME:Found\nEND:VCARD\n"
+                "BEGIN:VCARD\nVERSION:4.0\nNICKNAME:Last\n")
+        << QList<QStringList>{
+               {u"refused: it has no END:VCARD before the card that begins on line 4"_s},
+               {u"Username=Found"_s},
+               {u"refused: it has no END:VCARD before the end of the file"_s}};
+    QTest::newRow("versions; text that is not UTF-8 in a 4.0 card, an address that is kept")
+        << crlf("BEGIN:VCARD\nNICKNAME:a\nEND:VCARD\n"
+                "BEGIN:VCARD\nVERSION:2.0\nNICKNAME:b\nEND:VCARD\n"
+                "BEGIN:VCARD\nVERSION:4.0\nNICKNAME:J\xF6rg\nEND:VCARD\n"
+                "BEGIN:VCARD\nVERSION:4.0\nNICKNAME;ENCODING=QUOTED-PRINTABLE:J=F6rg\nEND:VCARD\n"
+                "BEGIN:VCARD\nVERSION:4.0\nNICKNAME:c\nIMPP:aim:J%F6rg\nEND:VCARD\n"
+                "BEGIN:VCARD\nVERSION:3.0\nNICKNAME:J\xF6rg\nEND:VCARD\n")
+        << QList<QStringList>{
+               {u"refused: it gives no VERSION"_s},
+               {u"refused: its line 5 gives version 2.0; only 2.1, 3.0 and 4.0 are read"_s},
+               {u"refused: its line 10 is not UTF-8 text, as a version 4.0 card must be"_s},
+               {u"refused: its NICKNAME on line 14 is not UTF-8 text, as a version 4.0 card "
+                "must be"_s},
+               {u"Username=c"_s, u"vCard: IMPP:aim:J%F6rg"_s},
+               {u"Username=J\u00F6rg"_s}};
+    QTest::newRow("control characters and lines that are no vCard lines are left out, and said")
+        << crlf("BEGIN:VCARD\nVERSION:2.1\nNICKNAME:Ra\x01vel\nN:;\x7F;;;\n"
+                "NOTE;ENCODING=QUOTED-PRINTABLE:a=00b\nEND:VCARD\n"
+                "BEGIN:VCARD\nVERSION:3.0\nno colon\nNICKNAME:Zo\nX-A\"B:1\nX-A;P\"Q=1:2\n"
+                "\nEND:VCARD\n")
+        << QList<QStringList>{{u"Username=Ravel"_s, u"Notes=ab"_s,
+                               u"lost: the control characters it held, which no card holds"_s},
+                              {u"Username=Zo"_s,
+                               u"lost: 3 lines that are no vCard lines, the first its line 9"_s}};
+    QTest::newRow("lines ended by a CR alone, the last one too")
+        << QByteArray("BEGIN:VCARD\rVERSION:3.0\rNICKNAME:Ravel\rEND:VCARD\r"
+                      "BEGIN:VCARD\rVERSION:3.0\rNICKNAME:Zo\rEND:VCARD\r")
+        << QList<QStringList>{{u"Username=Ravel"_s}, {u"Username=Zo"_s}};
+    QTest::newRow("a value longer than a box holds refuses its card")
+        << "BEGIN:VCARD\nVERSION:3.0\nX-AIM:" + QByteArray(profile::maxValueLength + 1, 'x') +
+               "\nEND:VCARD\n"
+        << QList<QStringList>{{u"refused: its AIM is longer than 32767 characters"_s}};
 }
 
 void CardFormatsTest::reads()
 {
     QFETCH(QByteArray, file);
-    QFETCH(QList<MemberProfile>, cards);
-    const Result<QList<MemberProfile>> read = vcard::read(file, u"cards.vcf"_s);
-    QVERIFY2(read, qPrintable(read ? QString() : read.error().description));
-    compareCards(*read, cards);
-}
-
-void CardFormatsTest::refuses_data()
-{
-    QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<int>("line"); // the line the description names; 0: none
-    QTest::addColumn<QString>("why");
-
-    const QByteArray card = "BEGIN:VCARD\nVERSION:4.0\nNICKNAME:a\nEND:VCARD\n";
-    QTest::newRow("empty") << QByteArray() << 0 << u"holds no card"_s;
-    QTest::newRow("no card") << QByteArray("NICKNAME:a\nEND\n\n") << 0 << u"holds no card"_s;
-    QTest::newRow("END without BEGIN") << card + "NICKNAME:b\nEND:VCARD\n"
-                                       << 6 << u"ends a card that was never begun"_s;
-    QTest::newRow("nested BEGIN") << "BEGIN:VCARD\nVERSION:4.0\n" + card << 3
-                                  << u"begins a card inside the card that begins on line 1"_s;
-    QTest::newRow("no END") << card + card.chopped(10) << 5 << u"has no END:VCARD"_s;
-    QTest::newRow("version 2.0") << QByteArray("BEGIN:VCARD\nNICKNAME:a\nVERSION:2.0\nEND:VCARD")
-                                 << 3 << u"version 2.0; only 3.0 and 4.0"_s;
-    QTest::newRow("version 4.0 with spaces inside")
-        << QByteArray("BEGIN:VCARD\nVERSION:4 .0\nEND:VCARD") << 2 << u"version 4 .0"_s;
-    QTest::newRow("no version") << card + "BEGIN:VCARD\nNICKNAME:a\nEND:VCARD\n"
-                                << 5 << u"gives no VERSION"_s;
-    QTest::newRow("not UTF-8 in 4.0")
-        << QByteArray("BEGIN:VCARD\nVERSION:4.0\nFN:ok\nNICKNAME:J\xF6rg\nEND:VCARD\n") << 4
-        << u"is not UTF-8"_s;
-    QTest::newRow("not UTF-8 in 4.0, before its VERSION")
-        << QByteArray("BEGIN:VCARD\nNICKNAME:J\xF6rg\nVERSION:4.0\nEND:VCARD\n") << 2
-        << u"is not UTF-8"_s;
-    QTest::newRow("not UTF-8 in 4.0 once quoted-printable is decoded")
-        << QByteArray("BEGIN:VCARD\nVERSION:4.0\nNICKNAME;ENCODING=QUOTED-PRINTABLE:J=F6rg\n"
-                      "END:VCARD\n")
-        << 3 << u"NICKNAME on line 3 is not UTF-8 text once decoded"_s;
-    QTest::newRow("not UTF-8 in 4.0 once an address is decoded")
-        << QByteArray("BEGIN:VCARD\nVERSION:4.0\nNICKNAME:a\nIMPP:aim:J%F6rg\nEND:VCARD\n") << 4
-        << u"IMPP on line 4 is not UTF-8 text once decoded"_s;
-    QTest::newRow("a value longer than a box holds")
-        << "BEGIN:VCARD\nVERSION:3.0\nX-AIM:" + QByteArray(profile::maxValueLength + 1, 'x') +
-               "\nEND:VCARD\n"
-        << 3 << u"X-AIM on line 3 is longer than 32767 characters"_s;
-    QTest::newRow("a real name from N longer than a box holds")
-        << "BEGIN:VCARD\nVERSION:3.0\nN:" + QByteArray(20'000, 'x') + ";" +
-               QByteArray(20'000, 'y') + "\nEND:VCARD\n"
-        << 3 << u"N on line 3 is longer"_s;
-    QTest::newRow("a line longer than the bound, once unfolded")
-        << "BEGIN:VCARD\nVERSION:4.0\nNOTE:" + QByteArray(vcard::maxLineBytes - 6, 'x') +
-               "\n xx\nEND:VCARD\n"
-        << 3 << u"is longer than %1 bytes"_s.arg(vcard::maxLineBytes);
-
-    QByteArray tooMany;
-    for (int i = 0; i <= vcard::maxCards; ++i)
-        tooMany += "BEGIN:VCARD\nVERSION:4.0\nEND:VCARD\n";
-    QTest::newRow("more cards than the bound")
-        << tooMany << 3 * vcard::maxCards + 1 << u"holds more than 10000 cards"_s;
-    QTest::newRow("larger than the bound")
-        << card + QByteArray(vcard::maxFileBytes - card.size() + 1, '\n') << 0
-        << u"larger than 4 MiB"_s;
-}
-
-void CardFormatsTest::refuses()
-{
-    QFETCH(QByteArray, file);
-    QFETCH(int, line);
-    QFETCH(QString, why);
-    const Result<QList<MemberProfile>> read = vcard::read(file, u"cards\u202E.vcf"_s);
-    QVERIFY(!read);
-    QCOMPARE(read.error().number, Failure::ImportFileRefused);
-    const QString& description = read.error().description;
-    QVERIFY2(description.contains(u"cards<U+202E>.vcf"_s), qPrintable(description));
-    QVERIFY2(description.contains(why), qPrintable(description));
-    if (line != 0)
-        QVERIFY2(description.contains(u"line %1"_s.arg(line)), qPrintable(description));
-    else
-        QVERIFY2(!description.contains(u"line"_s), qPrintable(description));
-}
-
-void CardFormatsTest::vobjectReadsTheExport()
-{
-    const QList<MemberProfile> cards{
-        ravel,
-        {u"Night; Owls, Inc."_s, u"[N\\O]"_s, u"Captain: \"first\""_s, u"rav,el;x\\"_s,
-         u"Hoot\r\nthe second"_s, u"Smith, Ravel"_s, u"19;20"_s, longValue(2), u"rav el/\u00E9"_s,
-         u"a%b"_s, u"a+b@y"_s, u"\"rav\"@example.org"_s},
-        cardWith({{&MemberProfile::username, u"Zo\u00EB \U0001F989"_s},
-                  {&MemberProfile::location, u"line\rbreak"_s}}),
-        cardWith({{&MemberProfile::realName, u"Only A Name"_s}}),
-    };
-    QTemporaryDir dir;
-    const QString path = writeFile(dir, u"cards.vcf"_s, vcard::write(cards));
-
-    const QString script = uR"(
-import json, sys, urllib.parse, vobject
-with open(sys.argv[1], encoding="utf-8", newline="") as f:
-    cards = list(vobject.readComponents(f.read()))
-def value(card, name):
-    if name not in card.contents:
-        return None
-    v = card.contents[name][0].value
-    return ";".join(v) if isinstance(v, list) else v
-print(json.dumps([dict({name: value(card, name) for name in
-        ["version", "fn", "nickname", "org", "title", "email", "x-guildkeep-clan-tag",
-         "x-guildkeep-bots-name", "x-guildkeep-age", "x-guildkeep-location"]},
-    impp=[urllib.parse.unquote(p.value, errors="strict") for p in card.contents.get("impp", [])])
-    for card in cards]))
-)"_s;
-    const QJsonArray read = runPython(script, path).array();
-    QCOMPARE(read.size(), cards.size());
-    for (qsizetype i = 0; i < cards.size(); ++i) {
-        const MemberProfile& card = cards[i];
-        const auto value = [](const QString& text) {
-            return text.isEmpty() ? QJsonValue() : QJsonValue(withLineFeeds(text));
-        };
-        QJsonArray impp;
-        for (const QString& address :
-             {u"aim:"_s + card.aim, u"msnim:"_s + card.msn, u"ymsgr:"_s + card.yahoo})
-            if (!address.endsWith(u':'))
-                impp.append(address);
-        const QJsonObject expected{
-            {u"version"_s, u"4.0"_s},
-            {u"fn"_s, card.realName.isEmpty() ? card.username : card.realName},
-            {u"nickname"_s, value(card.username)},
-            {u"org"_s, value(card.clanName)},
-            {u"title"_s, value(card.clanRank)},
-            {u"email"_s, value(card.email)},
-            {u"x-guildkeep-clan-tag"_s, value(card.clanTag)},
-            {u"x-guildkeep-bots-name"_s, value(card.botsName)},
-            {u"x-guildkeep-age"_s, value(card.age)},
-            {u"x-guildkeep-location"_s, value(card.location)},
-            {u"impp"_s, impp},
-        };
-        const QJsonObject got = read[i].toObject();
-        QVERIFY2(got == expected, QJsonDocument(got).toJson() + QJsonDocument(expected).toJson());
+    QFETCH(QList<QStringList>, contacts);
+    const QList<vcard::Contact> read = readAll(file);
+    QCOMPARE(read.size(), contacts.size());
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        QCOMPARE(read[i].position, i + 1);
+        QCOMPARE(described(read[i]), contacts[i]);
     }
+}
+
+void CardFormatsTest::addressBooksGetBackWhatTheyGave_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("cards");
+    QTest::newRow("a desktop address book's 3.0") << u"desktop-3.0.vcf"_s << 2;
+    QTest::newRow("a web mail's 3.0") << u"webmail-3.0.vcf"_s << 2;
+    QTest::newRow("a CardDAV server's 4.0") << u"server-4.0.vcf"_s << 1;
+    QTest::newRow("an old phone's 2.1") << u"phone-2.1.vcf"_s << 1;
+}
+
+void CardFormatsTest::addressBooksGetBackWhatTheyGave()
+{
+    // Imported into an empty folder and exported again: every property of the file, as
+    // vobject reads it, is in the export with its value and meaning; khard lists every
+    // card, none refused for want of a UID.
+    QFETCH(QString, fixture);
+    QFETCH(int, cards);
+    const QString source = QStringLiteral(FIXTURES_DIR) + u"/vcards/"_s + fixture;
+    ProgramFolder program;
+    const roster::ImportSummary summary =
+        roster::importCards(program.profiles(), {source}, {.whenSaved = [](const QString&) {
+                                return roster::Clash::Skip;
+                            }});
+    QCOMPARE(summary.added.size(), cards);
+    QVERIFY2(summary.refused.isEmpty() && summary.lost.isEmpty(),
+             qPrintable(summary.refused.join(u'\n') + summary.lost.join(u'\n')));
+
+    QTemporaryDir out;
+    const QString exported = out.filePath(u"export.vcf"_s);
+    QVERIFY(roster::exportCards(program.profiles().path, roster::readAll(program.profiles().path),
+                                exported));
+    const QJsonObject compared =
+        runPython({QStringLiteral(SUPPORT_DIR) + u"/vcard_properties.py"_s, source, exported})
+            .object();
+    QVERIFY(compared[u"read"_s].toInt() > 3);
+    QVERIFY2(compared[u"missing"_s].toArray().isEmpty(),
+             QJsonDocument(compared[u"missing"_s].toArray()).toJson().constData());
+
+    // khard keeps one card a file, as address book folders do.
+    const QString book = out.filePath(u"book"_s);
+    QVERIFY(QDir().mkpath(book));
+    QFile all(exported);
+    QVERIFY(all.open(QIODevice::ReadOnly));
+    const QByteArray bytes = all.readAll();
+    int written = 0;
+    for (qsizetype from = 0, end; (end = bytes.indexOf("END:VCARD\r\n", from)) >= 0;
+         from = end + 11)
+        writeFile(out, u"book/%1.vcf"_s.arg(++written), bytes.sliced(from, end + 11 - from));
+    QCOMPARE(written, cards);
+    const QString config = writeFile(out, u"khard.conf"_s,
+                                     "[addressbooks]\n[[clan]]\npath = " + book.toUtf8() +
+                                         "\n[general]\neditor = /bin/true\nmerge_editor = "
+                                         "/bin/true\n");
+    QProcess khard;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"HOME"_s, out.path());
+    khard.setProcessEnvironment(environment);
+    khard.start(u"khard"_s, {u"-c"_s, config, u"list"_s, u"--parsable"_s});
+    QVERIFY(khard.waitForFinished(60'000));
+    const QString listed = QString::fromUtf8(khard.readAllStandardOutput());
+    const QString complaints = QString::fromUtf8(khard.readAllStandardError());
+    QCOMPARE(khard.exitCode(), 0);
+    QVERIFY2(complaints.isEmpty(), qPrintable(complaints));
+    QCOMPARE(listed.count(u'\n'), cards);
 }
 
 void CardFormatsTest::csvCells_data()
@@ -584,6 +545,7 @@ void CardFormatsTest::csvCells_data()
     QTest::newRow("at") << u"@SUM(A1)"_s << QByteArray("'@SUM(A1)");
     QTest::newRow("tab first") << u"\tx"_s << QByteArray("'\tx");
     QTest::newRow("CR first") << u"\rx"_s << QByteArray("\"'\rx\"");
+    QTest::newRow("an apostrophe first") << u"'quoted"_s << QByteArray("''quoted");
     QTest::newRow("formula with a comma") << u"=a,b"_s << QByteArray("\"'=a,b\"");
     QTest::newRow("equals later") << u"a=b"_s << QByteArray("a=b");
 }
@@ -592,55 +554,69 @@ void CardFormatsTest::csvCells()
 {
     QFETCH(QString, value);
     QFETCH(QByteArray, cell);
-    const QByteArray header = "Clan Name,Clan Tag,Clan Rank,Username,Bots Name,Real Name,age,"
-                              "Location,AIM,MSN,Yahoo,E-Mail\r\n";
-    QCOMPARE(csv::write({}), header);
+    QByteArray header;
+    for (const CardField& field : allFields)
+        header += (header.isEmpty() ? "" : ",") + QString::fromUtf16(field.label).toUtf8();
+    QCOMPARE(csv::write({}), header + "\r\n");
     MemberProfile card;
     card.clanName = value;
-    card.email = value;
-    QCOMPARE(csv::write({card}), header + cell + ",,,,,,,,,,," + cell + "\r\n");
+    card.notes = value;
+    QCOMPARE(csv::write({card}),
+             header + "\r\n" + cell + QByteArray(allFields.size() - 1, ',') + cell + "\r\n");
+}
+
+void CardFormatsTest::csvComesBackIn()
+{
+    // What Export Cards writes as CSV, Import Cards reads as it was: the guard against
+    // formulas taken off again, quotes and line breaks kept.
+    const QList<MemberProfile> cards{ravel,
+                                     everyField(u"\"quoted\", with; commas"_s),
+                                     everyField(u"=1+2"_s),
+                                     everyField(u"'apostrophe"_s),
+                                     everyField(u"line\rbreak"_s),
+                                     MemberProfile{.username = u"Only"_s}};
+    QByteArray bytes = csv::write(cards);
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
+    csv::Reader reader(file);
+    QVERIFY(reader.isCards());
+    for (const MemberProfile& card : cards) {
+        const std::optional<vcard::Contact> row = reader.next();
+        QVERIFY(row && row->card);
+        QCOMPARE(*row->card, card);
+    }
+    QVERIFY(!reader.next());
+
+    QByteArray other = "Name,Phone\r\nAnn,123\r\n";
+    QBuffer notOurs(&other);
+    notOurs.open(QIODevice::ReadOnly);
+    QVERIFY(!csv::Reader(notOurs).isCards());
 }
 
 void CardFormatsTest::pythonReadsTheCsv()
 {
-    const QList<MemberProfile> cards{
-        ravel,
-        allFields(u"\"quoted\", with; commas"_s),
-        allFields(u"line\r\nbreaks\nand\rmore"_s),
-        {u"=HYPERLINK(\"x\")"_s,
-         u"+1"_s,
-         u"-1"_s,
-         u"@A1"_s,
-         u"\tx"_s,
-         u"\rx"_s,
-         u" lead"_s,
-         u"trail "_s,
-         u"K\u00F6ln \U0001F989"_s,
-         {},
-         u"'already"_s,
-         u"a=b"_s},
-        MemberProfile{},
-    };
+    const QList<MemberProfile> cards{ravel, everyField(u"\"quoted\", with; commas"_s),
+                                     everyField(u"line\r\nbreaks\nand\rmore"_s),
+                                     everyField(u"=HYPERLINK(\"x\")"_s), MemberProfile{}};
     QTemporaryDir dir;
     const QString path = writeFile(dir, u"cards.csv"_s, csv::write(cards));
-
     const QString script = uR"(
 import csv, json, sys
 with open(sys.argv[1], encoding="utf-8", newline="") as f:
     print(json.dumps(list(csv.reader(f, strict=True))))
 )"_s;
-    const QJsonArray rows = runPython(script, path).array();
+    const QJsonArray rows = runPython({u"-c"_s, script, path}).array();
     QCOMPARE(rows.size(), cards.size() + 1);
     QStringList labels;
-    for (const CardField& field : cardFields)
+    for (const CardField& field : allFields)
         labels.append(QString::fromUtf16(field.label));
     QCOMPARE(rows[0].toVariant().toStringList(), labels);
     for (qsizetype i = 0; i < cards.size(); ++i) {
         QStringList values;
-        for (const CardField& field : cardFields) {
+        for (const CardField& field : allFields) {
             const QString& value = cards[i].*field.member;
-            const bool formula = !value.isEmpty() && u"=+-@\t\r"_s.contains(value[0]);
-            values.append(formula ? u'\'' + value : value);
+            const bool guarded = !value.isEmpty() && u"=+-@\t\r'"_s.contains(value[0]);
+            values.append(guarded ? u'\'' + value : value);
         }
         QCOMPARE(rows[i + 1].toVariant().toStringList(), values);
     }

@@ -4,6 +4,7 @@
 
 #include "roster/Export.h"
 #include "roster/Import.h"
+#include "roster/VCard.h"
 #include "support/ProgramFolder.h"
 
 #include <QDirIterator>
@@ -37,6 +38,15 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The cards as one vCard file, as Export Cards writes them.
+void writeVCards(const QString& path, const QList<MemberProfile>& cards)
+{
+    QByteArray bytes;
+    for (const MemberProfile& card : cards)
+        bytes += vcard::write(card);
+    writeFile(path, bytes);
 }
 
 QByteArray readFile(const QString& path)
@@ -105,37 +115,37 @@ void ImportTest::fromCardFiles()
 
 void ImportTest::fromVCards()
 {
-    // An export read back gives every card as it was; a contact without a user name is
-    // refused, named by its real name; a broken file gives nothing and names its line.
+    // An export read back gives every card as it was; a contact without a nickname takes
+    // its user name from its full name, and the summary says so; one with nothing to make a
+    // name from is refused, named by its place in its file; a card that never ends is
+    // refused alone, and the file's other cards come in.
     ProgramFolder program;
     QTemporaryDir out;
     const MemberProfile full{u"Night, Owls"_s, u"N;O"_s,   u"Rank \\2"_s, u"Zoë"_s,
                              u"😀 bot"_s,       QString(),  u"19"_s,       u"Köln, DE"_s,
                              u"a b"_s,         u"m@s.n"_s, u"ya\"hoo"_s,  QString()};
-    QVERIFY(!roster::exportCards({full, card(u"Ravel"_s)}, out.filePath(u"clan.vcf"_s)));
+    writeVCards(out.filePath(u"clan.vcf"_s), {full, card(u"Ravel"_s)});
     writeFile(out.filePath(u"foreign.vcf"_s),
               "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Someone Else\r\nEND:VCARD\r\n"
-              "BEGIN:VCARD\r\nVERSION:3.0\r\nORG:Owls\r\nEND:VCARD\r\n");
-    writeFile(out.filePath(u"broken.vcf"_s), "BEGIN:VCARD\r\nVERSION:4.0\r\nNICKNAME:Lost\r\n");
+              "BEGIN:VCARD\r\nVERSION:3.0\r\nORG:Owls\r\nEND:VCARD\r\n"
+              "BEGIN:VCARD\r\nVERSION:4.0\r\nNICKNAME:Lost\r\n");
 
     const roster::ImportSummary summary =
-        import(program.profiles(), {out.filePath(u"clan.vcf"_s), out.filePath(u"foreign.vcf"_s),
-                                    out.filePath(u"broken.vcf"_s)});
-    QCOMPARE(summary.added, QStringList({u"\"Zoë\""_s, u"\"Ravel\""_s}));
+        import(program.profiles(), {out.filePath(u"clan.vcf"_s), out.filePath(u"foreign.vcf"_s)});
+    QCOMPARE(summary.added, QStringList({u"\"Zoë\""_s, u"\"Ravel\""_s, u"\"Someone Else\""_s}));
     QCOMPARE(*profile::load(program.profiles(), u"Zoë"_s), full);
+    QCOMPARE(profile::load(program.profiles(), u"Someone Else"_s)->realName, u"Someone Else"_s);
+    QCOMPARE(summary.made, QStringList{u"\"Someone Else\" (from its full name)"_s});
     QCOMPARE(summary.refused.size(), 2);
-    QVERIFY2(summary.refused.first().startsWith(u"\"Someone Else\" from "_s + out.path()),
-             qPrintable(summary.refused.first()));
-    QVERIFY(summary.refused.first().endsWith(u"it has no user name (a vCard's NICKNAME) to name "
-                                             "its file."_s));
-    // Nothing to name it by: its place in its file.
-    QVERIFY2(summary.refused[1].startsWith(u"card 2 from "_s + out.filePath(u"foreign.vcf"_s)),
-             qPrintable(summary.refused[1]));
-    QCOMPARE(summary.unreadFiles.size(), 1);
-    QCOMPARE(summary.unreadFiles.first().number, Failure::ImportFileRefused);
-    QVERIFY2(summary.unreadFiles.first().description.contains(u"broken.vcf"_s),
-             qPrintable(summary.unreadFiles.first().description));
-    QVERIFY(!QFileInfo::exists(program.profilePath(u"Lost"_s)));
+    const QString foreign = out.filePath(u"foreign.vcf"_s);
+    QCOMPARE(summary.refused[0], u"card 2 from "_s + foreign +
+                                     u": it has no user name, nor a full name or e-mail address "
+                                     "to make one from."_s);
+    QCOMPARE(summary.refused[1], u"\"Lost\" from "_s + foreign +
+                                     u": it has no END:VCARD before the end of the file."_s);
+    QVERIFY(summary.unreadFiles.isEmpty());
+    QVERIFY(roster::importMessage(summary).text.contains(
+        u"\nUser names made for contacts without one 1: \"Someone Else\" (from its full name).\n"_s));
 }
 
 void ImportTest::neverReplacesUnasked_data()
@@ -202,8 +212,8 @@ void ImportTest::twoImportsAtOnceReplaceNothing()
         firstCards.append(card(u"Member %1"_s.arg(i), u"first"_s));
         secondCards.append(card(u"Member %1"_s.arg(i), u"second"_s));
     }
-    QVERIFY(!roster::exportCards(firstCards, out.filePath(u"first.vcf"_s)));
-    QVERIFY(!roster::exportCards(secondCards, out.filePath(u"second.vcf"_s)));
+    writeVCards(out.filePath(u"first.vcf"_s), firstCards);
+    writeVCards(out.filePath(u"second.vcf"_s), secondCards);
 
     roster::ImportSummary a, b;
     const auto skipAll = [](const QString&) {
@@ -279,9 +289,9 @@ void ImportTest::refusesFilesPastItsBounds()
     QTemporaryDir elsewhere;
     const QString large = elsewhere.filePath(u"large.vcf"_s);
     {
-        QFile file(large);
+        QFile file(large); // sparse: it takes no room on the disk
         QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.resize(4 * 1024 * 1024 + 1));
+        QVERIFY(file.resize(roster::maxFileBytes + 1));
     }
     const QString pipe = elsewhere.filePath(u"pipe.vcf"_s);
     QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
@@ -294,10 +304,27 @@ void ImportTest::refusesFilesPastItsBounds()
                  qPrintable(failure.description));
         QVERIFY(!failure.description.contains(u"profile"_s));
     }
-    QVERIFY(summary.unreadFiles[0].description.endsWith(u"it is larger than 4 MiB."_s));
+    QVERIFY(summary.unreadFiles[0].description.endsWith(u"it is larger than 64 MiB."_s));
     QVERIFY(summary.unreadFiles[1].description.endsWith(u"it is not a regular file."_s));
     QVERIFY(summary.unreadFiles[2].description.endsWith(u"No such file or directory."_s));
     QVERIFY(QDir(program.profiles().path).isEmpty());
+
+    // One contact too many is read no further, and said so; those before it come in (here
+    // refused, for want of a name: nothing need be written to see it).
+    const QString many = elsewhere.filePath(u"many.vcf"_s);
+    {
+        QFile file(many);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(QByteArray("BEGIN:VCARD\nVERSION:4.0\nORG:Owls\nEND:VCARD\n")
+                               .repeated(vcard::maxCards + 1)) > 0);
+    }
+    const roster::ImportSummary tooMany = import(program.profiles(), {many});
+    QCOMPARE(tooMany.refused.size(), vcard::maxCards);
+    QCOMPARE(tooMany.unreadFiles.size(), 1);
+    QVERIFY2(tooMany.unreadFiles.first().description.endsWith(
+                 u"could not be read past its card %1: it holds more than %1 cards."_s.arg(
+                     QLocale().toString(vcard::maxCards))),
+             qPrintable(tooMany.unreadFiles.first().description));
 }
 
 void ImportTest::filesAsOtherProgramsWriteThem_data()
@@ -381,15 +408,21 @@ void ImportTest::exportAndImportGiveBackEverySavedCard()
         const Result<QByteArray> saved = profile::fileBytes(original);
         if (!saved || profile::checkUserName(original.username))
             continue; // not a card the program saves
-        ProgramFolder program;
+        // Saved, then exported from the folder as the roster reads it: the card as loaded,
+        // which a value in quotes of the described card leaves without its quotes.
+        ProgramFolder from, program;
+        QVERIFY(!profile::save(from.profiles(), original));
+        const QList<roster::Card> listed = roster::readAll(from.profiles().path);
+        QVERIFY(listed.size() == 1 && listed.first().profile);
+        const QByteArray asLoaded = *profile::fileBytes(*listed.first().profile);
         QTemporaryDir out;
-        QVERIFY(!roster::exportCards({original}, out.filePath(u"card.vcf"_s)));
+        QVERIFY(roster::exportCards(from.profiles().path, listed, out.filePath(u"card.vcf"_s)));
         const roster::ImportSummary summary =
             import(program.profiles(), {out.filePath(u"card.vcf"_s)});
         QVERIFY2(summary.added.size() == 1,
                  qPrintable(source + u": "_s + summary.refused.join(u'\n') +
                             summary.unreadFiles.value(0).description));
-        QCOMPARE(program.readProfile(original.username), *saved);
+        QCOMPARE(program.readProfile(original.username), asLoaded);
         ++compared;
     }
     QVERIFY(compared >= 10);
@@ -402,7 +435,7 @@ void ImportTest::cancelStopsAfterTheCardInHand()
     QList<MemberProfile> cards;
     for (int i = 0; i < 10; ++i)
         cards.append(card(u"Member %1"_s.arg(i)));
-    QVERIFY(!roster::exportCards(cards, out.filePath(u"clan.vcf"_s)));
+    writeVCards(out.filePath(u"clan.vcf"_s), cards);
     std::atomic<bool> cancel = false;
     QList<std::pair<qsizetype, qsizetype>> progress;
     const roster::ImportSummary summary =

@@ -359,20 +359,25 @@ void RosterTest::sortIsNaturalWhateverCaseAndAccent()
 
 void RosterTest::exportChoosesTheFormatByName()
 {
+    ProgramFolder program;
+    for (const QString& name : {u"Mira"_s, u"Ravel"_s})
+        QVERIFY(!profile::save(program.profiles(), card(name)));
+    const QList<roster::Card> cards = roster::readAll(program.profiles().path);
+    const QString folder = program.profiles().path;
     QTemporaryDir out;
-    const QList<MemberProfile> cards = {card(u"Mira"_s), card(u"Ravel"_s)};
-    QVERIFY(!roster::exportCards(cards, out.filePath(u"clan.vcf"_s)));
-    QVERIFY(!roster::exportCards(cards, out.filePath(u"clan.CSV"_s)));
+    QVERIFY(roster::exportCards(folder, cards, out.filePath(u"clan.vcf"_s)));
+    QVERIFY(roster::exportCards(folder, cards, out.filePath(u"clan.CSV"_s)));
     QFile vcf(out.filePath(u"clan.vcf"_s)), csv(out.filePath(u"clan.CSV"_s));
     QVERIFY(vcf.open(QIODevice::ReadOnly) && csv.open(QIODevice::ReadOnly));
     QVERIFY(vcf.readAll().startsWith("BEGIN:VCARD\r\n"));
     QVERIFY(csv.readAll().startsWith("Clan Name,"));
 
-    const std::optional<Failure> refused = roster::exportCards(cards, out.filePath(u"clan.doc"_s));
-    QVERIFY(refused);
-    QCOMPARE(refused->number, Failure::ExportNotWritten);
+    const Result<roster::ExportReport> refused =
+        roster::exportCards(folder, cards, out.filePath(u"clan.doc"_s));
+    QVERIFY(!refused);
+    QCOMPARE(refused.error().number, Failure::ExportNotWritten);
     QVERIFY(!QFileInfo::exists(out.filePath(u"clan.doc"_s)));
-    QVERIFY(roster::exportCards(cards, out.filePath(u"no folder/clan.vcf"_s)));
+    QVERIFY(!roster::exportCards(folder, cards, out.filePath(u"no folder/clan.vcf"_s)));
 }
 
 void RosterTest::deletedCardsGoToTheTrash()

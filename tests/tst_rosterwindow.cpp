@@ -2,7 +2,7 @@
 
 #include "profile/CardStore.h"
 #include "program/Settings.h"
-#include "roster/Export.h"
+#include "roster/VCard.h"
 #include "support/TestProgram.h"
 
 #include <QAbstractItemView>
@@ -499,7 +499,12 @@ void RosterWindowTest::importRunsBesideTheWindows()
     QList<MemberProfile> cards;
     for (int i = 0; i < 3000; ++i)
         cards.append(card(u"Member %1"_s.arg(i)));
-    QVERIFY(!roster::exportCards(cards, out.filePath(u"clan.vcf"_s)));
+    QByteArray vcards;
+    for (const MemberProfile& each : cards)
+        vcards += vcard::write(each);
+    QFile file(out.filePath(u"clan.vcf"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(vcards) == vcards.size());
+    file.close();
     QVERIFY(!profile::save(test->folder.profiles(), card(u"Member 0"_s)));
     test->files.choices = {{out.filePath(u"clan.vcf"_s)}};
     bool cancelled = false;

@@ -39,7 +39,7 @@ void CardExchange::setProfilesFolder(const profile::Folder& profiles)
     profiles_ = profiles;
 }
 
-void CardExchange::exportCards(const QList<MemberProfile>& cards, int unreadable)
+void CardExchange::exportCards(const QList<roster::Card>& cards, int unreadable)
 {
     const QString leftOut = unreadable == 0 ? QString()
                                             : u"\n%1 that could not be read %2 left out."_s.arg(
@@ -57,14 +57,21 @@ void CardExchange::exportCards(const QList<MemberProfile>& cards, int unreadable
                             {u"vCard (*.vcf)"_s, u"CSV for spreadsheets (*.csv)"_s}});
     if (chosen.isEmpty())
         return;
-    if (const auto failure = roster::exportCards(cards, chosen.first())) {
-        seams_.showMessage(failureMessage(*failure));
+    const Result<roster::ExportReport> exported =
+        roster::exportCards(profiles_.path, cards, chosen.first());
+    if (!exported) {
+        seams_.showMessage(failureMessage(exported.error()));
         return;
+    }
+    QString lost;
+    if (!exported->lost.isEmpty()) {
+        lost = u"\nControl characters, which vCard cannot carry, were left out of %1: %2."_s.arg(
+            counted(exported->lost.size(), u"card"_s, u"cards"_s), cappedList(exported->lost, 20));
     }
     seams_.showMessage({u"Export Cards"_s,
                         u"Exported %1 to %2."_s.arg(counted(cards.size(), u"card"_s, u"cards"_s),
                                                     shownPath(chosen.first())) +
-                            leftOut,
+                            leftOut + lost,
                         Message::Icon::Information});
 }
 

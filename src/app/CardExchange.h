@@ -2,6 +2,7 @@
 
 #include "profile/CardStore.h"
 #include "program/Seams.h"
+#include "roster/CardFolder.h"
 #include "roster/Import.h"
 
 #include <QObject>
@@ -37,7 +38,7 @@ public:
 
     // Asks which file to write, writes the cards there and says how it went; `unreadable`
     // counts the cards left out because they cannot be read.
-    void exportCards(const QList<MemberProfile>& cards, int unreadable);
+    void exportCards(const QList<roster::Card>& cards, int unreadable);
 
     // Asks for files and starts importing their cards; returns at once.
     void importCards();

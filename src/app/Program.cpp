@@ -163,13 +163,13 @@ void Program::exportCards()
 {
     // The cards the roster shows or has selected; with the roster closed, every card.
     int unreadable = 0;
-    QList<MemberProfile> cards;
+    QList<roster::Card> cards;
     if (roster_ && roster_->isVisible()) {
         cards = roster_->cardsToExport(&unreadable);
     } else {
         for (const roster::Card& card : roster::readAll(profiles_.path)) {
             if (card.profile)
-                cards.append(*card.profile);
+                cards.append(card);
             else
                 ++unreadable;
         }

@@ -379,6 +379,101 @@ QStringList savedNames(const QString& folder, qsizetype limit)
     return names;
 }
 
+namespace {
+
+constexpr std::array<const char*, 3> photoKinds{"jpg", "png", "gif"};
+
+QString photoBase(const QString& cardFileName)
+{
+    return cardFileName.endsWith(u".txt"_s) ? cardFileName.chopped(4) : cardFileName;
+}
+
+Failure photoNotUsed(const QString& path, const QString& why)
+{
+    return {Failure::PhotoNotUsed, u"The photo %1 cannot be used: %2"_s.arg(shownPath(path), why)};
+}
+
+} // namespace
+
+QString photoKind(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xFF\xD8\xFF"))
+        return u"jpg"_s;
+    if (bytes.startsWith("\x89PNG\r\n\x1A\n"))
+        return u"png"_s;
+    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a"))
+        return u"gif"_s;
+    return {};
+}
+
+QString photoFileName(const QString& folder, const QString& cardFileName)
+{
+    for (const char* kind : photoKinds) {
+        const QString name = photoBase(cardFileName) + u'.' + QLatin1String(kind);
+        struct stat status {};
+        if (::lstat(encodeFileName(folder + u'/' + name).constData(), &status) == 0)
+            return name;
+    }
+    return {};
+}
+
+Result<QByteArray> loadPhoto(const QString& folder, const QString& cardFileName)
+{
+    const QString name = photoFileName(folder, cardFileName);
+    if (name.isEmpty())
+        return QByteArray();
+    const Target target = locate(folder, name, photoNotUsed);
+    if (target.failure)
+        return *target.failure;
+    QString error;
+    qint64 size = 0;
+    const int handle = openRegularHandle(target.realName, error, size);
+    if (handle < 0)
+        return photoNotUsed(target.path, error);
+    const std::optional<QByteArray> bytes = readUpTo(handle, maxPhotoBytes + 1);
+    ::close(handle);
+    if (!bytes)
+        return photoNotUsed(target.path, errorText(errno));
+    if (bytes->size() > maxPhotoBytes)
+        return photoNotUsed(target.path, u"it is larger than 1 MiB."_s);
+    if (photoKind(*bytes).isEmpty())
+        return photoNotUsed(target.path, u"it is not a JPEG, PNG or GIF picture."_s);
+    return *bytes;
+}
+
+std::optional<Failure> savePhoto(const Folder& folder, const QString& cardFileName,
+                                 const QByteArray& bytes)
+{
+    const QString kind = photoKind(bytes);
+    const QString path = folder.path + u'/' + photoBase(cardFileName) + u'.' + kind;
+    if (!bytes.isEmpty() && kind.isEmpty())
+        return photoNotUsed(path, u"it is not a JPEG, PNG or GIF picture."_s);
+    if (bytes.size() > maxPhotoBytes)
+        return photoNotUsed(path, u"it is larger than 1 MiB."_s);
+    if (auto missing = checkFolder(folder))
+        return missing;
+    if (!bytes.isEmpty()) {
+        const Target target =
+            locate(folder.path, photoBase(cardFileName) + u'.' + kind, notWritten);
+        if (target.failure)
+            return target.failure;
+        if (const int error = writeWhole(path, bytes, Existing::Replace))
+            return notWritten(shownPath(path), errorText(error));
+    }
+    // Photos of the card's other kinds go: a card has one photo.
+    for (const char* other : photoKinds) {
+        if (QLatin1String(other) != kind) {
+            const QByteArray name = encodeFileName(folder.path + u'/' + photoBase(cardFileName) +
+                                                   u'.' + QLatin1String(other));
+            struct stat status {};
+            if (::lstat(name.constData(), &status) == 0 &&
+                (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)))
+                ::unlink(name.constData());
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<FileStamp> stampOf(const QString& path)
 {
     struct stat status {};

@@ -41,6 +41,24 @@ Result<MemberProfile> loadFile(const QString& folder, const QString& fileName);
 // entries of the folder.
 QStringList savedNames(const QString& folder, qsizetype limit);
 
+// A card's photo is a picture file beside it, under its name: "Ravel.jpg" beside "Ravel.txt".
+inline constexpr qsizetype maxPhotoBytes = 1024 * 1024;
+
+// The kind of picture the bytes are, as its file's ending: "jpg", "png" or "gif"; nothing
+// for anything else.
+QString photoKind(QByteArrayView bytes);
+
+// The file name of the photo of the card in `cardFileName`, when it has one.
+QString photoFileName(const QString& folder, const QString& cardFileName);
+
+// The photo of a card: its bytes, none when it has none, or why it cannot be shown: not a
+// regular file inside the folder, larger than a photo may be, not a picture of those kinds.
+Result<QByteArray> loadPhoto(const QString& folder, const QString& cardFileName);
+
+// Puts the photo beside the card, in place of any it had; no bytes remove it.
+std::optional<Failure> savePhoto(const Folder& folder, const QString& cardFileName,
+                                 const QByteArray& bytes);
+
 // What tells a file's contents changed without reading it.
 struct FileStamp {
     qint64 size = -1;

@@ -6,6 +6,8 @@
 #include "text/TextDecoding.h"
 
 #include <QBuffer>
+#include <QDate>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -73,6 +75,76 @@ QList<QByteArray> itemsOf(QByteArray line)
     return items;
 }
 
+// A control character that no address book can keep (all but those `allowed`), as the
+// reason a value is refused.
+std::optional<QString> controlCharacter(QStringView value, QStringView allowed)
+{
+    for (const QChar c : value) {
+        if ((c.unicode() < 0x20 || c.unicode() == 0x7F) && !allowed.contains(c)) {
+            return u"it holds a control character (U+%1), which address books cannot keep"_s.arg(
+                c.unicode(), 4, 16, QChar(u'0'));
+        }
+    }
+    return std::nullopt;
+}
+
+// The further items after the closing line are written between double quotes, with a
+// backslash before a backslash and for each character the item rules would not keep
+// ("\q" a double quote, "\r" and "\n" the line breaks): any text reads back as written.
+QByteArray escapedItem(const QString& value)
+{
+    QByteArray item = "\"";
+    for (const char c : value.toUtf8()) {
+        switch (c) {
+        case '\\':
+            item += "\\\\";
+            break;
+        case '"':
+            item += "\\q";
+            break;
+        case '\r':
+            item += "\\r";
+            break;
+        case '\n':
+            item += "\\n";
+            break;
+        default:
+            item += c;
+        }
+    }
+    return item + '"';
+}
+
+QByteArray unescapedItem(QByteArrayView item)
+{
+    QByteArray value;
+    value.reserve(item.size());
+    for (qsizetype i = 0; i < item.size(); ++i) {
+        if (item[i] != '\\' || i + 1 == item.size()) {
+            value += item[i];
+            continue;
+        }
+        const char next = item[++i];
+        value += next == 'q' ? '"' : next == 'r' ? '\r' : next == 'n' ? '\n' : next;
+    }
+    return value;
+}
+
+// Why a value of a further field cannot be written, or nothing.
+std::optional<QString> whyNotWritten(const QString& value, qsizetype longest, QStringView allowed)
+{
+    if (value.size() > longest)
+        return u"it is longer than %1 characters"_s.arg(longest);
+    if (value.contains(QChar(u'\0')))
+        return u"it holds a NUL character"_s;
+    if (hasUnpairedSurrogate(value))
+        return u"it holds half a character"_s;
+    return controlCharacter(value, allowed);
+}
+
+// The label of a further item as a file holds it: "|Discord|".
+const QRegularExpression itemLabel(u"^\\|([^|,\"\r\n]{1,64})\\|$"_s);
+
 // A value as written on its line, so that the item rules read it back as typed. One that
 // would not read back (a comma, a lone CR, a leading space or tab) is put between double
 // quotes. One holding a double quote cannot be: it is written as typed when it still reads
@@ -92,6 +164,8 @@ Result<QByteArray> writtenValue(const QString& value)
         return refused(u"it holds half a character"_s);
     if (value.contains(u'\n'))
         return refused(u"it holds a line break"_s);
+    if (const std::optional<QString> control = controlCharacter(value, u"\t\r"))
+        return refused(*control);
     const QByteArray bytes = value.toUtf8();
     if (bytes.contains('"')) {
         QByteArray read = bytes;
@@ -119,10 +193,10 @@ Failure unreadable(const QString& shownPath, const QString& reason)
             u"Could not read the profile %1: %2"_s.arg(shownPath, reason)};
 }
 
-// Whether a line is a value as the writer writes it, or, cut short, the start of one:
-// UTF-8 (but for a character cut in two at its end), no control character but a tab or a CR,
-// and one item, or the start of a value between quotes.
-bool isStartOfValue(QByteArrayView text, bool whole)
+// Whether the bytes are text a value may hold, as the writer writes it: UTF-8 (but for a
+// character cut in two at the end of a line cut short), and no control character but those
+// allowed.
+bool isCleanText(QByteArrayView text, bool whole, QByteArrayView allowed)
 {
     QByteArrayView complete = text;
     if (!whole) {
@@ -137,12 +211,17 @@ bool isStartOfValue(QByteArrayView text, bool whole)
                 break;
         }
     }
-    if (!complete.isValidUtf8())
+    return complete.isValidUtf8() && std::none_of(complete.begin(), complete.end(), [&](char c) {
+               return (uchar(c) < 0x20 || c == 0x7F) && !allowed.contains(c);
+           });
+}
+
+// Whether a line is a value as the writer writes it, or, cut short, the start of one: clean
+// text that reads back as one item, or the start of a value between quotes.
+bool isStartOfValue(QByteArrayView text, bool whole)
+{
+    if (!isCleanText(text, whole, "\t\r"))
         return false;
-    for (const char c : complete) {
-        if ((uchar(c) < 0x20 && c != '\t' && c != '\r') || c == 0x7F)
-            return false;
-    }
     if (!whole && text.startsWith('"') && !text.sliced(1).contains('"'))
         return true;
     const qsizetype items = itemsOf(text.toByteArray()).size();
@@ -171,6 +250,54 @@ Result<QByteArray> fileBytes(const MemberProfile& profile)
             bytes += fixedLine(line);
         }
         bytes += "\r\n";
+    }
+
+    // What follows the closing line, only when there is any: a card with nothing more is
+    // written as the described program wrote it.
+    const auto notWritten = [](const QString& what, const QString& value, const QString& why) {
+        return Failure{Failure::ProfileValueNotSaved,
+                       u"The %1 \"%2\" cannot be saved: %3. Nothing was saved."_s.arg(
+                           what, quoted(value, quotedName), why)};
+    };
+    const auto append = [&](const QString& label, const QString& value) {
+        bytes += '|' + label.toUtf8() + "|\r\n" + escapedItem(value) + "\r\n";
+    };
+    for (const CardField& field : moreFields) {
+        const QString& value = profile.*field.member;
+        if (value.isEmpty())
+            continue;
+        const bool notes = field.member == &MemberProfile::notes;
+        const QString label = QString::fromUtf16(field.label);
+        if (const auto why = whyNotWritten(value, maxValueLength, notes ? u"\t\r\n" : u"\t"))
+            return notWritten(label, value, *why);
+        if (field.member == &MemberProfile::birthday && !isDate(value)) {
+            return notWritten(label, value,
+                              u"it is not a date; write it as 1999-04-23, or --04-23 without "
+                              "the year"_s);
+        }
+        append(label, value);
+    }
+    if (!profile.uid.isEmpty()) {
+        if (const auto why = whyNotWritten(profile.uid, maxValueLength, u""))
+            return notWritten(u"UID"_s, profile.uid, *why);
+        append(u"UID"_s, profile.uid);
+    }
+    if (profile.kept.size() > maxKeptItems) {
+        return Failure{Failure::ProfileValueNotSaved,
+                       u"The card keeps more than %1 lines besides its fields. Nothing was "
+                       "saved."_s.arg(maxKeptItems)};
+    }
+    for (const CardItem& item : profile.kept) {
+        if (!itemLabel.match(u'|' + item.label + u'|').hasMatch())
+            return notWritten(u"label"_s, item.label, u"it cannot label an item"_s);
+        if (const auto why = whyNotWritten(item.value, maxKeptBytes, u"\t"))
+            return notWritten(item.label, item.value, *why);
+        append(item.label, item.value);
+    }
+    if (bytes.size() > maxCardBytes()) {
+        return Failure{Failure::ProfileValueNotSaved,
+                       u"The card would take more than %1 MiB. Nothing was saved."_s.arg(
+                           maxCardBytes() / (1024 * 1024))};
     }
     return bytes;
 }
@@ -226,15 +353,68 @@ Result<MemberProfile> read(QIODevice& file, const QString& path)
             return tooLong(i);
         profile.*layout[i].field->member = std::move(value);
     }
+
+    // Then, label by label, what follows the closing line. Anything else there is not ours,
+    // and ignored as the described reader ignores it.
+    reader.setMaxItemSize(2 * maxKeptBytes + 2);
+    qsizetype further = 0, furtherBytes = 0;
+    while (true) {
+        const ItemReader::Result label = reader.next();
+        if (label.status == ItemReader::Status::ReadError)
+            return unreadable(where(), file.errorString());
+        if (label.status != ItemReader::Status::Item)
+            break;
+        const QRegularExpressionMatch labelled = itemLabel.match(decodeUtf8(label.bytes));
+        if (!labelled.hasMatch())
+            break;
+        const ItemReader::Result item = reader.next();
+        if (item.status == ItemReader::Status::ReadError)
+            return unreadable(where(), file.errorString());
+        furtherBytes += label.bytes.size() + item.bytes.size();
+        if (item.status == ItemReader::Status::TooLong || ++further > maxKeptItems + 16 ||
+            furtherBytes > maxCardBytes()) {
+            return Failure{Failure::ProfileValueTooLong,
+                           u"The profile %1 holds more after its card than a card keeps; "
+                           "nothing was loaded."_s.arg(where())};
+        }
+        if (item.status != ItemReader::Status::Item)
+            break;
+        const QByteArray bytes = unescapedItem(item.bytes);
+        if (!QByteArrayView(bytes).isValidUtf8() || bytes.contains('\0'))
+            return notText();
+        QString value = decodeUtf8(bytes);
+        const QString name = labelled.captured(1);
+        QString* field = nullptr;
+        for (const CardField& more : moreFields) {
+            if (name == QStringView(more.label) && (profile.*more.member).isEmpty())
+                field = &(profile.*more.member);
+        }
+        if (name == u"UID"_s && profile.uid.isEmpty())
+            field = &profile.uid;
+        if (field && value.size() > maxValueLength)
+            return tooLong(itemCount);
+        if (field)
+            *field = std::move(value);
+        else
+            profile.kept.append({name, std::move(value)});
+    }
     return profile;
 }
 
 qsizetype maxCardBytes()
 {
-    qsizetype bytes = 0;
-    for (const Line& line : layout)
-        bytes += (line.field ? maxItemBytes - 1 : fixedLine(line).size()) + 2;
-    return bytes;
+    return 8 * 1024 * 1024;
+}
+
+bool isDate(const QString& text)
+{
+    static const QRegularExpression form(u"^(\\d{4}|--)-?(\\d{2})-?(\\d{2})$"_s);
+    const QRegularExpressionMatch date = form.match(text);
+    if (!date.hasMatch() || text.size() != (date.captured(1) == u"--"_s ? 7 : 10))
+        return false;
+    // Without a year, any day that some year has: the 29th of February too.
+    const int year = date.captured(1) == u"--"_s ? 2000 : date.captured(1).toInt();
+    return QDate(year, date.captured(2).toInt(), date.captured(3).toInt()).isValid();
 }
 
 bool isStartOfCard(QByteArrayView bytes)
@@ -243,8 +423,6 @@ bool isStartOfCard(QByteArrayView bytes)
         return false;
     int line = 0;
     while (!bytes.isEmpty()) {
-        if (line == itemCount)
-            return false; // the whole card, and more
         const qsizetype end = bytes.indexOf("\r\n");
         const bool whole = end >= 0;
         QByteArrayView text = whole ? bytes.first(end) : bytes;
@@ -252,7 +430,24 @@ bool isStartOfCard(QByteArrayView bytes)
             text.chop(1); // its line end half written
         if (text.contains('\n') || text.contains('\0'))
             return false;
-        if (layout[line].field) {
+        if (line >= itemCount) {
+            // A further label, then its value between double quotes, as the writer writes
+            // them; each may be cut short.
+            const bool label = (line - itemCount) % 2 == 0;
+            if (text.size() > 2 * maxKeptBytes + 2)
+                return false;
+            if (label && whole && !itemLabel.match(decodeUtf8(text)).hasMatch())
+                return false;
+            if (label && !whole && !text.isEmpty() && !text.startsWith('|'))
+                return false;
+            if (!label && !text.isEmpty()) {
+                if (!text.startsWith('"') || (whole && (text.size() < 2 || !text.endsWith('"'))))
+                    return false;
+                const QByteArrayView inside = text.sliced(1).chopped(whole ? 1 : 0);
+                if (inside.contains('"') || !isCleanText(inside, whole, "\t"))
+                    return false;
+            }
+        } else if (layout[line].field) {
             // A value as the writer writes it: UTF-8 that reads back as one item. Its end
             // may still be missing: then it is the start of such a value.
             if (text.size() > maxItemBytes - 1 || !isStartOfValue(text, whole))
@@ -267,7 +462,9 @@ bool isStartOfCard(QByteArrayView bytes)
         bytes = bytes.sliced(end + 2);
         ++line;
     }
-    return line < itemCount;
+    // Ended with a whole line: before the closing line, or after a label, the card is not
+    // all there; at the end of the described card or of a further value, it may be.
+    return line < itemCount || (line - itemCount) % 2 == 1;
 }
 
 } // namespace profile

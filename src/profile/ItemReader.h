@@ -31,6 +31,9 @@ public:
     // The next item, reading only as far as needed.
     Result next();
 
+    // Items from here on may be this long.
+    void setMaxItemSize(qsizetype maxItemSize) { maxItemSize_ = maxItemSize; }
+
 private:
     // Makes at least `wanted` bytes from pos_ available, or all the file has left.
     void fill(qsizetype wanted);
@@ -39,7 +42,7 @@ private:
     qsizetype find(qsizetype from, char a, char b);
 
     QIODevice& file_;
-    const qsizetype maxItemSize_;
+    qsizetype maxItemSize_;
     QByteArray buffer_; // read from the file, not yet taken as items
     qsizetype pos_ = 0;
     bool atStart_ = true;

@@ -19,6 +19,7 @@ struct Failure {
         ProfileNameAmbiguous = 111,
         ProfilesFolderUnusable = 112,
         CardNameTaken = 113,
+        PhotoNotUsed = 114,
 
         FetchFailed = 201,
         FetchTimedOut = 202,

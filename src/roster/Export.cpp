@@ -11,25 +11,51 @@ using namespace Qt::StringLiterals;
 
 namespace roster {
 
-std::optional<Failure> exportCards(const QList<MemberProfile>& cards, const QString& path)
+Result<ExportReport> exportCards(const QString& folder, const QList<Card>& cards,
+                                 const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    QByteArray bytes;
-    if (suffix == u"vcf"_s || suffix == u"vcard"_s)
-        bytes = vcard::write(cards);
-    else if (suffix == u"csv"_s)
-        bytes = csv::write(cards);
-    else
+    const bool vcf = suffix == u"vcf"_s || suffix == u"vcard"_s;
+    if (!vcf && suffix != u"csv"_s) {
         return Failure{Failure::ExportNotWritten,
                        u"Choose a file name ending in .vcf for vCard or .csv for a spreadsheet, "
                        "not %1."_s.arg(shownPath(path))};
+    }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
-        !file.commit()) {
+    const auto failed = [&] {
         return Failure{Failure::ExportNotWritten,
                        u"Could not write %1: %2"_s.arg(shownPath(path), file.errorString())};
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return failed();
+    ExportReport report;
+    const auto put = [&](const QByteArray& bytes) {
+        return file.write(bytes) == bytes.size();
+    };
+    if (!vcf && !put(csv::header()))
+        return failed();
+    for (const Card& card : cards) {
+        if (!card.profile)
+            continue;
+        QByteArray bytes;
+        if (vcf) {
+            // A photo that cannot be read goes without: the card is what is asked for.
+            const Result<QByteArray> photo = profile::loadPhoto(folder, card.fileName);
+            QStringList lost;
+            bytes = vcard::write(*card.profile, photo ? *photo : QByteArray(), &lost);
+            if (!lost.isEmpty()) {
+                report.lost.append(u"\"%1\" (%2)"_s.arg(quoted(card.profile->username, quotedName),
+                                                        lost.join(u", "_s)));
+            }
+        } else {
+            bytes = csv::row(*card.profile);
+        }
+        if (!put(bytes))
+            return failed();
     }
-    return std::nullopt;
+    if (!file.commit())
+        return failed();
+    return report;
 }
 
 } // namespace roster

@@ -1,15 +1,21 @@
 #pragma once
 
-#include "profile/MemberProfile.h"
-#include "program/Failure.h"
+#include "CardFolder.h"
+#include "program/Result.h"
 
 #include <QList>
-#include <optional>
 
 namespace roster {
 
-// Writes the cards as vCard 4.0 (a name ending in .vcf or .vcard) or CSV (.csv), whole or
-// not at all.
-std::optional<Failure> exportCards(const QList<MemberProfile>& cards, const QString& path);
+// What an export did besides writing every card: the cards that lost characters vCard
+// cannot carry, each with the fields that lost them.
+struct ExportReport {
+    QStringList lost;
+};
+
+// Writes the readable cards of the folder as vCard 4.0 (a name ending in .vcf or .vcard),
+// each with its photo, or as CSV (.csv), one card at a time, whole or not at all.
+Result<ExportReport> exportCards(const QString& folder, const QList<Card>& cards,
+                                 const QString& path);
 
 } // namespace roster

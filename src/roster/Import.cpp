@@ -1,5 +1,6 @@
 #include "Import.h"
 
+#include "Csv.h"
 #include "VCard.h"
 #include "text/ShownText.h"
 #include "text/TextDecoding.h"
@@ -25,158 +26,221 @@ namespace {
 constexpr qsizetype namesListed = 20;
 constexpr qsizetype filesListed = 10;
 
-// The file the user picked, followed through links, when it is a regular file of at most
-// `limit` bytes; never waits on a pipe or device. Otherwise why not.
-Result<QByteArray> readPickedFile(const QString& path, qint64 limit)
+// Why a file was not read to its end: before any card of it, or after some.
+Failure refusedFile(const QString& path, const QString& why, qsizetype read = 0)
 {
-    const auto failed = [](const QString& why) {
-        return Result<QByteArray>(Failure{Failure::ImportFileRefused, why});
-    };
+    if (read == 0) {
+        return {Failure::ImportFileRefused,
+                u"Nothing was imported from %1: %2"_s.arg(shownPath(path), why)};
+    }
+    return {Failure::ImportFileRefused, u"%1 could not be read past its card %2: %3"_s.arg(
+                                            shownPath(path), QLocale().toString(read), why)};
+}
+
+// The file the user picked, followed through links, when it is a regular file within the
+// import's bound; never waits on a pipe or device. Otherwise why not.
+Result<std::shared_ptr<QFile>> openPicked(const QString& path)
+{
     const int handle =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (handle < 0)
-        return failed(QString::fromLocal8Bit(std::strerror(errno)) + u'.');
+        return Failure{{}, QString::fromLocal8Bit(std::strerror(errno)) + u'.'};
     struct stat status {};
     if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(handle);
-        return failed(u"it is not a regular file."_s);
+        return Failure{{}, u"it is not a regular file."_s};
     }
-    QFile file;
-    file.open(handle, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
-    QByteArray bytes = file.read(limit + 1);
-    if (file.error() != QFileDevice::NoError)
-        return failed(file.errorString() + u'.');
-    if (bytes.size() > limit)
-        return failed(u"it is larger than %1 MiB."_s.arg(limit / (1024 * 1024)));
-    return bytes;
+    if (status.st_size > maxFileBytes) {
+        ::close(handle);
+        return Failure{{}, u"it is larger than %1 MiB."_s.arg(maxFileBytes / (1024 * 1024))};
+    }
+    auto file = std::make_shared<QFile>();
+    file->open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    return file;
 }
 
-// UTF-16 with a byte-order mark, as some address books export, made UTF-8; anything else
-// as it is.
-Result<QByteArray> asUtf8(const QByteArray& bytes)
-{
-    const bool little = bytes.startsWith("\xFF\xFE");
-    if (!little && !bytes.startsWith("\xFE\xFF"))
-        return bytes;
-    QStringDecoder decoder(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
-                           QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(QByteArrayView(bytes).sliced(2));
-    if (decoder.hasError() || bytes.size() % 2 != 0 || hasUnpairedSurrogate(text))
-        return Failure{Failure::ImportFileRefused, u"it is UTF-16 text with broken characters."_s};
-    QByteArray utf8 = text.toUtf8();
-    if (utf8.size() > vcard::maxFileBytes) {
-        return Failure{Failure::ImportFileRefused,
-                       u"it is larger than %1 MiB once read as UTF-8."_s.arg(vcard::maxFileBytes /
-                                                                             (1024 * 1024))};
-    }
-    return utf8;
-}
+enum class Kind { VCard, Csv, CardFile };
 
-// A vCard begins "BEGIN:VCARD" on its first line that is not blank.
-bool isVCard(QByteArrayView bytes)
+// What a file is, by its first line that is not blank, in UTF-8 or UTF-16.
+Kind kindOf(QIODevice& file)
 {
-    qsizetype at = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    while (at < bytes.size() && QByteArrayView(" \t\r\n").contains(bytes[at]))
+    QByteArray start = file.peek(64 * 1024);
+    if (start.startsWith("\xFF\xFE") || start.startsWith("\xFE\xFF")) {
+        QStringDecoder decoder(start.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE
+                                                            : QStringDecoder::Utf16BE);
+        start = QString(decoder.decode(QByteArrayView(start).sliced(2))).toUtf8();
+    }
+    qsizetype at = start.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (at < start.size() && QByteArrayView(" \t\r\n").contains(start[at]))
         ++at;
-    constexpr QByteArrayView begin("BEGIN:VCARD");
-    return bytes.sliced(at)
-               .first(std::min(begin.size(), bytes.size() - at))
-               .compare(begin, Qt::CaseInsensitive) == 0;
+    const QByteArrayView first = QByteArrayView(start).sliced(at);
+    if (first.size() >= 11 && first.first(11).compare("BEGIN:VCARD", Qt::CaseInsensitive) == 0)
+        return Kind::VCard;
+    // The header Export Cards writes starts with the first field's label.
+    if (first.startsWith(QString::fromUtf16(allFields[0].label).toUtf8() + ','))
+        return Kind::Csv;
+    return Kind::CardFile;
 }
 
-// How a summary names a card: its user name, else its real name or e-mail address, else
-// its place in its file ("card 3", from the file the summary names beside it).
-QString cardName(const MemberProfile& card, qsizetype position)
+// A card file: one card, read whole within its bound, UTF-16 made UTF-8 first.
+std::optional<Failure> readOneCard(QIODevice& file, const QString& path,
+                                   const std::function<bool(vcard::Contact&&)>& take)
 {
-    for (const QString* name : {&card.username, &card.realName, &card.email}) {
-        if (!name->trimmed().isEmpty())
-            return u'"' + quoted(*name, quotedName) + u'"';
+    QByteArray bytes = file.read(profile::maxCardBytes() + 1);
+    if (bytes.size() > profile::maxCardBytes())
+        return refusedFile(path, u"it is too large for a card file."_s);
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE
+                                                            : QStringDecoder::Utf16BE);
+        const QString text = decoder.decode(QByteArrayView(bytes).sliced(2));
+        if (decoder.hasError() || bytes.size() % 2 != 0 || hasUnpairedSurrogate(text))
+            return refusedFile(path, u"it is UTF-16 text with broken characters."_s);
+        bytes = text.toUtf8();
     }
-    return u"card %1"_s.arg(position);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    Result<MemberProfile> card = profile::read(buffer, path);
+    if (!card)
+        return refusedFile(path, card.error().description);
+    vcard::Contact contact;
+    contact.position = 1;
+    for (const QString* name : {&card->username, &card->realName, &card->email})
+        if (contact.name.trimmed().isEmpty())
+            contact.name = *name;
+    contact.card = *std::move(card);
+    take(std::move(contact));
+    return std::nullopt;
+}
+
+std::optional<Failure> readOpen(QIODevice& file, const QString& path,
+                                const std::function<bool(vcard::Contact&&)>& take)
+{
+    switch (kindOf(file)) {
+    case Kind::CardFile:
+        return readOneCard(file, path, take);
+    case Kind::Csv: {
+        csv::Reader rows(file);
+        while (std::optional<vcard::Contact> row = rows.next())
+            if (!take(std::move(*row)))
+                return std::nullopt;
+        return std::nullopt;
+    }
+    case Kind::VCard:
+        break;
+    }
+    vcard::Reader contacts(file);
+    qsizetype read = 0;
+    while (std::optional<vcard::Contact> contact = contacts.next()) {
+        ++read;
+        if (!take(std::move(*contact)))
+            return std::nullopt;
+    }
+    if (!contacts.failure().isEmpty())
+        return refusedFile(path, contacts.failure() + u'.', read);
+    if (read == 0)
+        return refusedFile(path, u"it holds no card."_s);
+    return std::nullopt;
+}
+
+qsizetype countCards(const QString& path)
+{
+    const Result<std::shared_ptr<QFile>> file = openPicked(path);
+    if (!file)
+        return 0;
+    switch (kindOf(**file)) {
+    case Kind::CardFile:
+        return 1;
+    case Kind::Csv: {
+        csv::Reader rows(**file);
+        qsizetype count = 0;
+        while (rows.next())
+            ++count;
+        return count;
+    }
+    case Kind::VCard:
+        break;
+    }
+    return vcard::countContacts(**file);
 }
 
 } // namespace
 
-Result<QList<MemberProfile>> readCardFile(const QString& path)
+std::optional<Failure> readCardFile(const QString& path,
+                                    const std::function<bool(vcard::Contact&&)>& take)
 {
-    const auto refused = [&](const QString& why) {
-        return Result<QList<MemberProfile>>(
-            Failure{Failure::ImportFileRefused,
-                    u"Nothing was imported from %1: %2"_s.arg(shownPath(path), why)});
-    };
-    const Result<QByteArray> read = readPickedFile(path, vcard::maxFileBytes);
-    if (!read)
-        return refused(read.error().description);
-    return readCards(*read, path);
+    const Result<std::shared_ptr<QFile>> file = openPicked(path);
+    if (!file)
+        return refusedFile(path, file.error().description);
+    return readOpen(**file, path, take);
 }
 
-Result<QList<MemberProfile>> readCards(const QByteArray& read, const QString& path)
+Result<QList<vcard::Contact>> readCards(const QByteArray& bytes, const QString& path)
 {
-    const auto refused = [&](const QString& why) {
-        return Result<QList<MemberProfile>>(
-            Failure{Failure::ImportFileRefused,
-                    u"Nothing was imported from %1: %2"_s.arg(shownPath(path), why)});
-    };
-    const Result<QByteArray> bytes = asUtf8(read);
-    if (!bytes)
-        return refused(bytes.error().description);
-    if (isVCard(*bytes))
-        return vcard::read(*bytes, path);
-    QByteArray copy = *bytes;
-    QBuffer file(&copy);
-    file.open(QIODevice::ReadOnly);
-    const Result<MemberProfile> card = profile::read(file, path);
-    if (!card)
-        return refused(card.error().description);
-    return QList<MemberProfile>{*card};
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QList<vcard::Contact> contacts;
+    const std::optional<Failure> failure = readOpen(buffer, path, [&](vcard::Contact&& contact) {
+        contacts.append(std::move(contact));
+        return contacts.size() < vcard::maxCards;
+    });
+    if (failure && contacts.isEmpty())
+        return *failure;
+    return contacts;
 }
 
 ImportSummary importCards(const profile::Folder& folder, const QStringList& files,
                           const ImportHooks& hooks)
 {
     ImportSummary summary;
-    struct Read {
-        QString path;
-        QList<MemberProfile> cards;
+    const auto cancelled = [&] {
+        return hooks.cancel && *hooks.cancel;
     };
-    QList<Read> read;
+    // How many cards the files hold, for the progress: each file read once before.
     for (const QString& path : files) {
-        if (hooks.cancel && *hooks.cancel) {
+        if (cancelled()) {
             summary.cancelled = true;
             return summary;
         }
-        ++summary.files;
-        Result<QList<MemberProfile>> cards = readCardFile(path);
-        if (!cards) {
-            summary.unreadFiles.append(cards.error());
-            continue;
-        }
-        summary.cards += cards->size();
-        read.append({path, *std::move(cards)});
+        summary.cards += countCards(path);
     }
 
     // What saves that never finished left behind: looked for once, not for every card.
     profile::removeStaleTemporaryFiles(folder.path);
     std::optional<Clash> forAll;
-    for (const Read& file : std::as_const(read)) {
-        for (qsizetype i = 0; i < file.cards.size(); ++i) {
-            if (hooks.cancel && *hooks.cancel) {
-                summary.cancelled = true;
-                return summary;
+    for (const QString& path : files) {
+        if (cancelled()) {
+            summary.cancelled = true;
+            return summary;
+        }
+        ++summary.files;
+        qsizetype fromFile = 0;
+        std::optional<Failure> failure = readCardFile(path, [&](vcard::Contact&& contact) {
+            if (cancelled() || ++fromFile > vcard::maxCards) {
+                summary.cancelled = cancelled();
+                return false;
             }
             if (hooks.progress)
                 hooks.progress(summary.done, summary.cards);
             ++summary.done;
-            const MemberProfile& card = file.cards[i];
-            const QString name = cardName(card, i + 1);
+            const QString name = contact.name.trimmed().isEmpty()
+                                     ? u"card %1"_s.arg(contact.position)
+                                     : u'"' + quoted(contact.name, quotedName) + u'"';
             const auto refuse = [&](const QString& why) {
-                summary.refused.append(u"%1 from %2: %3"_s.arg(name, shownPath(file.path), why));
+                summary.refused.append(u"%1 from %2: %3"_s.arg(name, shownPath(path), why));
             };
+            if (!contact.card) {
+                refuse(contact.refused + u'.');
+                return true;
+            }
+            const MemberProfile& card = *contact.card;
             if (card.username.trimmed().isEmpty()) {
-                refuse(u"it has no user name (a vCard's NICKNAME) to name its file."_s);
-                continue;
+                refuse(u"it has no user name, nor a full name or e-mail address to make one "
+                       "from."_s);
+                return true;
             }
             std::optional<Failure> failed = profile::save(folder, card, profile::Existing::Keep);
+            bool replaced = false;
             if (failed && failed->number == Failure::CardNameTaken) {
                 Clash answer = forAll.value_or(Clash::Skip);
                 if (!forAll) {
@@ -184,7 +248,7 @@ ImportSummary importCards(const profile::Folder& folder, const QStringList& file
                     if (!chosen) { // stopped while it waited: the card in hand is not done
                         --summary.done;
                         summary.cancelled = true;
-                        return summary;
+                        return false;
                     }
                     answer = *chosen;
                     if (answer == Clash::ReplaceAll || answer == Clash::SkipAll)
@@ -192,19 +256,36 @@ ImportSummary importCards(const profile::Folder& folder, const QStringList& file
                 }
                 if (answer == Clash::Skip || answer == Clash::SkipAll) {
                     summary.skipped.append(name);
-                    continue;
+                    return true;
                 }
                 failed = profile::save(folder, card, profile::Existing::Replace);
-                if (!failed) {
-                    summary.replaced.append(name);
-                    continue;
-                }
+                replaced = true;
             }
-            if (failed)
+            if (failed) {
                 refuse(failed->description);
-            else
-                summary.added.append(name);
+                return true;
+            }
+            (replaced ? summary.replaced : summary.added).append(name);
+            if (!contact.madeFrom.isEmpty())
+                summary.made.append(u"%1 (from %2)"_s.arg(name, contact.madeFrom));
+            if (!contact.photo.isEmpty()) {
+                if (const auto notSaved =
+                        profile::savePhoto(folder, card.username + u".txt"_s, contact.photo))
+                    contact.lost.append(notSaved->description);
+            }
+            for (const QString& what : std::as_const(contact.lost))
+                summary.lost.append(u"%1: %2"_s.arg(name, what));
+            return true;
+        });
+        if (!failure && fromFile > vcard::maxCards && !summary.cancelled) {
+            failure = refusedFile(
+                path, u"it holds more than %1 cards."_s.arg(QLocale().toString(vcard::maxCards)),
+                vcard::maxCards);
         }
+        if (failure)
+            summary.unreadFiles.append(*failure);
+        if (summary.cancelled)
+            return summary;
     }
     if (hooks.progress)
         hooks.progress(summary.done, summary.cards);
@@ -233,6 +314,11 @@ Message importMessage(const ImportSummary& summary)
     line(u"Added"_s, summary.added);
     line(u"Replaced"_s, summary.replaced);
     line(u"Skipped"_s, summary.skipped);
+    // Only when there are any: most imports make no name and lose nothing.
+    if (!summary.made.isEmpty()) {
+        lines.append(u"User names made for contacts without one %1: %2."_s.arg(
+            QLocale().toString(summary.made.size()), cappedList(summary.made, namesListed)));
+    }
     if (summary.refused.isEmpty()) {
         lines.append(u"Refused: none."_s);
     } else {
@@ -242,6 +328,14 @@ Message importMessage(const ImportSummary& summary)
         if (summary.refused.size() > namesListed)
             lines.append(
                 u"- and %1 more"_s.arg(QLocale().toString(summary.refused.size() - namesListed)));
+    }
+    if (!summary.lost.isEmpty()) {
+        lines.append(u"Left out of cards taken %1:"_s.arg(QLocale().toString(summary.lost.size())));
+        for (const QString& lost : summary.lost.mid(0, namesListed))
+            lines.append(u"- "_s + lost);
+        if (summary.lost.size() > namesListed)
+            lines.append(
+                u"- and %1 more"_s.arg(QLocale().toString(summary.lost.size() - namesListed)));
     }
     for (const Failure& failure : summary.unreadFiles.mid(0, filesListed))
         lines.append(failureMessage(failure).text);

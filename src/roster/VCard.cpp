@@ -1,10 +1,15 @@
 #include "VCard.h"
 
+#include "profile/CardStore.h"
 #include "text/ShownText.h"
 #include "text/TextDecoding.h"
 
-#include <optional>
-#include <utility>
+#include <QDate>
+#include <QIODevice>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QUuid>
 
 using namespace Qt::StringLiterals;
 
@@ -13,7 +18,9 @@ namespace {
 
 using Field = QString MemberProfile::*;
 
-// The fields vCard has no property of its own for.
+// --- Which property holds which field
+
+// Fields vCard has no property for, in properties of our own.
 constexpr std::array<std::pair<const char*, Field>, 4> guildkeepProperties{{
     {"X-GUILDKEEP-CLAN-TAG", &MemberProfile::clanTag},
     {"X-GUILDKEEP-BOTS-NAME", &MemberProfile::botsName},
@@ -21,28 +28,67 @@ constexpr std::array<std::pair<const char*, Field>, 4> guildkeepProperties{{
     {"X-GUILDKEEP-LOCATION", &MemberProfile::location},
 }};
 
-// Properties read as one text each. X-AIM, X-MSN and X-YAHOO are what vCard 3.0 programs
-// wrote before IMPP.
-constexpr std::array<std::pair<const char*, Field>, 6> textProperties{{
-    {"NICKNAME", &MemberProfile::username},
-    {"TITLE", &MemberProfile::clanRank},
-    {"EMAIL", &MemberProfile::email},
-    {"X-AIM", &MemberProfile::aim},
-    {"X-MSN", &MemberProfile::msn},
-    {"X-YAHOO", &MemberProfile::yahoo},
+// Messenger accounts as IMPP addresses, by their schemes; X-AIM, X-MSN and X-YAHOO are what
+// vCard 3.0 programs wrote before IMPP.
+struct Messenger {
+    const char* scheme;
+    const char* olderProperty;
+    Field field;
+};
+constexpr std::array<Messenger, 4> messengers{{
+    {"aim", "X-AIM", &MemberProfile::aim},
+    {"msnim", "X-MSN", &MemberProfile::msn},
+    {"ymsgr", "X-YAHOO", &MemberProfile::yahoo},
+    {"steam", nullptr, &MemberProfile::steam},
 }};
 
-// The IMPP address schemes of the three messengers.
-constexpr std::array<std::pair<const char*, Field>, 3> messengerSchemes{{
-    {"aim", &MemberProfile::aim},
-    {"msnim", &MemberProfile::msn},
-    {"ymsgr", &MemberProfile::yahoo},
+// The gaming accounts without an address scheme of their own, as social profiles:
+// X-SOCIALPROFILE with the service as its TYPE, as address books write them, or the
+// SOCIALPROFILE of RFC 9554 with its SERVICE-TYPE.
+struct Service {
+    const char* type; // as written
+    std::array<const char*, 2> alsoRead;
+    Field field;
+};
+constexpr std::array<Service, 6> services{{
+    {"discord", {"discordapp", nullptr}, &MemberProfile::discord},
+    {"battlenet", {"battle.net", "blizzard"}, &MemberProfile::battleNet},
+    {"xbox", {"xboxlive", nullptr}, &MemberProfile::xbox},
+    {"playstation", {"psn", "playstationnetwork"}, &MemberProfile::playStation},
+    {"twitch", {nullptr, nullptr}, &MemberProfile::twitch},
+    {"steam", {nullptr, nullptr}, &MemberProfile::steam},
 }};
 
-// --- Writing
+// The label a field's own property line is kept under, when it says more than the field:
+// "vCard E-Mail". Lines no field holds are kept as "vCard".
+const QString keptLine = u"vCard"_s;
+QString sourceLabel(const QString& fieldLabel)
+{
+    return keptLine + u' ' + fieldLabel;
+}
 
-constexpr qsizetype foldAt = 75; // octets on a line, its CR LF aside
+const QString controlsLost = u"the control characters it held, which no card holds"_s;
 
+const QUuid uidNamespace(u"{4b9f0d6e-3c1a-5e27-9a84-7d2c61e0b5f3}"_s);
+
+// --- Text in values
+
+QString withoutControls(const QString& value, bool* dropped)
+{
+    QString text;
+    text.reserve(value.size());
+    for (const QChar c : value) {
+        const bool control =
+            (c.unicode() < 0x20 && c != u'\t' && c != u'\r' && c != u'\n') || c.unicode() == 0x7F;
+        if (control)
+            *dropped = true;
+        else
+            text += c;
+    }
+    return text;
+}
+
+// A value as vCard escapes it; each line break as "\n".
 QByteArray escaped(const QString& value)
 {
     QString text;
@@ -61,107 +107,6 @@ QByteArray escaped(const QString& value)
         }
     }
     return text.toUtf8();
-}
-
-void appendFolded(QByteArray& out, QByteArrayView line)
-{
-    qsizetype room = foldAt;
-    while (line.size() > room) {
-        qsizetype cut = room;
-        while ((uchar(line[cut]) & 0xC0) == 0x80) // never inside a UTF-8 sequence
-            --cut;
-        out += line.first(cut);
-        out += "\r\n ";
-        line = line.sliced(cut);
-        room = foldAt - 1; // the leading space counts
-    }
-    out += line;
-    out += "\r\n";
-}
-
-void appendText(QByteArray& out, const char* name, const QString& value)
-{
-    if (!value.isEmpty())
-        appendFolded(out, name + QByteArray(":") + escaped(value));
-}
-
-// --- Reading
-
-// The physical lines of a file, each ended by CR LF, LF or CR.
-class PhysicalLines {
-public:
-    explicit PhysicalLines(QByteArrayView bytes)
-        : bytes_(bytes)
-    {
-    }
-
-    bool atEnd() const { return at_ >= bytes_.size(); }
-    bool nextIsFolded() const { return !atEnd() && (bytes_[at_] == ' ' || bytes_[at_] == '\t'); }
-    qsizetype nextNumber() const { return number_ + 1; }
-
-    QByteArrayView next()
-    {
-        const qsizetype start = at_;
-        qsizetype end = start;
-        while (end < bytes_.size() && bytes_[end] != '\n' && bytes_[end] != '\r')
-            ++end;
-        at_ = end;
-        if (at_ < bytes_.size()) {
-            const bool carriageReturn = bytes_[at_++] == '\r';
-            if (carriageReturn && at_ < bytes_.size() && bytes_[at_] == '\n')
-                ++at_;
-        }
-        ++number_;
-        return bytes_.sliced(start, end - start);
-    }
-
-private:
-    QByteArrayView bytes_;
-    qsizetype at_ = 0;
-    qsizetype number_ = 0;
-};
-
-// A content line taken apart: [group "."] name *(";" parameter) ":" value.
-struct Property {
-    QByteArray name; // upper case, without its group
-    QByteArray value;
-    bool quotedPrintable = false;
-};
-
-std::optional<Property> parsed(QByteArrayView line)
-{
-    const qsizetype size = line.size();
-    qsizetype at = 0;
-    while (at < size && line[at] != ';' && line[at] != ':')
-        ++at;
-    Property property;
-    property.name = line.first(at).toByteArray().toUpper();
-    if (const qsizetype dot = property.name.lastIndexOf('.'); dot >= 0)
-        property.name.remove(0, dot + 1);
-    while (at < size && line[at] == ';') {
-        const qsizetype start = ++at;
-        bool inQuotes = false; // a quoted parameter value may hold ":" and ";"
-        while (at < size && (inQuotes || (line[at] != ';' && line[at] != ':'))) {
-            if (line[at] == '"')
-                inQuotes = !inQuotes;
-            ++at;
-        }
-        // ENCODING=QUOTED-PRINTABLE, or in 2.1 the bare type
-        QByteArray parameter = line.sliced(start, at - start).toByteArray().toUpper();
-        if (parameter.startsWith("ENCODING="))
-            parameter.remove(0, 9);
-        parameter.replace('"', QByteArrayView());
-        property.quotedPrintable = property.quotedPrintable || parameter == "QUOTED-PRINTABLE";
-    }
-    if (at >= size)
-        return std::nullopt; // no value: a blank line, or stray text
-    property.value = line.sliced(at + 1).toByteArray();
-    return property;
-}
-
-bool namesCard(const QByteArray& value)
-{
-    return value.trimmed().toUpper() == "VCARD";
 }
 
 int hexDigit(char c)
@@ -212,327 +157,746 @@ QByteArray unescaped(QByteArrayView text)
     return bytes;
 }
 
-// The components of a structured value, split at each ";" that is not escaped.
-QList<QByteArray> components(QByteArrayView text)
+// The parts of a value split at each `separator` that is not escaped; still escaped.
+QList<QByteArray> split(QByteArrayView text, char separator)
 {
     QList<QByteArray> parts;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == '\\') {
             ++i;
-        } else if (text[i] == ';') {
-            parts.append(unescaped(text.sliced(start, i - start)));
+        } else if (text[i] == separator) {
+            parts.append(text.sliced(start, i - start).toByteArray());
             start = i + 1;
         }
     }
-    parts.append(unescaped(text.sliced(start)));
+    parts.append(text.sliced(start).toByteArray());
     return parts;
 }
 
-// How a property's value becomes a field's text.
-enum class Kind { Text, Components, Address };
-
-// A property kept until its card's version is known.
-struct Value {
-    QByteArray name;
-    QByteArray bytes;
-    bool quotedPrintable = false;
-    qsizetype line = 0;
-    Kind kind = Kind::Text;
-};
-
-struct Card {
-    qsizetype beginLine = 0;
-    qsizetype nonUtf8Line = 0; // the first, or 0
-    std::optional<Value> version, fn, n;
-    QList<std::pair<Field, Value>> fields; // the first property for each
-};
-
-// The scheme of a messenger's IMPP address, or none.
-Field messengerField(const QByteArray& address)
+// A card holds a line break as a CR, the one its file can keep.
+QString withCarriageReturns(QString text)
 {
-    const QByteArray scheme = address.first(std::max<qsizetype>(address.indexOf(':'), 0)).toLower();
-    for (const auto& [name, field] : messengerSchemes)
-        if (scheme == name)
-            return field;
-    return nullptr;
+    return text.replace(u"\r\n"_s, u"\r"_s).replace(u'\n', u'\r');
 }
 
-class Reader {
-public:
-    explicit Reader(const QString& fileName)
-        : fileName_(fileName)
-    {
-    }
-
-    Result<QList<MemberProfile>> read(QByteArrayView bytes);
-
-private:
-    std::optional<Failure> take(QByteArrayView line, qsizetype number);
-    void keep(Property property, qsizetype number);
-    std::optional<Failure> finishCard();
-    Result<QString> text(const Value& value, bool version4) const;
-    Failure refused(const QString& why) const;
-
-    QString fileName_;
-    QList<MemberProfile> cards_;
-    std::optional<Card> card_;
-};
-
-Failure Reader::refused(const QString& why) const
+// Leaves out the control characters no card can hold (a tab and line breaks it can);
+// whether there were any. Bytes of UTF-8 and of the older character sets alike.
+bool dropControls(QByteArray& bytes)
 {
-    return {Failure::ImportFileRefused,
-            u"The file %1 cannot be imported: %2"_s.arg(quoted(fileName_, quotedName), why)};
+    const qsizetype before = bytes.size();
+    bytes.removeIf([](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F;
+    });
+    return bytes.size() != before;
 }
 
-Result<QList<MemberProfile>> Reader::read(QByteArrayView bytes)
-{
-    if (bytes.size() > maxFileBytes)
-        return refused(u"it is larger than %1 MiB."_s.arg(maxFileBytes / (1024 * 1024)));
+// --- A contact's properties, made readable
 
-    PhysicalLines lines(bytes);
-    while (!lines.atEnd()) {
-        const qsizetype number = lines.nextNumber();
-        QByteArray line = lines.next().toByteArray();
-        if (line.startsWith("\xEF\xBB\xBF"))
-            line.remove(0, 3); // files joined together keep each one's byte-order mark
-        std::optional<bool> quotedPrintable;
-        while (!lines.atEnd()) {
-            // A quoted-printable value goes on after a "=" at the end of its line.
-            if (line.endsWith('=')) {
-                if (!quotedPrintable) {
-                    const std::optional<Property> property = parsed(line);
-                    quotedPrintable = property && property->quotedPrintable;
-                }
-                if (*quotedPrintable) {
-                    line.chop(1);
-                    line += lines.next();
-                    continue;
-                }
-            }
-            if (!lines.nextIsFolded())
-                break;
-            line += lines.next().sliced(1);
+// What a property's value is, once its coding and character set are undone: the bytes of
+// its text in UTF-8, still escaped as vCard escapes text. Why not, when it cannot be read.
+struct Decoded {
+    QByteArray text;
+    QString problem;
+    bool hadControls = false;
+};
+
+Decoded decodedText(const Property& property, bool version4)
+{
+    QByteArray bytes = property.value;
+    if (property.parameterValues("ENCODING").contains("QUOTED-PRINTABLE"))
+        bytes = fromQuotedPrintable(bytes);
+    if (version4) {
+        if (!bytes.isValidUtf8()) {
+            return {{},
+                    u"its %1 on line %2 is not UTF-8 text, as a version 4.0 card must be"_s
+                        .arg(QString::fromLatin1(property.name))
+                        .arg(property.line)};
         }
-        if (line.size() > maxLineBytes)
-            return refused(u"line %1 is longer than %2 bytes."_s.arg(number).arg(maxLineBytes));
-        if (std::optional<Failure> failure = take(line, number))
-            return *failure;
+        return {bytes, {}};
     }
-    if (card_) {
-        return refused(
-            u"the card that begins on line %1 has no END:VCARD."_s.arg(card_->beginLine));
+    const QByteArray charset = property.parameter("CHARSET");
+    if (charset.isEmpty())
+        return {decodeText(bytes).toUtf8(), {}};
+    QStringDecoder decoder(charset.constData(), QStringDecoder::Flag::Stateless);
+    if (!decoder.isValid()) {
+        return {{},
+                u"its %1 on line %2 is in a character set this program does not know, "
+                "\"%3\""_s.arg(QString::fromLatin1(property.name))
+                    .arg(property.line)
+                    .arg(quoted(QString::fromLatin1(charset), quotedName))};
     }
-    if (cards_.isEmpty())
-        return refused(u"it holds no card."_s);
-    return cards_;
+    return {QString(decoder.decode(bytes)).toUtf8(), {}};
 }
 
-std::optional<Failure> Reader::take(QByteArrayView line, qsizetype number)
+Decoded decodedValue(const Property& property, bool version4)
 {
-    std::optional<Property> property = parsed(line);
-    if (!property)
-        return std::nullopt;
-    if (property->name == "BEGIN" && namesCard(property->value)) {
-        if (card_) {
-            return refused(
-                u"line %1 begins a card inside the card that begins on line %2."_s.arg(number).arg(
-                    card_->beginLine));
+    Decoded decoded = decodedText(property, version4);
+    decoded.hadControls = dropControls(decoded.text);
+    return decoded;
+}
+
+// The picture kinds a photo may be, by the media types vCard names them with.
+QByteArray mediaType(QByteArrayView type)
+{
+    const QByteArray upper = type.toByteArray().toUpper();
+    if (upper == "JPEG" || upper == "JPG" || upper == "IMAGE/JPEG")
+        return "image/jpeg";
+    if (upper == "PNG" || upper == "IMAGE/PNG")
+        return "image/png";
+    if (upper == "GIF" || upper == "IMAGE/GIF")
+        return "image/gif";
+    if (upper == "PGP" || upper == "APPLICATION/PGP-KEYS")
+        return "application/pgp-keys";
+    if (upper.contains('/'))
+        return type.toByteArray().toLower();
+    return "application/octet-stream";
+}
+
+// The bytes an inline value holds: coded as base64 (3.0 "ENCODING=b", 2.1 "BASE64") or a
+// data address; nothing when it holds none.
+std::optional<QByteArray> inlineData(const Property& property)
+{
+    const QList<QByteArray> encoding = property.parameterValues("ENCODING");
+    if (encoding.contains("B") || encoding.contains("BASE64")) {
+        const auto decoded = QByteArray::fromBase64Encoding(
+            QByteArray(property.value).replace(' ', QByteArray()).replace('\t', QByteArray()),
+            QByteArray::AbortOnBase64DecodingErrors);
+        return decoded ? std::optional(*decoded) : std::optional(QByteArray());
+    }
+    if (property.value.startsWith("data:")) {
+        const qsizetype comma = property.value.indexOf(',');
+        if (comma < 0)
+            return QByteArray();
+        const QByteArrayView head = QByteArrayView(property.value).sliced(5, comma - 5);
+        const QByteArrayView data = QByteArrayView(property.value).sliced(comma + 1);
+        if (head.endsWith(";base64")) {
+            const auto decoded = QByteArray::fromBase64Encoding(
+                data.toByteArray(), QByteArray::AbortOnBase64DecodingErrors);
+            return decoded ? std::optional(*decoded) : std::optional(QByteArray());
         }
-        if (cards_.size() >= maxCards)
-            return refused(u"it holds more than %1 cards (line %2)."_s.arg(maxCards).arg(number));
-        card_.emplace();
-        card_->beginLine = number;
-        return std::nullopt;
+        return QByteArray::fromPercentEncoding(data.toByteArray());
     }
-    if (property->name == "END" && namesCard(property->value)) {
-        if (!card_)
-            return refused(u"line %1 ends a card that was never begun."_s.arg(number));
-        return finishCard();
-    }
-    if (!card_)
-        return std::nullopt; // text between cards
-    if (card_->nonUtf8Line == 0 && !line.isValidUtf8())
-        card_->nonUtf8Line = number;
-    keep(std::move(*property), number);
     return std::nullopt;
 }
 
-// Only the first of each is read, so a card holds no more than a few values however long.
-void Reader::keep(Property property, qsizetype number)
+// A property as a card keeps it: as vCard 4.0 writes it. A 4.0 line stays as it came; an
+// older one has its text in UTF-8 with no CHARSET, inline data as a data address, and
+// "TYPE=pref" as "PREF=1".
+QByteArray normalized(Property property, const QByteArray& rawLine, bool version4,
+                      const QByteArray& decodedText)
 {
-    Value value{property.name, std::move(property.value), property.quotedPrintable, number};
-    const auto keepFirst = [&](std::optional<Value>& slot) {
-        if (!slot)
-            slot = std::move(value);
-    };
-    const auto keepField = [&](Field field, Kind kind) {
-        for (const auto& kept : std::as_const(card_->fields))
-            if (kept.first == field)
-                return;
-        value.kind = kind;
-        card_->fields.append({field, std::move(value)});
-    };
-
-    const QByteArray& name = value.name;
-    if (name == "VERSION")
-        return keepFirst(card_->version);
-    if (name == "FN")
-        return keepFirst(card_->fn);
-    if (name == "N")
-        return keepFirst(card_->n);
-    if (name == "ORG")
-        return keepField(&MemberProfile::clanName, Kind::Components);
-    if (name == "IMPP") {
-        if (const Field field = messengerField(value.bytes))
-            keepField(field, Kind::Address);
-        return;
-    }
-    for (const auto& [propertyName, field] : textProperties)
-        if (name == propertyName)
-            return keepField(field, Kind::Text);
-    for (const auto& [propertyName, field] : guildkeepProperties)
-        if (name == propertyName)
-            return keepField(field, Kind::Text);
-}
-
-// Version 4.0 is UTF-8 throughout; older cards were written in whatever the system used.
-QString decoded(const QByteArray& bytes, bool version4)
-{
-    return version4 ? decodeUtf8(bytes) : decodeText(bytes);
-}
-
-QByteArray valueBytes(const Value& value)
-{
-    return value.quotedPrintable ? fromQuotedPrintable(value.bytes) : value.bytes;
-}
-
-Result<QString> Reader::text(const Value& value, bool version4) const
-{
-    const QByteArray bytes = valueBytes(value);
-    QByteArray raw;
-    if (value.kind == Kind::Text) {
-        raw = unescaped(bytes);
-    } else if (value.kind == Kind::Components) {
-        QList<QByteArray> parts = components(bytes);
-        while (!parts.isEmpty() && parts.last().isEmpty())
-            parts.removeLast(); // "ORG:Company;" names one organisation
-        raw = parts.join(';');
+    // Quoted-printable is undone in any version: written as it came, its soft line break
+    // would take the line after it.
+    const bool quotedPrintable = property.parameterValues("ENCODING").contains("QUOTED-PRINTABLE");
+    if (version4 && !quotedPrintable)
+        return rawLine;
+    if (const std::optional<QByteArray> data =
+            quotedPrintable ? std::nullopt : inlineData(property)) {
+        QByteArray type = property.parameter("TYPE");
+        for (const QByteArray& value : property.parameterValues("TYPE")) {
+            if (mediaType(value) != "application/octet-stream")
+                type = value;
+        }
+        property.value = "data:" + mediaType(type) + ";base64," + data->toBase64();
+        property.removeParameter("TYPE");
     } else {
-        raw = QByteArray::fromPercentEncoding(bytes.sliced(bytes.indexOf(':') + 1));
+        // Line breaks a quoted-printable value held as they are, escaped as 4.0 escapes them.
+        QByteArray text = decodedText;
+        text.replace("\r\n", "\\n").replace('\n', "\\n").replace('\r', "\\n");
+        property.value = text;
     }
-    // Decoded from quoted-printable or percent-encoding, a 4.0 value is still UTF-8.
-    if (version4 && !raw.isValidUtf8()) {
-        return refused(u"the %1 on line %2 is not UTF-8 text once decoded, as a version 4.0 "
-                       "card must be."_s.arg(QString::fromLatin1(value.name))
-                           .arg(value.line));
+    property.removeParameter("ENCODING");
+    property.removeParameter("CHARSET");
+    QList<QByteArray> types = property.parameterValues("TYPE");
+    if (types.removeAll("PREF") > 0) {
+        property.removeParameter("TYPE");
+        if (!types.isEmpty())
+            property.parameters.append(Parameter{"TYPE", types.join(',').toLower()});
+        property.parameters.append(Parameter{"PREF", "1"});
     }
-    // An address is exactly the bytes given, a mark at the start included, as the writer
-    // encoded them.
-    QString text = value.kind == Kind::Address
-                       ? (raw.isValidUtf8() ? decodeUtf8(raw) : decodeWindows1252(raw))
-                       : decoded(raw, version4);
-    // A card's value holds a line break as a CR, the one its file can keep.
-    text.replace(u"\r\n"_s, u"\r"_s).replace(u'\n', u'\r');
-    if (text.size() > profile::maxValueLength) {
-        return refused(u"the %1 on line %2 is longer than %3 characters."_s
-                           .arg(QString::fromLatin1(value.name))
-                           .arg(value.line)
-                           .arg(profile::maxValueLength));
-    }
-    return text;
+    return property.text();
 }
 
-std::optional<Failure> Reader::finishCard()
+// How much a property is preferred: PREF (1 first), "TYPE=pref" as 1; none last.
+int preference(const Property& property)
 {
-    Card card = std::move(*card_);
-    card_.reset();
-    if (!card.version) {
-        return refused(u"the card that begins on line %1 gives no VERSION."_s.arg(card.beginLine));
-    }
-    const QByteArray version = card.version->bytes.trimmed();
-    if (version != "4.0" && version != "3.0" && version != "2.1") {
-        return refused(u"line %1 gives version %2; only 3.0 and 4.0 are read."_s.arg(
-            QString::number(card.version->line), quoted(decodeText(version), quotedName)));
-    }
-    const bool version4 = version == "4.0";
-    if (version4 && card.nonUtf8Line != 0) {
-        return refused(
-            u"line %1 is not UTF-8 text, as a version 4.0 card must be."_s.arg(card.nonUtf8Line));
-    }
+    bool number = false;
+    const int pref = property.parameter("PREF").toInt(&number);
+    if (number)
+        return pref;
+    return property.parameterValues("TYPE").contains("PREF") ? 1 : 1000;
+}
 
-    MemberProfile profile;
-    for (const auto& [field, value] : std::as_const(card.fields)) {
-        Result<QString> read = text(value, version4);
-        if (!read)
-            return read.error();
-        profile.*field = *std::move(read);
-    }
+// A birthday as the card keeps it: "1999-04-23", or "--04-23" without the year; empty when
+// the value is no date.
+QString birthdayOf(const QString& value)
+{
+    static const QRegularExpression date(
+        u"^(\\d{4}|--)-?(\\d{2})-?(\\d{2})(T.*)?$"_s); // basic or extended, a time after it
+    const QRegularExpressionMatch match = date.match(value.trimmed());
+    if (!match.hasMatch())
+        return {};
+    const QString year = match.captured(1);
+    const QString birthday =
+        (year == u"--"_s ? year : year + u'-') + match.captured(2) + u'-' + match.captured(3);
+    return profile::isDate(birthday) ? birthday : QString();
+}
 
-    QString fullName;
-    if (card.fn) {
-        Result<QString> read = text(*card.fn, version4);
-        if (!read)
-            return read.error();
-        fullName = *std::move(read);
-    }
-    if (fullName.isEmpty() && card.n) {
-        // The name's parts in reading order: prefix, given, additional, family, suffix.
-        const QByteArray bytes = valueBytes(*card.n);
-        if (version4 && !bytes.isValidUtf8()) {
-            return refused(u"the N on line %1 is not UTF-8 text once decoded, as a version 4.0 "
-                           "card must be."_s.arg(card.n->line));
-        }
-        const QList<QByteArray> parts = components(bytes);
-        QStringList names;
-        for (const qsizetype part : {3, 1, 2, 0, 4}) {
-            if (part < parts.size() && !parts[part].isEmpty())
-                names.append(decoded(parts[part], version4));
-        }
-        fullName = names.join(u' ').replace(u"\r\n"_s, u"\r"_s).replace(u'\n', u'\r');
-        if (fullName.size() > profile::maxValueLength) {
-            return refused(u"the N on line %1 is longer than %2 characters."_s.arg(card.n->line)
-                               .arg(profile::maxValueLength));
-        }
-    }
-    // FN is also the name shown for a card without a real name: then it is the user name.
-    if (card.n || fullName != profile.username)
-        profile.realName = fullName;
-    cards_.append(std::move(profile));
-    return std::nullopt;
+QString nameFor(const QString& realName)
+{
+    // Address books sort by the family name: the last word of the real name.
+    const QString name = realName.trimmed();
+    const qsizetype space = name.lastIndexOf(u' ');
+    if (space < 0)
+        return u";"_s + QString::fromUtf8(escaped(name)) + u";;;"_s;
+    return QString::fromUtf8(escaped(name.sliced(space + 1))) + u';' +
+           QString::fromUtf8(escaped(name.first(space))) + u";;;"_s;
+}
+
+QByteArray messengerAddress(const char* scheme, const QString& address)
+{
+    return QByteArray(scheme) + ':' + address.toUtf8().toPercentEncoding("@");
 }
 
 } // namespace
 
-QByteArray write(const QList<MemberProfile>& cards)
+QString uidOf(const MemberProfile& card)
 {
-    QByteArray out;
-    for (const MemberProfile& card : cards) {
-        out += "BEGIN:VCARD\r\nVERSION:4.0\r\n";
-        // FN is required: the user name stands in for a real name, and N tells which it is.
-        appendFolded(out, "FN:" + escaped(card.realName.isEmpty() ? card.username : card.realName));
-        if (!card.realName.isEmpty())
-            appendFolded(out, "N:;" + escaped(card.realName) + ";;;");
-        appendText(out, "NICKNAME", card.username);
-        appendText(out, "ORG", card.clanName);
-        appendText(out, "TITLE", card.clanRank);
-        appendText(out, "EMAIL", card.email);
-        for (const auto& [scheme, field] : messengerSchemes) {
-            const QString& address = card.*field;
-            if (!address.isEmpty())
-                appendFolded(out, "IMPP:" + QByteArray(scheme) + ':' +
-                                      address.toUtf8().toPercentEncoding("@"));
-        }
-        for (const auto& [name, field] : guildkeepProperties)
-            appendText(out, name, card.*field);
-        out += "END:VCARD\r\n";
+    if (!card.uid.isEmpty())
+        return card.uid;
+    // Of the user name as it goes out, so that it comes back with the same.
+    bool dropped = false;
+    const QString username = withoutControls(card.username, &dropped);
+    return u"urn:uuid:"_s + QUuid::createUuidV5(uidNamespace, username.toCaseFolded())
+                                .toString(QUuid::WithoutBraces);
+}
+
+QByteArray write(const MemberProfile& card, const QByteArray& photo, QStringList* lost)
+{
+    bool dropped = false;
+    QStringList losing;
+    const auto text = [&](const QString& value, const QString& field) {
+        bool here = false;
+        QString clean = withoutControls(value, &here);
+        if (here && !losing.contains(field))
+            losing.append(field);
+        dropped = dropped || here;
+        return clean;
+    };
+    const auto label = [](Field field) {
+        for (const CardField& each : allFields)
+            if (each.member == field)
+                return QString::fromUtf16(each.label);
+        return QString();
+    };
+    // The line a field came in, with its group and parameters: kept to go out so again.
+    const auto source = [&](Field field) -> std::optional<Property> {
+        const QString wanted = sourceLabel(label(field));
+        for (const CardItem& item : card.kept)
+            if (item.label == wanted)
+                return parse(text(item.value, label(field)).toUtf8(), 0);
+        return std::nullopt;
+    };
+    QByteArray out = "BEGIN:VCARD\r\nVERSION:4.0\r\n";
+    const auto put = [&](Field field, const QByteArray& name, const QByteArray& value) {
+        std::optional<Property> line = source(field);
+        if (!line)
+            line = Property{{}, name, {}, {}, 0};
+        line->value = value;
+        appendFolded(out, line->text());
+    };
+    const auto putText = [&](Field field, const QByteArray& name) {
+        const QString value = card.*field;
+        if (!value.isEmpty())
+            put(field, name, escaped(text(value, label(field))));
+    };
+    // A list or structured value keeps what else it held: the field is its first part.
+    const auto putFirstOf = [&](Field field, const QByteArray& name, char separator) {
+        const QString value = card.*field;
+        if (value.isEmpty())
+            return;
+        QList<QByteArray> parts;
+        if (const std::optional<Property> line = source(field))
+            parts = split(line->value, separator);
+        if (parts.isEmpty())
+            parts.append(QByteArray());
+        parts[0] = escaped(text(value, label(field)));
+        put(field, name, parts.join(separator));
+    };
+
+    appendFolded(out, "UID:" + escaped(uidOf(card)));
+    appendFolded(out, "FN:" + escaped(text(card.realName.isEmpty() ? card.username : card.realName,
+                                           label(&MemberProfile::realName))));
+    const auto isKept = [](const CardItem& item, const QByteArray& name) {
+        const std::optional<Property> line = parse(item.value.toUtf8(), 0);
+        return item.label == keptLine && line && line->name == name;
+    };
+    const bool keptName = std::any_of(card.kept.cbegin(), card.kept.cend(),
+                                      [&](const CardItem& item) { return isKept(item, "N"); });
+    // N tells that FN is a real name, not the user name standing in for one: without a
+    // real name, an address book's N goes too.
+    if (!keptName && !card.realName.isEmpty())
+        appendFolded(out,
+                     "N:" + nameFor(text(card.realName, label(&MemberProfile::realName))).toUtf8());
+    putFirstOf(&MemberProfile::username, "NICKNAME", ',');
+    putFirstOf(&MemberProfile::clanName, "ORG", ';');
+    putText(&MemberProfile::clanRank, "TITLE");
+    putText(&MemberProfile::email, "EMAIL");
+    putText(&MemberProfile::phone, "TEL");
+    for (const Messenger& messenger : messengers) {
+        const QString address = text(card.*messenger.field, label(messenger.field));
+        if (address.isEmpty())
+            continue;
+        // As it came: an IMPP address, or the plain text of an older property (X-AIM).
+        const std::optional<Property> line = source(messenger.field);
+        put(messenger.field, "IMPP",
+            line && line->name != "IMPP" ? escaped(address)
+                                         : messengerAddress(messenger.scheme, address));
     }
+    for (const Service& service : services) {
+        if (service.field == &MemberProfile::steam)
+            continue; // an address of its own
+        const QString account = card.*service.field;
+        if (account.isEmpty())
+            continue;
+        std::optional<Property> line = source(service.field);
+        if (!line)
+            line = Property{{}, "X-SOCIALPROFILE", {{"TYPE", service.type}}, {}, 0};
+        line->value = escaped(text(account, label(service.field)));
+        appendFolded(out, line->text());
+    }
+    if (!card.birthday.isEmpty()) {
+        QString basic = card.birthday;
+        put(&MemberProfile::birthday, "BDAY",
+            basic.remove(u'-')
+                .prepend(card.birthday.startsWith(u"--"_s) ? u"--"_s : u""_s)
+                .toUtf8());
+    }
+    putText(&MemberProfile::notes, "NOTE");
+    if (!photo.isEmpty()) {
+        const QString kind = profile::photoKind(photo);
+        appendFolded(out,
+                     "PHOTO:data:" + mediaType(kind.toLatin1()) + ";base64," + photo.toBase64());
+    }
+    for (const auto& [name, field] : guildkeepProperties)
+        putText(field, name);
+    // Location as an address's locality too, unless the card kept addresses of its own.
+    const bool keptAddress = std::any_of(card.kept.cbegin(), card.kept.cend(),
+                                         [&](const CardItem& item) { return isKept(item, "ADR"); });
+    if (!keptAddress && !card.location.isEmpty())
+        appendFolded(
+            out, "ADR:;;;" + escaped(text(card.location, label(&MemberProfile::location))) + ";;;");
+    for (const CardItem& item : card.kept) {
+        if (item.label == keptLine && (!card.realName.isEmpty() || !isKept(item, "N")))
+            appendFolded(out, text(item.value, u"vCard"_s).toUtf8());
+    }
+    out += "END:VCARD\r\n";
+    if (lost && dropped)
+        lost->append(losing);
     return out;
 }
 
-Result<QList<MemberProfile>> read(const QByteArray& bytes, const QString& fileName)
+Reader::Reader(QIODevice& device)
+    : lines_(device)
 {
-    return Reader(fileName).read(bytes);
+}
+
+std::optional<Contact> Reader::next()
+{
+    // From a BEGIN of a card, its lines up to its END. The next BEGIN, or the end of the
+    // file, before it refuses it: the cards after it are read as ever.
+    QList<Line> lines;
+    QString refused;
+    notLines_ = 0;
+    bool inCard = std::exchange(begun_, false);
+    qsizetype position = inCard ? ++position_ : 0;
+    while (const std::optional<LineReader::Line> line = lines_.next()) {
+        if (line->tooLong) {
+            if (inCard && refused.isEmpty())
+                refused = u"its line %1 is longer than %2 MiB"_s.arg(line->number)
+                              .arg(maxLineBytes / (1024 * 1024));
+            continue;
+        }
+        QByteArray text = line->text;
+        const bool hadControls = dropControls(text);
+        std::optional<Property> property = parse(text, line->number);
+        if (!property) {
+            if (inCard && !text.trimmed().isEmpty() && notLines_++ == 0)
+                firstNotLine_ = line->number;
+            continue;
+        }
+        const QByteArray value = property->value.trimmed().toUpper();
+        if (property->name == "BEGIN" && value == "VCARD") {
+            if (inCard) {
+                begun_ = true;
+                return finish(position, std::move(lines),
+                              u"it has no END:VCARD before the card that begins on line %1"_s.arg(
+                                  line->number));
+            }
+            inCard = true;
+            position = ++position_;
+            notLines_ = 0;
+            continue;
+        }
+        if (!inCard)
+            continue; // text between cards, or the END of none
+        if (property->name == "END" && value == "VCARD")
+            return finish(position, std::move(lines), refused);
+        if (lines.size() >= 10'000) {
+            if (refused.isEmpty())
+                refused = u"it has more than 10,000 lines"_s;
+            continue;
+        }
+        lines.append({std::move(*property), text, hadControls});
+    }
+    if (inCard)
+        return finish(position, std::move(lines),
+                      u"it has no END:VCARD before the end of the file"_s);
+    return std::nullopt;
+}
+
+Contact Reader::finish(qsizetype position, QList<Line> lines, QString refused)
+{
+    Contact contact;
+    contact.position = position;
+    // What to call it in a report, however else it fares.
+    for (const QByteArray name : {"NICKNAME", "FN", "EMAIL"}) {
+        for (const Line& line : lines) {
+            if (contact.name.isEmpty() && line.property.name == name)
+                contact.name =
+                    QString::fromUtf8(unescaped(split(line.property.value, ',').first())).trimmed();
+        }
+    }
+    const auto refuse = [&](const QString& why) {
+        contact.refused = why;
+        return contact;
+    };
+    if (!refused.isEmpty())
+        return refuse(refused);
+    if (notLines_ > 0) {
+        contact.lost.append(notLines_ == 1
+                                ? u"its line %1, which is no vCard line"_s.arg(firstNotLine_)
+                                : u"%1 lines that are no vCard lines, the first its line %2"_s
+                                      .arg(QLocale().toString(notLines_))
+                                      .arg(firstNotLine_));
+    }
+    const auto version = std::find_if(lines.cbegin(), lines.cend(), [](const Line& line) {
+        return line.property.name == "VERSION";
+    });
+    if (version == lines.cend())
+        return refuse(u"it gives no VERSION"_s);
+    const QByteArray number = version->property.value.trimmed();
+    if (number != "4.0" && number != "3.0" && number != "2.1") {
+        return refuse(u"its line %1 gives version %2; only 2.1, 3.0 and 4.0 are read"_s.arg(
+            QString::number(version->property.line), quoted(decodeText(number), quotedName)));
+    }
+    const bool version4 = number == "4.0";
+    if (version4) {
+        for (const Line& line : lines) {
+            if (!line.raw.isValidUtf8()) {
+                return refuse(u"its line %1 is not UTF-8 text, as a version 4.0 card must be"_s.arg(
+                    line.property.line));
+            }
+        }
+    }
+
+    MemberProfile card;
+    const auto label = [](Field field) {
+        for (const CardField& each : allFields)
+            if (each.member == field)
+                return QString::fromUtf16(each.label);
+        return QString();
+    };
+    const auto keep = [&](const QString& itemLabel, const QByteArray& text,
+                          const Property& property) {
+        if (text.size() > profile::maxKeptBytes) {
+            contact.lost.append(
+                u"its %1 on line %2, longer than 1 MiB"_s.arg(QString::fromLatin1(property.name))
+                    .arg(property.line));
+        } else if (card.kept.size() >= profile::maxKeptItems) {
+            if (!contact.lost.contains(u"what it holds after its 1,000th line"_s))
+                contact.lost.append(u"what it holds after its 1,000th line"_s);
+        } else {
+            card.kept.append({itemLabel, QString::fromUtf8(text)});
+        }
+    };
+    // The line of a field is kept too when it says more than the field: a group, a parameter,
+    // more parts. Kept without the field's own part, which the card holds: what goes out is
+    // the line with the field as it is then.
+    const auto keepSource = [&](Field field, const QByteArray& text, qsizetype parts) {
+        const std::optional<Property> line = parse(text, 0);
+        if (!line || (line->group.isEmpty() && line->parameters.isEmpty() && parts <= 1))
+            return;
+        Property kept = *line;
+        kept.value.clear();
+        if (parts > 1) {
+            const char separator = field == &MemberProfile::clanName ? ';' : ',';
+            QList<QByteArray> others = split(line->value, separator);
+            others[0].clear();
+            kept.value = others.join(separator);
+        }
+        keep(sourceLabel(label(field)), kept.text(), kept);
+    };
+    struct Candidate {
+        Property property;
+        QByteArray kept;
+        QString text;
+    };
+    QList<Candidate> emails, phones, addresses;
+    QString fullName;
+    std::optional<Property> nameProperty;
+    bool havePhoto = false;
+    // A field takes the first value that comes for it; an empty one is a line like any other.
+    const auto fill = [&](Field field, const QString& value) {
+        if (value.isEmpty() || !(card.*field).isEmpty())
+            return false;
+        card.*field = value;
+        return true;
+    };
+
+    for (const Line& line : lines) {
+        const Property& property = line.property;
+        const QByteArray& name = property.name;
+        if (name == "VERSION")
+            continue;
+        const bool binary = inlineData(property).has_value() && !property.value.startsWith("data:");
+        const Decoded decoded =
+            binary ? Decoded{property.value, {}} : decodedValue(property, version4);
+        if (!decoded.problem.isEmpty())
+            return refuse(decoded.problem);
+        if ((line.hadControls || decoded.hadControls) && !contact.lost.contains(controlsLost))
+            contact.lost.append(controlsLost);
+        const QByteArray kept = normalized(property, line.raw, version4, decoded.text);
+        const auto textOf = [&](QByteArrayView bytes) {
+            return withCarriageReturns(QString::fromUtf8(unescaped(bytes)));
+        };
+        if (name == "FN") {
+            if (fullName.isEmpty())
+                fullName = textOf(decoded.text);
+            else
+                keep(keptLine, kept, property);
+        } else if (name == "N") {
+            if (!nameProperty)
+                nameProperty = parse(kept, property.line);
+            keep(keptLine, kept, property);
+        } else if (name == "NICKNAME" || name == "ORG") {
+            const QList<QByteArray> parts = split(decoded.text, name == "ORG" ? ';' : ',');
+            const Field field = name == "ORG" ? &MemberProfile::clanName : &MemberProfile::username;
+            const QString first = textOf(parts.first()).trimmed().isEmpty() && name == "NICKNAME"
+                                      ? QString()
+                                      : textOf(parts.first());
+            qsizetype more = parts.size();
+            while (name == "ORG" && more > 1 && parts[more - 1].isEmpty())
+                --more; // "ORG:Company;" names one organisation
+            if (!first.isEmpty() && fill(field, first))
+                keepSource(field, kept, more);
+            else
+                keep(keptLine, kept, property);
+        } else if (name == "TITLE" || name == "NOTE") {
+            const Field field = name == "TITLE" ? &MemberProfile::clanRank : &MemberProfile::notes;
+            QString value = textOf(decoded.text);
+            if (field == &MemberProfile::notes)
+                value.replace(u'\r', u'\n');
+            if (fill(field, value))
+                keepSource(field, kept, 1);
+            else
+                keep(keptLine, kept, property);
+        } else if (name == "EMAIL" || name == "TEL" || name == "ADR") {
+            QList<Candidate>& list = name == "EMAIL" ? emails : name == "TEL" ? phones : addresses;
+            list.append({*parse(kept, property.line), kept, textOf(decoded.text)});
+        } else if (name == "IMPP" || name == "X-AIM" || name == "X-MSN" || name == "X-YAHOO") {
+            Field field = nullptr;
+            QString value;
+            for (const Messenger& messenger : messengers) {
+                const QByteArray scheme = QByteArray(messenger.scheme) + ':';
+                if (name == "IMPP" && decoded.text.toLower().startsWith(scheme)) {
+                    const QByteArray address =
+                        QByteArray::fromPercentEncoding(decoded.text.sliced(scheme.size()));
+                    // Not the text a 4.0 card's address must be: kept as it came.
+                    if (version4 && !address.isValidUtf8())
+                        break;
+                    field = messenger.field;
+                    value =
+                        address.isValidUtf8() ? decodeUtf8(address) : decodeWindows1252(address);
+                } else if (messenger.olderProperty && name == messenger.olderProperty) {
+                    field = messenger.field;
+                    value = textOf(decoded.text);
+                }
+            }
+            if (field && fill(field, withCarriageReturns(value)))
+                keepSource(field, kept, 1);
+            else
+                keep(keptLine, kept, property);
+        } else if (name == "X-SOCIALPROFILE" || name == "SOCIALPROFILE") {
+            QList<QByteArray> kinds = property.parameterValues("TYPE");
+            kinds += property.parameterValues("SERVICE-TYPE");
+            const Service* found = nullptr;
+            for (const Service& service : services) {
+                for (const QByteArray& kind : kinds) {
+                    const QByteArray lower = kind.toLower();
+                    if (lower == service.type || lower == service.alsoRead[0] ||
+                        lower == service.alsoRead[1])
+                        found = &service;
+                }
+            }
+            // Written as this program writes it, the line says nothing more than the field.
+            const bool asWritten = name == "X-SOCIALPROFILE" && property.group.isEmpty() &&
+                                   property.parameters.size() == 1 && found &&
+                                   property.parameters.first().value == found->type &&
+                                   found->field != &MemberProfile::steam; // an address, written
+            if (found && fill(found->field, textOf(decoded.text))) {
+                if (!asWritten)
+                    keepSource(found->field, kept, 1);
+            } else {
+                keep(keptLine, kept, property);
+            }
+        } else if (name == "BDAY") {
+            const QString birthday = birthdayOf(textOf(decoded.text));
+            if (birthday.isEmpty() || !fill(&MemberProfile::birthday, birthday))
+                keep(keptLine, kept, property);
+            else
+                keepSource(&MemberProfile::birthday, kept, 1);
+        } else if (name == "PHOTO" && !havePhoto && inlineData(property)) {
+            havePhoto = true;
+            const QByteArray picture = *inlineData(property);
+            if (picture.size() > profile::maxPhotoBytes)
+                contact.lost.append(u"its photo, larger than 1 MiB"_s);
+            else if (profile::photoKind(picture).isEmpty())
+                contact.lost.append(u"its photo, not a JPEG, PNG or GIF picture"_s);
+            else
+                contact.photo = picture;
+        } else if (name == "UID" && card.uid.isEmpty()) {
+            card.uid = textOf(decoded.text);
+        } else {
+            bool ours = false;
+            for (const auto& [property, field] : guildkeepProperties) {
+                if (name == property && fill(field, textOf(decoded.text)))
+                    ours = true;
+            }
+            if (!ours)
+                keep(keptLine, kept, property);
+        }
+    }
+
+    // The preferred e-mail address and phone number fill the card; the others are kept.
+    const auto choose = [&](QList<Candidate>& candidates, Field field) {
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [](const Candidate& a, const Candidate& b) {
+                             return preference(a.property) < preference(b.property);
+                         });
+        for (qsizetype i = 0; i < candidates.size(); ++i) {
+            if (i == 0 && field && fill(field, candidates[i].text))
+                keepSource(field, candidates[i].kept, 1);
+            else
+                keep(keptLine, candidates[i].kept, candidates[i].property);
+        }
+    };
+    choose(emails, &MemberProfile::email);
+    choose(phones, &MemberProfile::phone);
+
+    // Without FN, N gives the full name.
+    if (fullName.isEmpty() && nameProperty) {
+        const QList<QByteArray> parts = split(nameProperty->value, ';');
+        QStringList names;
+        for (const qsizetype part : {3, 1, 2, 0, 4}) {
+            if (part < parts.size() && !parts[part].isEmpty())
+                names.append(QString::fromUtf8(unescaped(parts[part])));
+        }
+        fullName = withCarriageReturns(names.join(u' '));
+    }
+    // A card without a nickname takes its user name from its full name, else from its
+    // e-mail address.
+    if (card.username.trimmed().isEmpty()) {
+        card.username.clear();
+        if (!fullName.trimmed().isEmpty()) {
+            card.username = fullName.trimmed();
+            contact.madeFrom = u"its full name"_s;
+        } else if (const qsizetype at = card.email.indexOf(u'@'); at > 0) {
+            card.username = card.email.first(at);
+            contact.madeFrom = u"its e-mail address"_s;
+        }
+    }
+    const bool plainName =
+        nameProperty && nameProperty->group.isEmpty() && nameProperty->parameters.isEmpty();
+    // FN is also the name shown for a card without a real name, that is its user name.
+    if (nameProperty || fullName != card.username || !contact.madeFrom.isEmpty())
+        card.realName = fullName;
+
+    // The address the card's location is, and the other addresses as they came.
+    if (card.location.isEmpty() && !addresses.isEmpty()) {
+        const auto preferred = std::min_element(
+            addresses.cbegin(), addresses.cend(), [](const Candidate& a, const Candidate& b) {
+                return preference(a.property) < preference(b.property);
+            });
+        const QList<QByteArray> parts = split(preferred->property.value, ';');
+        if (parts.size() > 3)
+            card.location = withCarriageReturns(QString::fromUtf8(unescaped(parts[3])));
+    }
+    for (const Candidate& address : std::as_const(addresses)) {
+        // One that only says the location, as this program writes it, is the location.
+        const bool onlyLocation = address.property.group.isEmpty() &&
+                                  address.property.parameters.isEmpty() &&
+                                  address.property.value == ";;;" + escaped(card.location) + ";;;";
+        if (!onlyLocation)
+            keep(keptLine, address.kept, address.property);
+    }
+    // What this program makes for every card by itself is not kept: it comes again.
+    if (plainName && !card.realName.isEmpty()) {
+        const QByteArray made = "N:" + nameFor(card.realName).toUtf8();
+        card.kept.removeIf([&](const CardItem& item) {
+            return item.label == keptLine &&
+                   item.value.toUtf8().compare(made, Qt::CaseInsensitive) == 0 &&
+                   item.value.sliced(2) == QString::fromUtf8(made.sliced(2));
+        });
+    }
+    // An N without a name in it says nothing: a card without a real name goes out without one.
+    if (nameProperty && card.realName.isEmpty()) {
+        card.kept.removeIf([](const CardItem& item) {
+            const std::optional<Property> line = parse(item.value.toUtf8(), 0);
+            return item.label == keptLine && line && line->name == "N";
+        });
+    }
+    // The lines of fields in the order of the fields, as they go out; the others as they came.
+    QList<CardItem> inOrder;
+    inOrder.reserve(card.kept.size());
+    for (const CardField& field : allFields) {
+        const QString wanted = sourceLabel(QString::fromUtf16(field.label));
+        for (const CardItem& item : std::as_const(card.kept))
+            if (item.label == wanted)
+                inOrder.append(item);
+    }
+    for (const CardItem& item : std::as_const(card.kept))
+        if (item.label == keptLine)
+            inOrder.append(item);
+    card.kept = std::move(inOrder);
+    if (!card.uid.isEmpty() && card.uid == uidOf({.username = card.username}))
+        card.uid.clear();
+
+    for (const CardField& field : allFields) {
+        if ((card.*field.member).size() > profile::maxValueLength) {
+            return refuse(
+                u"its %1 is longer than %2 characters"_s.arg(QString::fromUtf16(field.label))
+                    .arg(profile::maxValueLength));
+        }
+    }
+    if (contact.name.isEmpty())
+        contact.name = card.username;
+    contact.card = std::move(card);
+    return contact;
+}
+
+qsizetype countContacts(QIODevice& device)
+{
+    LineReader lines(device);
+    qsizetype count = 0;
+    while (const std::optional<LineReader::Line> line = lines.next()) {
+        if (line->text.size() >= 11 && line->text.first(11).toUpper() == "BEGIN:VCARD" &&
+            line->text.sliced(11).trimmed().isEmpty())
+            ++count;
+    }
+    return count;
 }
 
 } // namespace vcard

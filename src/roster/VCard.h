@@ -1,32 +1,76 @@
 #pragma once
 
-#include "profile/CardStore.h"
+#include "VCardLines.h"
 #include "profile/MemberProfile.h"
-#include "program/Result.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <optional>
 
-// Cards as vCard files, the address-book format other programs exchange contacts in.
+class QIODevice;
+
+// Cards as vCard files, the address-book format other programs exchange contacts in. What
+// comes in goes out: a property no field of the card holds is kept with the card, as its
+// content line, and written back as it came. The form of each field is tabled in
+// docs/vcard.md.
 namespace vcard {
 
-// The largest file read, and the most cards it may hold.
-inline constexpr qsizetype maxFileBytes = 4 * 1024 * 1024;
-inline constexpr qsizetype maxCards = 10'000;
-// The longest content line, once unfolded: the longest that write() makes of a value a box
-// holds, a messenger address of three-byte characters, each percent-encoded in 9 bytes.
-inline constexpr qsizetype maxLineBytes = 9 * profile::maxValueLength + 32;
+// The largest file read, and the most contacts it may hold.
+inline constexpr qint64 maxFileBytes = 64 * 1024 * 1024;
+inline constexpr qsizetype maxCards = 100'000;
 
-// vCard 4.0, UTF-8 with CR LF line ends, lines folded at 75 octets. The fields vCard has
-// no property for go in X-GUILDKEEP-* properties, so that reading the file back gives
-// every field as it was. A CR in a value, the one line break a card can hold, is written
-// as vCard's line break.
-QByteArray write(const QList<MemberProfile>& cards);
+// The UID a card goes out with: its own, or one made from its user name (RFC 9562, version
+// 5, of the name folded to lower case), the same in every export.
+QString uidOf(const MemberProfile& card);
 
-// The cards of a vCard 3.0 or 4.0 file (2.1 is read as 3.0), in file order. A card without
-// a NICKNAME comes back with an empty user name; a line break in a value comes back as a
-// CR. Any fault fails the whole file, with a description that names the file and the line.
-Result<QList<MemberProfile>> read(const QByteArray& bytes, const QString& fileName);
+// One card as vCard 4.0: UTF-8 with CR LF line ends, lines folded at 75 octets; `photo` is
+// the picture kept beside it. A control character vCard cannot carry (all but a tab and a
+// line break) is left out, and the fields that lost one are added to `lost`.
+QByteArray write(const MemberProfile& card, const QByteArray& photo = {},
+                 QStringList* lost = nullptr);
+
+// A contact of a file, as read.
+struct Contact {
+    qsizetype position = 0; // among the file's contacts, from 1
+    std::optional<MemberProfile> card{};
+    QByteArray photo{}; // the picture it came with, when one could be kept
+    QString refused{};  // why it cannot be taken, when it cannot
+    QString name{};     // what a report calls it: its user name, full name or e-mail address
+    QString madeFrom{}; // when it had no user name: what the one it has was made from
+    QStringList lost{}; // what of it could not be kept
+};
+
+// The contacts of a vCard file of version 2.1, 3.0 or 4.0, read one at a time from a stream
+// as far as needed, whatever its size. A contact that breaks a bound or the format is
+// refused alone, with its reason; the others come in.
+class Reader {
+public:
+    explicit Reader(QIODevice& device);
+
+    // The next contact, or nothing at the end of the file, or where it cannot be read on.
+    std::optional<Contact> next();
+    // Why the file could not be read to its end, when it could not.
+    const QString& failure() const { return lines_.failure(); }
+
+private:
+    struct Line {
+        Property property;
+        QByteArray raw; // as it came, unfolded, without control characters
+        bool hadControls = false;
+    };
+    Contact finish(qsizetype position, QList<Line> lines, QString refused);
+
+    // Of the card being read: how many of its lines are no vCard lines, and the first.
+    qsizetype notLines_ = 0;
+    qsizetype firstNotLine_ = 0;
+
+    LineReader lines_;
+    qsizetype position_ = 0;
+    bool begun_ = false; // a card has begun where the one before it should have ended
+};
+
+// How many contacts a file holds, by its BEGIN:VCARD lines; the file is read to its end.
+qsizetype countContacts(QIODevice& device);
 
 } // namespace vcard

@@ -277,28 +277,42 @@ void frmMain::mnuNews_Click()
 
 bool frmMain::saveProfile()
 {
-    const MemberProfile card = profileInBoxes();
+    MemberProfile card = profileInBoxes();
     const QString fileName = card.username + u".txt"_s;
+    const QString path = profiles_.path + u'/' + fileName;
     // The card of this window is saved over as it always was. A card of the name that was
     // never opened here is another member's, or one a clanmate's program just brought.
     const auto known = cardsOfThisWindow_.constFind(fileName);
-    const bool ours = known != cardsOfThisWindow_.cend() &&
-                      profile::stampOf(profiles_.path + u'/' + fileName) == *known;
+    const bool opened = known != cardsOfThisWindow_.cend();
+    const bool ours = opened && profile::stampOf(path) == *known;
+    // The window shows the described fields only: the rest of the card it opened stays as
+    // it is on disk.
+    const auto withTheRest = [&] {
+        if (!opened)
+            return;
+        if (const Result<MemberProfile> onDisk = profile::loadFile(profiles_.path, fileName))
+            card = keepingTheRest(card, *onDisk);
+    };
     profile::removeStaleTemporaryFiles(profiles_.path);
+    withTheRest();
     std::optional<Failure> failure =
         profile::save(profiles_, card, ours ? profile::Existing::Replace : profile::Existing::Keep);
     if (failure && failure->number == Failure::CardNameTaken) {
-        const int answer = ask_(
-            {{QString::fromUtf16(build::applicationTitle),
-              u"A card for \"%1\" that was not opened here is saved already, in %2. Replace it "
-              "with this one?"_s.arg(quoted(card.username, quotedName),
-                                     shownPath(profiles_.path + u'/' + fileName)),
-              Message::Icon::Warning},
-             {u"Replace"_s, u"Cancel"_s},
-             1,
-             1});
+        const QString name = quoted(card.username, quotedName);
+        const int answer =
+            ask_({{QString::fromUtf16(build::applicationTitle),
+                   (opened ? u"The card of \"%1\" was changed by another program since it was "
+                             "opened here: %2. Replace it with this one?"_s
+                           : u"A card for \"%1\" that was not opened here is saved already, in %2. "
+                             "Replace it with this one?"_s)
+                       .arg(name, shownPath(path)),
+                   Message::Icon::Warning},
+                  {u"Replace"_s, u"Cancel"_s},
+                  1,
+                  1});
         if (answer != 0)
             return false;
+        withTheRest();
         failure = profile::save(profiles_, card, profile::Existing::Replace);
     }
     if (failure) {
@@ -322,7 +336,7 @@ void frmMain::rememberCard(const QString& fileName)
 bool frmMain::hasChangesNotSaved() const
 {
     const MemberProfile card = profileInBoxes();
-    return card != unchanged_ && card != MemberProfile{};
+    return card != keepingTheRest(unchanged_, {}) && card != MemberProfile{};
 }
 
 MemberProfile frmMain::profileInBoxes() const

@@ -163,13 +163,13 @@ QList<int> frmRoster::chosenRows() const
     return rows;
 }
 
-QList<MemberProfile> frmRoster::cardsToExport(int* unreadable) const
+QList<roster::Card> frmRoster::cardsToExport(int* unreadable) const
 {
-    QList<MemberProfile> cards;
+    QList<roster::Card> cards;
     *unreadable = 0;
     for (const int row : chosenRows()) {
         if (const roster::Card& card = model_->card(row); card.profile)
-            cards.append(*card.profile);
+            cards.append(card);
         else
             ++*unreadable;
     }
@@ -202,6 +202,11 @@ void frmRoster::mnuDeleteCards_Click()
               1});
     if (answer != 0)
         return;
+    // A card's photo goes with it.
+    for (const QString& file : QStringList(files)) {
+        if (const QString photo = profile::photoFileName(profiles_.path, file); !photo.isEmpty())
+            files.append(photo);
+    }
     QStringList moved;
     if (const auto failure = roster::moveToTrash(profiles_.path, files, &moved))
         showMessage_(failureMessage(*failure));

@@ -33,7 +33,7 @@ public:
 
     // What Export Cards takes: the readable cards selected, or else every readable card
     // shown; and how many of those were left out because they cannot be read.
-    QList<MemberProfile> cardsToExport(int* unreadable) const;
+    QList<roster::Card> cardsToExport(int* unreadable) const;
 
 signals:
     // Enter or a double click on the card of this file.
