@@ -170,6 +170,11 @@ void CardFormatsTest::roundTrip_data()
         << everyField(u"Zo\u00EB \u00C5ngstr\u00F6m \U0001F989 \u6771\u4EAC e\u0301"_s);
     QTest::newRow("spaces and a byte-order mark first")
         << everyField(u"\uFEFF  spaces and\ttabs \t "_s);
+    MemberProfile marked;
+    for (const CardField& field : allFields)
+        marked.*field.member = u"\uFEFF"_s + QString::fromUtf16(field.label);
+    marked.birthday.clear();
+    QTest::newRow("a byte-order mark first in each value") << marked;
     MemberProfile longest = ravel;
     for (const CardField& field : allFields)
         longest.*field.member = QString(profile::maxValueLength, u'\u20AC');
@@ -569,12 +574,14 @@ void CardFormatsTest::csvComesBackIn()
 {
     // What Export Cards writes as CSV, Import Cards reads as it was: the guard against
     // formulas taken off again, quotes and line breaks kept.
-    const QList<MemberProfile> cards{ravel,
-                                     everyField(u"\"quoted\", with; commas"_s),
-                                     everyField(u"=1+2"_s),
-                                     everyField(u"'apostrophe"_s),
-                                     everyField(u"line\rbreak"_s),
-                                     MemberProfile{.username = u"Only"_s}};
+    const QList<MemberProfile> cards{
+        ravel,
+        everyField(u"\"quoted\", with; commas"_s),
+        everyField(u"=1+2"_s),
+        everyField(u"'apostrophe"_s),
+        everyField(u"line\rbreak"_s),
+        MemberProfile{.clanName = u"\uFEFFmarked"_s, .username = u"\uFEFFOnly"_s},
+        MemberProfile{.username = u"Only"_s}};
     QByteArray bytes = csv::write(cards);
     QBuffer file(&bytes);
     file.open(QIODevice::ReadOnly);

@@ -2,6 +2,7 @@
 // never replacing a card unasked, even while another import or a sync tool writes to the
 // same folder; stopped after the card in hand; summed up in plain words.
 
+#include "roster/Csv.h"
 #include "roster/Export.h"
 #include "roster/Import.h"
 #include "roster/VCard.h"
@@ -332,21 +333,29 @@ void ImportTest::filesAsOtherProgramsWriteThem_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("throughALink");
     QTest::addColumn<QString>("username"); // empty: refused
+    QTest::addColumn<QString>("why");      // the refusal says
     const QByteArray vcard =
         "BEGIN:VCARD\r\nVERSION:3.0\r\nNICKNAME:Zoë\r\nFN:Zoë Adler\r\nEND:VCARD\r\n";
     const QString text = QString::fromUtf8(vcard);
     QStringEncoder little(QStringEncoder::Utf16LE), big(QStringEncoder::Utf16BE);
-    QTest::newRow("picked through a link") << vcard << true << u"Zoë"_s;
+    QTest::newRow("picked through a link") << vcard << true << u"Zoë"_s << QString();
     QTest::newRow("blank lines before BEGIN")
-        << QByteArray(" \r\n\t\r\n").repeated(20) + vcard << false << u"Zoë"_s;
+        << QByteArray(" \r\n\t\r\n").repeated(20) + vcard << false << u"Zoë"_s << QString();
     QTest::newRow("UTF-16, little-endian")
-        << "\xFF\xFE" + QByteArray(little(text)) << false << u"Zoë"_s;
-    QTest::newRow("UTF-16, big-endian") << "\xFE\xFF" + QByteArray(big(text)) << false << u"Zoë"_s;
+        << "\xFF\xFE" + QByteArray(little(text)) << false << u"Zoë"_s << QString();
+    QTest::newRow("UTF-16, big-endian")
+        << "\xFE\xFF" + QByteArray(big(text)) << false << u"Zoë"_s << QString();
     QTest::newRow("UTF-16 with half a character")
-        << "\xFF\xFE" + QByteArray(little(text)) + QByteArray("\x3D\xD8", 2) << false << QString();
+        << "\xFF\xFE" + QByteArray(little(text)) + QByteArray("\x3D\xD8", 2) << false << QString()
+        << u"UTF-16"_s;
     QTest::newRow("a card file in UTF-16")
         << "\xFF\xFE" + QByteArray(little(QString::fromUtf8(*profile::fileBytes(card(u"Zoë"_s)))))
-        << false << u"Zoë"_s;
+        << false << u"Zoë"_s << QString();
+    QTest::newRow("a table that holds no cards")
+        << QByteArray("Clan Name,Clan Tag\r\nNight Owls,NO\r\n") << false << QString()
+        << u"a table without a Username column"_s;
+    QTest::newRow("an export of no cards")
+        << csv::write({}) << false << QString() << u"it holds no card"_s;
 }
 
 void ImportTest::filesAsOtherProgramsWriteThem()
@@ -354,6 +363,7 @@ void ImportTest::filesAsOtherProgramsWriteThem()
     QFETCH(QByteArray, bytes);
     QFETCH(bool, throughALink);
     QFETCH(QString, username);
+    QFETCH(QString, why);
     ProgramFolder program;
     QTemporaryDir elsewhere;
     QString picked = elsewhere.filePath(u"contacts.vcf"_s);
@@ -365,7 +375,7 @@ void ImportTest::filesAsOtherProgramsWriteThem()
     const roster::ImportSummary summary = import(program.profiles(), {picked});
     if (username.isEmpty()) {
         QCOMPARE(summary.unreadFiles.size(), 1);
-        QVERIFY2(summary.unreadFiles.first().description.contains(u"UTF-16"_s),
+        QVERIFY2(summary.unreadFiles.first().description.contains(why),
                  qPrintable(summary.unreadFiles.first().description));
         return;
     }

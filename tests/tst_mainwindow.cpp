@@ -238,6 +238,7 @@ void MainWindowTest::menusHoldTheItems()
                        u"  mnuNews Korrin`Forge News"_s,
                        u"mnuRoster &Roster"_s,
                        u"  mnuViewRoster View Roster"_s,
+                       u"  mnuClanRanks Clan Ranks…"_s,
                        u"  mnuExport Export Cards…"_s,
                        u"  mnuImport Import Cards…"_s,
                        u"  mnuOpenFolder Open Profiles Folder"_s,

@@ -8,6 +8,7 @@
 #include "support/ProgramFolder.h"
 #include "text/ShownText.h"
 
+#include <QAbstractItemModelTester>
 #include <QDirIterator>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -69,6 +70,8 @@ private slots:
     void filterKeepsRowsWithEveryWord_data();
     void filterKeepsRowsWithEveryWord();
     void sortIsNaturalWhateverCaseAndAccent();
+    void rankColumnSortsByTheLadder();
+    void ladderFileIsReadWithinBounds();
 
     void exportChoosesTheFormatByName();
     void deletedCardsGoToTheTrash();
@@ -355,6 +358,70 @@ void RosterTest::sortIsNaturalWhateverCaseAndAccent()
     model.apply({{roster::readAll(program.profiles().path).first()}, {}});
     QCOMPARE(column(filter, 2),
              QStringList({u"Rank 10"_s, u"Rank 3"_s, u"Rank 2"_s, u"Rank 2"_s, u"rank 1"_s}));
+}
+
+void RosterTest::rankColumnSortsByTheLadder()
+{
+    ProgramFolder program;
+    const QList<std::pair<QString, QString>> members = {
+        {u"a"_s, u"Recruit"_s}, {u"b"_s, u"Rank 10"_s}, {u"c"_s, u"officer"_s},
+        {u"d"_s, u"Leader"_s},  {u"e"_s, u""_s},        {u"f"_s, u"Rank 2"_s}};
+    for (const auto& [name, rank] : members)
+        QVERIFY(!profile::save(program.profiles(), card(name, u"Lyon"_s, rank)));
+    roster::RosterModel model;
+    QAbstractItemModelTester tester(&model);
+    model.apply({roster::readAll(program.profiles().path), {}});
+    roster::RosterFilter filter;
+    filter.setSourceModel(&model);
+    filter.sort(roster::RosterModel::rankColumn);
+    QCOMPARE(column(filter, 2), QStringList({u"Leader"_s, u"officer"_s, u"Rank 2"_s, u"Rank 10"_s,
+                                             u"Recruit"_s, u""_s}));
+
+    // The ladder first, whatever the case; the ranks not on it after, in natural order; a
+    // card without a rank last. A sorted view follows a new ladder by itself.
+    model.setRankLadder({u"Leader"_s, u"Officer"_s, u"Recruit"_s, u"Leader"_s});
+    QCOMPARE(column(filter, 2), QStringList({u"Leader"_s, u"officer"_s, u"Recruit"_s, u"Rank 2"_s,
+                                             u"Rank 10"_s, u""_s}));
+    model.setRankLadder({u"Recruit"_s});
+    QCOMPARE(column(filter, 2).first(), u"Recruit"_s);
+    filter.sort(roster::RosterModel::rankColumn, Qt::DescendingOrder);
+    QCOMPARE(column(filter, 2).last(), u"Recruit"_s);
+}
+
+void RosterTest::ladderFileIsReadWithinBounds()
+{
+    ProgramFolder program;
+    const QString folder = program.profiles().path;
+    const QString path = folder + u"/Clan Ranks.list"_s;
+    QCOMPARE(*profile::loadRankLadder(folder), QStringList()); // none yet
+
+    // Saved whole and read back as saved; lines that are no rank are left out.
+    QVERIFY(!profile::saveRankLadder(program.profiles(),
+                                     {u"Leader"_s, u" Officer "_s, u""_s, u"Rank\x01 2"_s}));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), "Leader\nOfficer\nRank 2\n");
+    file.close();
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("Leader\r\n\r\nleader\nOff\x7F\x01icer\n");
+    for (int i = 0; i < 300; ++i)
+        file.write("Rank " + QByteArray::number(i) + '\n');
+    file.close();
+    const QStringList ranks = *profile::loadRankLadder(folder);
+    QCOMPARE(ranks.mid(0, 3), QStringList({u"Leader"_s, u"Officer"_s, u"Rank 0"_s}));
+    QCOMPARE(ranks.size(), profile::maxRanks);
+
+    // Not a card: the folder's cards do not include it.
+    QVERIFY(roster::readAll(folder).isEmpty());
+
+    // A link that leads out of the folder is not followed, nor is a pipe opened.
+    QTemporaryDir outside;
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::link(outside.filePath(u"x"_s), path));
+    QCOMPARE(profile::loadRankLadder(folder).error().number, Failure::RanksUnreadable);
+    QVERIFY(QFile::remove(path));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    QCOMPARE(profile::loadRankLadder(folder).error().number, Failure::RanksUnreadable);
 }
 
 void RosterTest::exportChoosesTheFormatByName()

@@ -8,13 +8,16 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
@@ -69,6 +72,12 @@ private slots:
     void statusLineReachesScreenReaders();
     void importRunsBesideTheWindows();
 
+    void cardPanelEditsAndSavesTheCurrentCard();
+    void newCardSavesThroughTheSameQuestions();
+    void unsavedChangesAskBeforeAnotherCardIsShown();
+    void keysMoveFromTheFilterIntoTheTable();
+    void clanRanksSortTheRankColumn();
+
 private:
     void openRoster();
     void waitForTheFolder() const;
@@ -80,6 +89,19 @@ private:
     {
         return mainWindow().findChild<QLineEdit*>(name)->text();
     }
+
+    // The control of the roster's card panel that screen readers know by that name.
+    template <typename Control = QWidget>
+    Control* panel(const QString& accessibleName) const
+    {
+        for (auto* control : roster()->findChildren<Control*>()) {
+            if (control->accessibleName() == accessibleName && control->isVisible())
+                return control;
+        }
+        return nullptr;
+    }
+    void clickRow(const QString& username) const;
+    void typeInto(const QString& accessibleName, const QString& text) const;
 
     std::unique_ptr<TestProgram> test;
 };
@@ -141,8 +163,9 @@ void RosterWindowTest::menuHoldsTheItems()
     QStringList items;
     for (QAction* item : menu->actions())
         items.append(item->text());
-    QCOMPARE(items, QStringList({u"View Roster"_s, u"Export Cards…"_s, u"Import Cards…"_s,
-                                 u"Open Profiles Folder"_s, u"Use Another Profiles Folder…"_s}));
+    QCOMPARE(items, QStringList({u"View Roster"_s, u"Clan Ranks…"_s, u"Export Cards…"_s,
+                                 u"Import Cards…"_s, u"Open Profiles Folder"_s,
+                                 u"Use Another Profiles Folder…"_s}));
     QCOMPARE(menu->actions().first()->shortcut(), QKeySequence(u"Ctrl+R"_s));
 }
 
@@ -531,3 +554,260 @@ void RosterWindowTest::importRunsBesideTheWindows()
 
 QTEST_MAIN(RosterWindowTest)
 #include "tst_rosterwindow.moc"
+
+void RosterWindowTest::clickRow(const QString& username) const
+{
+    const int row = int(shownNames().indexOf(username));
+    QVERIFY(row >= 0);
+    const QRect cell = table()->visualRect(table()->model()->index(row, 3));
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+void RosterWindowTest::typeInto(const QString& accessibleName, const QString& text) const
+{
+    QWidget* box = panel(accessibleName);
+    QVERIFY2(box, qPrintable(accessibleName));
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+}
+
+void RosterWindowTest::cardPanelEditsAndSavesTheCurrentCard()
+{
+    // Mira's card came from an address book with a line the card has no field for.
+    MemberProfile mira = card(u"Mira"_s);
+    mira.kept = {{u"ADR"_s, u"ADR;TYPE=home:;;1 Rue;Lyon;;;FR"_s}};
+    QVERIFY(!profile::save(test->folder.profiles(), mira));
+    QTemporaryDir pictures;
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QString photo = pictures.filePath(u"mira.png"_s);
+    QVERIFY(picture.save(photo));
+
+    openRoster();
+    roster()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(roster()));
+    clickRow(u"Mira"_s);
+    // Every field, each box named as its label reads.
+    for (const CardField& field : allFields)
+        QVERIFY2(panel(QString::fromUtf16(field.label)),
+                 qPrintable(QString::fromUtf16(field.label)));
+    QCOMPARE(panel<QLineEdit>(u"Username"_s)->text(), u"Mira"_s);
+    QCOMPARE(panel<QLineEdit>(u"Location"_s)->text(), u"Lyon"_s);
+    QCOMPARE(QAccessible::queryAccessibleInterface(panel(u"Discord"_s))->text(QAccessible::Name),
+             u"Discord"_s);
+
+    typeInto(u"Discord"_s, u"mira.owl"_s);
+    typeInto(u"Phone"_s, u"+33 6 12 34 56 78"_s);
+    typeInto(u"Notes"_s, u"Raids on Fridays"_s);
+    QTest::keyClick(panel(u"Notes"_s), Qt::Key_Return);
+    QTest::keyClicks(panel(u"Notes"_s), u"Back in May"_s);
+    test->files.choices = {{photo}};
+    QTest::mouseClick(roster()->findChild<QPushButton*>(u"btnChoosePhoto"_s), Qt::LeftButton);
+    QCOMPARE(test->files.requests.last().kind, FileRequest::Kind::OpenFiles);
+    QVERIFY(!roster()->findChild<QLabel*>(u"lblPhoto"_s)->pixmap().isNull());
+    QTest::mouseClick(panel<QPushButton>(u"Save"_s), Qt::LeftButton);
+
+    QVERIFY(test->messages.asked.isEmpty());
+    QVERIFY(test->messages.shown.isEmpty());
+    const Result<MemberProfile> saved =
+        profile::loadFile(test->folder.profiles().path, u"Mira.txt"_s);
+    QVERIFY(saved);
+    MemberProfile expected = mira;
+    expected.discord = u"mira.owl"_s;
+    expected.phone = u"+33 6 12 34 56 78"_s;
+    expected.notes = u"Raids on Fridays\nBack in May"_s;
+    QCOMPARE(*saved, expected); // and the address book's line is still there
+    QFile photoSaved(test->folder.profiles().path + u"/Mira.png"_s);
+    QVERIFY(photoSaved.open(QIODevice::ReadOnly));
+    QFile chosen(photo);
+    QVERIFY(chosen.open(QIODevice::ReadOnly));
+    QCOMPARE(photoSaved.readAll(), chosen.readAll());
+    QCOMPARE(roster()->findChild<QLabel*>(u"lblCardStatus"_s)->text(),
+             u"Saved the card of \"Mira\"."_s);
+
+    // Remove Photo, then Ctrl+S: the photo goes with the save.
+    QTest::mouseClick(roster()->findChild<QPushButton*>(u"btnRemovePhoto"_s), Qt::LeftButton);
+    QTest::keyClick(roster(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!QFileInfo::exists(photoSaved.fileName()));
+
+    // A value the card cannot hold is refused as the main window refuses it.
+    typeInto(u"Birthday"_s, u"soon"_s);
+    QTest::mouseClick(panel<QPushButton>(u"Save"_s), Qt::LeftButton);
+    QCOMPARE(test->messages.shown.size(), 1);
+    QVERIFY(isFailureReport(test->messages.shown.first(), 110, u"Birthday"_s));
+    QVERIFY(profile::loadFile(test->folder.profiles().path, u"Mira.txt"_s)->birthday.isEmpty());
+}
+
+void RosterWindowTest::newCardSavesThroughTheSameQuestions()
+{
+    openRoster();
+    roster()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(roster()));
+    clickRow(u"Ravel"_s);
+    QTest::keyClick(roster(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(panel<QLineEdit>(u"Username"_s)->text(), QString());
+    QVERIFY(!table()->selectionModel()->hasSelection());
+
+    // The name of a card this panel did not open: asked, as the main window asks.
+    typeInto(u"Username"_s, u"Hoot"_s);
+    typeInto(u"Clan Rank"_s, u"Scout"_s);
+    test->messages.answers = {1}; // Cancel
+    QTest::mouseClick(panel<QPushButton>(u"Save"_s), Qt::LeftButton);
+    QCOMPARE(test->messages.asked.size(), 1);
+    QCOMPARE(test->messages.asked.first().buttons, QStringList({u"Replace"_s, u"Cancel"_s}));
+    QVERIFY(test->messages.asked.first().message.text.startsWith(
+        u"A card for \"Hoot\" that was not opened here is saved already"_s));
+    QCOMPARE(profile::loadFile(test->folder.profiles().path, u"Hoot.txt"_s)->clanRank,
+             u"Captain"_s);
+
+    // A name of its own: saved, listed and selected.
+    typeInto(u"Username"_s, u"Aldo"_s);
+    QTest::mouseClick(panel<QPushButton>(u"Save"_s), Qt::LeftButton);
+    QCOMPARE(test->messages.asked.size(), 1);
+    QCOMPARE(profile::loadFile(test->folder.profiles().path, u"Aldo.txt"_s)->clanRank, u"Scout"_s);
+    QTRY_VERIFY(shownNames().contains(u"Aldo"_s));
+    QTRY_COMPARE(table()->currentIndex().siblingAtColumn(3).data().toString(), u"Aldo"_s);
+}
+
+void RosterWindowTest::unsavedChangesAskBeforeAnotherCardIsShown()
+{
+    openRoster();
+    roster()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(roster()));
+    clickRow(u"Hoot"_s);
+    typeInto(u"Location"_s, u"Paris"_s);
+
+    test->messages.answers = {2}; // Cancel: Hoot stays, changes and all
+    clickRow(u"Mira"_s);
+    QCOMPARE(test->messages.asked.size(), 1);
+    QCOMPARE(test->messages.asked.first().buttons,
+             QStringList({u"Save"_s, u"Discard"_s, u"Cancel"_s}));
+    QCOMPARE(test->messages.asked.first().message.text,
+             u"The card of \"Hoot\" has changes that are not saved. Save them before another "
+             "card is shown?"_s);
+    QTRY_COMPARE(table()->currentIndex().siblingAtColumn(3).data().toString(), u"Hoot"_s);
+    QCOMPARE(panel<QLineEdit>(u"Location"_s)->text(), u"Paris"_s);
+
+    test->messages.answers = {1}; // Discard
+    clickRow(u"Mira"_s);
+    QCOMPARE(panel<QLineEdit>(u"Username"_s)->text(), u"Mira"_s);
+    QCOMPARE(profile::loadFile(test->folder.profiles().path, u"Hoot.txt"_s)->location, u"Lyon"_s);
+
+    typeInto(u"Location"_s, u"Rome"_s);
+    test->messages.answers = {0}; // Save
+    clickRow(u"Ravel"_s);
+    QCOMPARE(profile::loadFile(test->folder.profiles().path, u"Mira.txt"_s)->location, u"Rome"_s);
+    QCOMPARE(panel<QLineEdit>(u"Username"_s)->text(), u"Ravel"_s);
+
+    // Closing the window asks too; Cancel keeps it open.
+    typeInto(u"Location"_s, u"Oslo"_s);
+    test->messages.answers = {2};
+    QVERIFY(!roster()->close());
+    QVERIFY(roster());
+    QCOMPARE(test->messages.asked.size(), 4);
+}
+
+void RosterWindowTest::keysMoveFromTheFilterIntoTheTable()
+{
+    openRoster();
+    roster()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(roster()));
+    auto* filter = roster()->findChild<QLineEdit*>(u"txtFilter"_s);
+
+    // Down from the filter: into the table, on its first card, shown in the panel.
+    QTest::keyClick(roster(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(filter, u"owls"_s);
+    QTest::keyClick(filter, Qt::Key_Down);
+    QVERIFY(table()->hasFocus());
+    QCOMPARE(table()->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(panel<QLineEdit>(u"Username"_s)->text(), u"Hoot"_s);
+
+    // Tab from the filter: the same.
+    table()->selectionModel()->clear();
+    filter->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(filter, Qt::Key_Tab);
+    QVERIFY(table()->hasFocus());
+    QCOMPARE(table()->selectionModel()->selectedRows().size(), 1);
+
+    // Delete takes the current row even when nothing is selected.
+    table()->selectionModel()->setCurrentIndex(table()->model()->index(2, 0),
+                                               QItemSelectionModel::Clear);
+    QVERIFY(!table()->selectionModel()->hasSelection());
+    test->messages.answers = {1};
+    QTest::keyClick(table(), Qt::Key_Delete);
+    QCOMPARE(test->messages.asked.last().message.text,
+             u"Move the card of \"Ravel\" to the trash?"_s);
+
+    // Export Selected… from the context menu: the one card selected.
+    QTemporaryDir out;
+    auto* exportSelected = roster()->findChild<QAction*>(u"mnuExportSelected"_s);
+    QVERIFY(table()->actions().contains(exportSelected));
+    QCOMPARE(exportSelected->text(), u"Export Selected…"_s);
+    table()->selectRow(0);
+    test->files.choices = {{out.filePath(u"one.vcf"_s)}};
+    exportSelected->trigger();
+    QCOMPARE(test->messages.shown.last().text,
+             u"Exported 1 card to "_s + out.filePath(u"one.vcf"_s) + u"."_s);
+}
+
+void RosterWindowTest::clanRanksSortTheRankColumn()
+{
+    const QList<std::pair<QString, QString>> ranks = {{u"Hoot"_s, u"Recruit"_s},
+                                                      {u"Mira"_s, u"Leader"_s},
+                                                      {u"Ravel"_s, u"Rank 10"_s},
+                                                      {u"Zoë"_s, u"Officer"_s},
+                                                      {u"Aldo"_s, u"Rank 2"_s}};
+    for (const auto& [name, rank] : ranks) {
+        MemberProfile member = card(name);
+        member.clanRank = rank;
+        QVERIFY(!profile::save(test->folder.profiles(), member));
+    }
+    triggerAction(mainWindow(), u"mnuViewRoster"_s);
+    QTRY_COMPARE(table()->model()->rowCount(), 5);
+    waitForTheFolder();
+    const auto rankColumn = [this] {
+        QStringList column;
+        for (int row = 0; row < table()->model()->rowCount(); ++row)
+            column.append(table()->model()->index(row, 2).data().toString());
+        return column;
+    };
+    table()->horizontalHeader()->setSortIndicator(2, Qt::AscendingOrder);
+    QCOMPARE(rankColumn(),
+             QStringList({u"Leader"_s, u"Officer"_s, u"Rank 2"_s, u"Rank 10"_s, u"Recruit"_s}));
+
+    // Roster, Clan Ranks…: typed, moved, and OK.
+    triggerAction(mainWindow(), u"mnuClanRanks"_s);
+    QWidget* ranksWindow = shownWindow(u"frmClanRanks"_s);
+    QVERIFY(ranksWindow);
+    QCOMPARE(ranksWindow->windowTitle(), u"Clan Ranks"_s);
+    auto* rank = ranksWindow->findChild<QLineEdit*>(u"txtRank"_s);
+    auto* list = ranksWindow->findChild<QListWidget*>(u"lstRanks"_s);
+    for (const QString& name : {u"Recruit"_s, u"Leader"_s, u"Officer"_s}) {
+        QTest::keyClicks(rank, name);
+        QTest::keyClick(rank, Qt::Key_Return); // adds; the window stays
+    }
+    QVERIFY(ranksWindow->isVisible());
+    list->setCurrentRow(1); // Leader
+    QTest::mouseClick(ranksWindow->findChild<QPushButton*>(u"btnMoveUp"_s), Qt::LeftButton);
+    list->setCurrentRow(1); // Recruit
+    QTest::mouseClick(ranksWindow->findChild<QPushButton*>(u"btnMoveDown"_s), Qt::LeftButton);
+    QTest::keyClicks(rank, u"Guest"_s);
+    QTest::mouseClick(ranksWindow->findChild<QPushButton*>(u"btnAdd"_s), Qt::LeftButton);
+    QTest::mouseClick(ranksWindow->findChild<QPushButton*>(u"btnRemove"_s), Qt::LeftButton);
+    auto* buttons = ranksWindow->findChild<QDialogButtonBox*>();
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QTRY_VERIFY(!shownWindow(u"frmClanRanks"_s));
+
+    QFile ladder(test->folder.profiles().path + u"/Clan Ranks.list"_s);
+    QVERIFY(ladder.open(QIODevice::ReadOnly));
+    QCOMPARE(ladder.readAll(), "Leader\nOfficer\nRecruit\n");
+    QCOMPARE(rankColumn(),
+             QStringList({u"Leader"_s, u"Officer"_s, u"Recruit"_s, u"Rank 2"_s, u"Rank 10"_s}));
+    QCOMPARE(table()->model()->rowCount(), 5); // the ladder is no card
+
+    // A ladder a clanmate's program saved into the shared folder sorts as well.
+    QVERIFY(!profile::saveRankLadder(test->folder.profiles(), {u"Recruit"_s, u"Rank 10"_s}));
+    QTRY_COMPARE_WITH_TIMEOUT(rankColumn().first(2), QStringList({u"Recruit"_s, u"Rank 10"_s}),
+                              10'000);
+}

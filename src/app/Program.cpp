@@ -11,6 +11,7 @@
 #include "windows/ClickableLabel.h"
 #include "windows/Fonts.h"
 #include "windows/frmAbout.h"
+#include "windows/frmClanRanks.h"
 #include "windows/frmNews.h"
 #include "windows/frmRoster.h"
 #include "windows/frmThanks.h"
@@ -93,6 +94,7 @@ Program::Program(Outside outside)
     });
     QObject::connect(&main_, &frmMain::newsRequested, [this] { openNews(); });
     QObject::connect(&main_, &frmMain::rosterRequested, [this] { openRoster(); });
+    QObject::connect(&main_, &frmMain::clanRanksRequested, [this] { openClanRanks(); });
     QObject::connect(&main_, &frmMain::exportRequested, [this] { exportCards(); });
     QObject::connect(&main_, &frmMain::importRequested, [this] { cards_.importCards(); });
     QObject::connect(&main_, &frmMain::closed, [this] {
@@ -112,6 +114,7 @@ Program::~Program()
     delete update_.data();
     delete news_.data();
     delete roster_.data();
+    delete clanRanks_.data();
 }
 
 template <typename Window, typename Make>
@@ -145,7 +148,9 @@ void Program::openNews()
 void Program::openRoster()
 {
     open(roster_, [this] {
-        auto* roster = new frmRoster(profiles_, outside_.ask, outside_.showMessage);
+        auto* roster =
+            new frmRoster(profiles_, outside_.ask, outside_.showMessage, outside_.chooseFiles);
+        QObject::connect(roster, &frmRoster::exportSelectedRequested, [this] { exportCards(); });
         // Nothing brings back a card window that was closed.
         roster->setCardWindowOpen(main_.isVisible());
         QObject::connect(roster, &frmRoster::openCardRequested, &main_,
@@ -156,6 +161,23 @@ void Program::openRoster()
                              main_.openCard(fileName);
                          });
         return roster;
+    });
+}
+
+void Program::openClanRanks()
+{
+    open(clanRanks_, [this]() -> frmClanRanks* {
+        const Result<QStringList> ranks = profile::loadRankLadder(profiles_.path);
+        if (!ranks) {
+            outside_.showMessage(failureMessage(ranks.error()));
+            return nullptr;
+        }
+        auto* window = new frmClanRanks(profiles_, *ranks, outside_.showMessage);
+        QObject::connect(window, &frmClanRanks::saved, [this](const QStringList& ladder) {
+            if (roster_)
+                roster_->setRankLadder(ladder);
+        });
+        return window;
     });
 }
 
@@ -241,6 +263,9 @@ void Program::useProfilesFolder(const profile::Folder& profiles)
     cards_.setProfilesFolder(profiles_);
     if (roster_)
         roster_->setProfilesFolder(profiles_);
+    // Its ranks would be saved into the folder before.
+    if (clanRanks_)
+        clanRanks_->close();
     outside_.showMessage({u"Profiles Folder"_s,
                           u"Cards are now kept in %1."_s.arg(shownPath(profiles_.path)),
                           Message::Icon::Information});
@@ -249,5 +274,8 @@ void Program::useProfilesFolder(const profile::Folder& profiles)
 void Program::quit()
 {
     QApplication::closeAllWindows();
+    // The roster stays open when its card's changes are to be kept.
+    if (roster_ && roster_->isVisible())
+        return;
     QCoreApplication::quit();
 }

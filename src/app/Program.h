@@ -9,6 +9,7 @@
 #include <QPointer>
 
 class frmAbout;
+class frmClanRanks;
 class frmNews;
 class frmRoster;
 class frmThanks;
@@ -53,6 +54,7 @@ private:
     void open(QPointer<Window>& slot, Make make);
     void openNews();
     void openRoster();
+    void openClanRanks();
     void exportCards();
     void openProfilesFolder();
     void useAnotherProfilesFolder();
@@ -70,4 +72,5 @@ private:
     QPointer<frmUpdate> update_;
     QPointer<frmNews> news_;
     QPointer<frmRoster> roster_;
+    QPointer<frmClanRanks> clanRanks_;
 };

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <cerrno>
 #include <climits>
@@ -441,6 +442,26 @@ Result<QByteArray> loadPhoto(const QString& folder, const QString& cardFileName)
     return *bytes;
 }
 
+Result<QByteArray> readPhotoFile(const QString& path)
+{
+    QString error;
+    qint64 size = 0;
+    // Through a link: a picture chosen may be anywhere.
+    const QByteArray real = realPathOf(encodeFileName(path));
+    const int handle = openRegularHandle(real.isEmpty() ? encodeFileName(path) : real, error, size);
+    if (handle < 0)
+        return photoNotUsed(path, error);
+    const std::optional<QByteArray> bytes = readUpTo(handle, maxPhotoBytes + 1);
+    ::close(handle);
+    if (!bytes)
+        return photoNotUsed(path, errorText(errno));
+    if (bytes->size() > maxPhotoBytes)
+        return photoNotUsed(path, u"it is larger than 1 MiB."_s);
+    if (photoKind(*bytes).isEmpty())
+        return photoNotUsed(path, u"it is not a JPEG, PNG or GIF picture."_s);
+    return *bytes;
+}
+
 std::optional<Failure> savePhoto(const Folder& folder, const QString& cardFileName,
                                  const QByteArray& bytes)
 {
@@ -471,6 +492,94 @@ std::optional<Failure> savePhoto(const Folder& folder, const QString& cardFileNa
                 ::unlink(name.constData());
         }
     }
+    return std::nullopt;
+}
+
+namespace {
+
+Failure ranksUnreadable(const QString& path, const QString& why)
+{
+    return {Failure::RanksUnreadable,
+            u"Could not read the clan's ranks from %1: %2"_s.arg(shownPath(path), why)};
+}
+
+Failure ranksNotWritten(const QString& path, const QString& why)
+{
+    return {Failure::RanksNotWritten,
+            u"Could not write the clan's ranks to %1: %2"_s.arg(shownPath(path), why)};
+}
+
+const QString leadsOut =
+    u"it is a link that leads out of the profiles folder or to no file at all."_s;
+
+// A rank as the ladder keeps it: one line of plain text.
+QString rankText(QStringView text)
+{
+    QString rank;
+    for (const QChar c : text) {
+        if (c.category() != QChar::Other_Control)
+            rank += c;
+    }
+    return rank.trimmed().left(maxValueLength);
+}
+
+} // namespace
+
+Result<QStringList> loadRankLadder(const QString& folder)
+{
+    const QString fileName = QString::fromUtf16(rankLadderFileName);
+    const Target target = locate(folder, fileName, ranksUnreadable);
+    if (target.failure)
+        return target.failure->number == Failure::ProfileOutsideFolder
+                   ? ranksUnreadable(target.path, leadsOut)
+                   : *target.failure;
+    if (!target.exists)
+        return QStringList();
+    QString error;
+    qint64 size = 0;
+    const int handle = openRegularHandle(target.realName, error, size);
+    if (handle < 0)
+        return ranksUnreadable(target.path, error);
+    // Two hundred ranks of a few words each: a file much larger holds no ladder.
+    constexpr qint64 most = 64 * 1024;
+    const std::optional<QByteArray> bytes = readUpTo(handle, most);
+    ::close(handle);
+    if (!bytes)
+        return ranksUnreadable(target.path, errorText(errno));
+    QStringList ranks;
+    QSet<QString> seen;
+    const QString text = QString::fromUtf8(*bytes);
+    for (const QStringView line : QStringView(text).split(u'\n')) {
+        const QString rank = rankText(line);
+        if (rank.isEmpty() || seen.contains(rank.toCaseFolded()))
+            continue;
+        seen.insert(rank.toCaseFolded());
+        ranks.append(rank);
+        if (ranks.size() == maxRanks)
+            break;
+    }
+    return ranks;
+}
+
+std::optional<Failure> saveRankLadder(const Folder& folder, const QStringList& ranks)
+{
+    if (folder.makeWhenNeeded && !folder.path.isEmpty())
+        QDir().mkpath(folder.path);
+    if (auto missing = checkFolder(folder))
+        return missing;
+    const Target target =
+        locate(folder.path, QString::fromUtf16(rankLadderFileName), ranksNotWritten);
+    if (target.failure)
+        return target.failure->number == Failure::ProfileOutsideFolder
+                   ? ranksNotWritten(target.path, leadsOut)
+                   : *target.failure;
+    QByteArray bytes;
+    for (const QString& rank : ranks.first(std::min(ranks.size(), maxRanks))) {
+        if (const QString line = rankText(rank); !line.isEmpty())
+            bytes += line.toUtf8() + '\n';
+    }
+    if (const int error = writeWhole(target.path, bytes, Existing::Replace))
+        return ranksNotWritten(target.path, errorText(error));
     return std::nullopt;
 }
 

@@ -55,9 +55,25 @@ QString photoFileName(const QString& folder, const QString& cardFileName);
 // regular file inside the folder, larger than a photo may be, not a picture of those kinds.
 Result<QByteArray> loadPhoto(const QString& folder, const QString& cardFileName);
 
+// A picture file chosen to be a card's photo, from anywhere: its bytes, or why it cannot be
+// one.
+Result<QByteArray> readPhotoFile(const QString& path);
+
 // Puts the photo beside the card, in place of any it had; no bytes remove it.
 std::optional<Failure> savePhoto(const Folder& folder, const QString& cardFileName,
                                  const QByteArray& bytes);
+
+// The clan's ranks, highest first, kept beside the cards so that a shared folder shares
+// them: one rank a line, in UTF-8. The roster does not take the file for a card.
+inline constexpr char16_t rankLadderFileName[] = u"Clan Ranks.list";
+inline constexpr qsizetype maxRanks = 200;
+
+// The ladder: no ranks when there is no file. Empty lines, control characters and ranks
+// named twice are left out; ranks past the 200th are not read.
+Result<QStringList> loadRankLadder(const QString& folder);
+
+// Puts the ladder in place whole; no ranks leave an empty file.
+std::optional<Failure> saveRankLadder(const Folder& folder, const QStringList& ranks);
 
 // What tells a file's contents changed without reading it.
 struct FileStamp {

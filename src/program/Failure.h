@@ -20,6 +20,8 @@ struct Failure {
         ProfilesFolderUnusable = 112,
         CardNameTaken = 113,
         PhotoNotUsed = 114,
+        RanksUnreadable = 115,
+        RanksNotWritten = 116,
 
         FetchFailed = 201,
         FetchTimedOut = 202,

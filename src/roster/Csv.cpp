@@ -174,7 +174,8 @@ std::optional<vcard::Contact> Reader::next()
         for (qsizetype i = 0; i < cells->size() && i < columns_.size(); ++i) {
             if (!columns_[i])
                 continue;
-            QString value = decodeText((*cells)[i]);
+            const QByteArray& bytes = (*cells)[i];
+            QString value = bytes.isValidUtf8() ? decodeUtf8(bytes) : decodeWindows1252(bytes);
             if (value.startsWith(u'\''))
                 value.remove(0, 1); // the guard against formulas
             card.*columns_[i]->member = value;

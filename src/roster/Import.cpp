@@ -120,9 +120,16 @@ std::optional<Failure> readOpen(QIODevice& file, const QString& path,
         return readOneCard(file, path, take);
     case Kind::Csv: {
         csv::Reader rows(file);
-        while (std::optional<vcard::Contact> row = rows.next())
+        if (!rows.isCards())
+            return refusedFile(path, u"it is a table without a Username column, not cards."_s);
+        qsizetype read = 0;
+        while (std::optional<vcard::Contact> row = rows.next()) {
+            ++read;
             if (!take(std::move(*row)))
                 return std::nullopt;
+        }
+        if (read == 0)
+            return refusedFile(path, u"it holds no card."_s);
         return std::nullopt;
     }
     case Kind::VCard:

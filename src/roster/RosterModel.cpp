@@ -210,6 +210,31 @@ int RosterModel::unreadableCount() const
                              [](const Card& card) { return !card.profile; }));
 }
 
+QString RosterModel::rankSortKey(const QString& rank) const
+{
+    const QString trimmed = rank.trimmed();
+    if (trimmed.isEmpty())
+        return u"\3"_s;
+    if (const auto at = rankPositions_.constFind(trimmed.toCaseFolded());
+        at != rankPositions_.cend())
+        return QString(QChar(1)) + QChar(char16_t(1 + *at));
+    return QChar(2) + naturalSortKey(trimmed);
+}
+
+void RosterModel::setRankLadder(const QStringList& ranks)
+{
+    QHash<QString, int> positions;
+    for (int at = 0; at < int(std::min<qsizetype>(ranks.size(), 0xFFF0)); ++at)
+        if (const QString rank = ranks[at].trimmed().toCaseFolded(); !positions.contains(rank))
+            positions.insert(rank, at);
+    if (positions == rankPositions_)
+        return;
+    rankPositions_ = positions;
+    sortKeys_[rankColumn].clear();
+    if (!cards_.isEmpty())
+        emit dataChanged(index(0, rankColumn), index(int(cards_.size()) - 1, rankColumn));
+}
+
 void RosterModel::forget(int row)
 {
     if (!searchTexts_.isEmpty())
@@ -246,7 +271,8 @@ const QString& RosterModel::sortKey(int row, int column) const
         keys.resize(cards_.size());
     QString& key = keys[row];
     if (key.isNull())
-        key = naturalSortKey(cell(cards_[row], column));
+        key = column == rankColumn ? rankSortKey(cell(cards_[row], column))
+                                   : naturalSortKey(cell(cards_[row], column));
     return key;
 }
 

@@ -23,6 +23,7 @@ class RosterModel : public QAbstractTableModel {
 
 public:
     static constexpr int fileColumn = int(cardFields.size());
+    static constexpr int rankColumn = 2;
     enum Role {
         ReadableRole = Qt::UserRole, // false for a card that cannot be read
         FileNameRole,
@@ -40,6 +41,9 @@ public:
     void clear();
     // Takes in what changed in the folder.
     void apply(const Changes& changes);
+    // The clan's ranks, highest first: the Rank column sorts by them, then the ranks not
+    // among them in natural order, then cards without a rank. Views sorted re-sort.
+    void setRankLadder(const QStringList& ranks);
 
     const Card& card(int row) const { return cards_[row]; }
     int unreadableCount() const;
@@ -53,10 +57,12 @@ public:
 
 private:
     QString cell(const Card& card, int column) const;
+    QString rankSortKey(const QString& rank) const;
     void forget(int row);
 
     QList<Card> cards_;
     QHash<QString, int> rowOf_;
+    QHash<QString, int> rankPositions_; // by the rank folded to lower case
     // Per row, made when first needed: every value and the file's name, folded; and for
     // each column sorted by, its keys. Emptied for a card that changes.
     mutable QList<QString> searchTexts_;

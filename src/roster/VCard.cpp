@@ -350,9 +350,9 @@ QString nameFor(const QString& realName)
     const QString name = realName.trimmed();
     const qsizetype space = name.lastIndexOf(u' ');
     if (space < 0)
-        return u";"_s + QString::fromUtf8(escaped(name)) + u";;;"_s;
-    return QString::fromUtf8(escaped(name.sliced(space + 1))) + u';' +
-           QString::fromUtf8(escaped(name.first(space))) + u";;;"_s;
+        return u";"_s + decodeUtf8(escaped(name)) + u";;;"_s;
+    return decodeUtf8(escaped(name.sliced(space + 1))) + u';' +
+           decodeUtf8(escaped(name.first(space))) + u";;;"_s;
 }
 
 QByteArray messengerAddress(const char* scheme, const QString& address)
@@ -566,7 +566,7 @@ Contact Reader::finish(qsizetype position, QList<Line> lines, QString refused)
         for (const Line& line : lines) {
             if (contact.name.isEmpty() && line.property.name == name)
                 contact.name =
-                    QString::fromUtf8(unescaped(split(line.property.value, ',').first())).trimmed();
+                    decodeUtf8(unescaped(split(line.property.value, ',').first())).trimmed();
         }
     }
     const auto refuse = [&](const QString& why) {
@@ -619,7 +619,7 @@ Contact Reader::finish(qsizetype position, QList<Line> lines, QString refused)
             if (!contact.lost.contains(u"what it holds after its 1,000th line"_s))
                 contact.lost.append(u"what it holds after its 1,000th line"_s);
         } else {
-            card.kept.append({itemLabel, QString::fromUtf8(text)});
+            card.kept.append({itemLabel, decodeUtf8(text)});
         }
     };
     // The line of a field is kept too when it says more than the field: a group, a parameter,
@@ -670,7 +670,7 @@ Contact Reader::finish(qsizetype position, QList<Line> lines, QString refused)
             contact.lost.append(controlsLost);
         const QByteArray kept = normalized(property, line.raw, version4, decoded.text);
         const auto textOf = [&](QByteArrayView bytes) {
-            return withCarriageReturns(QString::fromUtf8(unescaped(bytes)));
+            return withCarriageReturns(decodeUtf8(unescaped(bytes)));
         };
         if (name == "FN") {
             if (fullName.isEmpty())
@@ -802,7 +802,7 @@ Contact Reader::finish(qsizetype position, QList<Line> lines, QString refused)
         QStringList names;
         for (const qsizetype part : {3, 1, 2, 0, 4}) {
             if (part < parts.size() && !parts[part].isEmpty())
-                names.append(QString::fromUtf8(unescaped(parts[part])));
+                names.append(decodeUtf8(unescaped(parts[part])));
         }
         fullName = withCarriageReturns(names.join(u' '));
     }
@@ -832,7 +832,7 @@ Contact Reader::finish(qsizetype position, QList<Line> lines, QString refused)
             });
         const QList<QByteArray> parts = split(preferred->property.value, ';');
         if (parts.size() > 3)
-            card.location = withCarriageReturns(QString::fromUtf8(unescaped(parts[3])));
+            card.location = withCarriageReturns(decodeUtf8(unescaped(parts[3])));
     }
     for (const Candidate& address : std::as_const(addresses)) {
         // One that only says the location, as this program writes it, is the location.
@@ -848,7 +848,7 @@ Contact Reader::finish(qsizetype position, QList<Line> lines, QString refused)
         card.kept.removeIf([&](const CardItem& item) {
             return item.label == keptLine &&
                    item.value.toUtf8().compare(made, Qt::CaseInsensitive) == 0 &&
-                   item.value.sliced(2) == QString::fromUtf8(made.sliced(2));
+                   item.value.sliced(2) == decodeUtf8(made.sliced(2));
         });
     }
     // An N without a name in it says nothing: a card without a real name goes out without one.

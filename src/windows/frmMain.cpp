@@ -3,6 +3,7 @@
 
 #include "BuildConfig.h"
 #include "Fonts.h"
+#include "profile/SaveAsking.h"
 #include "program/ProgramVersion.h"
 #include "text/ShownText.h"
 
@@ -84,6 +85,7 @@ frmMain::frmMain(profile::Folder profiles, ShowMessage showMessage, Ask ask, QWi
     connect(ui->mnuUpdate, &QAction::triggered, this, &frmMain::mnuUpdate_Click);
     connect(ui->mnuNews, &QAction::triggered, this, &frmMain::mnuNews_Click);
     connect(ui->mnuViewRoster, &QAction::triggered, this, &frmMain::rosterRequested);
+    connect(ui->mnuClanRanks, &QAction::triggered, this, &frmMain::clanRanksRequested);
     connect(ui->mnuExport, &QAction::triggered, this, &frmMain::exportRequested);
     connect(ui->mnuImport, &QAction::triggered, this, &frmMain::importRequested);
     connect(ui->mnuOpenFolder, &QAction::triggered, this, &frmMain::openFolderRequested);
@@ -277,50 +279,28 @@ void frmMain::mnuNews_Click()
 
 bool frmMain::saveProfile()
 {
-    MemberProfile card = profileInBoxes();
-    const QString fileName = card.username + u".txt"_s;
-    const QString path = profiles_.path + u'/' + fileName;
-    // The card of this window is saved over as it always was. A card of the name that was
-    // never opened here is another member's, or one a clanmate's program just brought.
-    const auto known = cardsOfThisWindow_.constFind(fileName);
-    const bool opened = known != cardsOfThisWindow_.cend();
-    const bool ours = opened && profile::stampOf(path) == *known;
+    const MemberProfile inBoxes = profileInBoxes();
+    const QString fileName = inBoxes.username + u".txt"_s;
+    // The card of this window is saved over as it always was.
+    std::optional<profile::Opened> opened;
+    if (const auto known = cardsOfThisWindow_.constFind(fileName);
+        known != cardsOfThisWindow_.cend())
+        opened = profile::Opened{fileName, *known};
     // The window shows the described fields only: the rest of the card it opened stays as
     // it is on disk.
-    const auto withTheRest = [&] {
-        if (!opened)
-            return;
-        if (const Result<MemberProfile> onDisk = profile::loadFile(profiles_.path, fileName))
-            card = keepingTheRest(card, *onDisk);
+    const auto card = [&] {
+        if (opened) {
+            if (const Result<MemberProfile> onDisk = profile::loadFile(profiles_.path, fileName))
+                return keepingTheRest(inBoxes, *onDisk);
+        }
+        return inBoxes;
     };
-    profile::removeStaleTemporaryFiles(profiles_.path);
-    withTheRest();
-    std::optional<Failure> failure =
-        profile::save(profiles_, card, ours ? profile::Existing::Replace : profile::Existing::Keep);
-    if (failure && failure->number == Failure::CardNameTaken) {
-        const QString name = quoted(card.username, quotedName);
-        const int answer =
-            ask_({{QString::fromUtf16(build::applicationTitle),
-                   (opened ? u"The card of \"%1\" was changed by another program since it was "
-                             "opened here: %2. Replace it with this one?"_s
-                           : u"A card for \"%1\" that was not opened here is saved already, in %2. "
-                             "Replace it with this one?"_s)
-                       .arg(name, shownPath(path)),
-                   Message::Icon::Warning},
-                  {u"Replace"_s, u"Cancel"_s},
-                  1,
-                  1});
-        if (answer != 0)
-            return false;
-        withTheRest();
-        failure = profile::save(profiles_, card, profile::Existing::Replace);
-    }
-    if (failure) {
-        showMessage_(failureMessage(*failure));
+    const std::optional<MemberProfile> saved =
+        profile::saveAsking(profiles_, card, opened, ask_, showMessage_);
+    if (!saved)
         return false;
-    }
     rememberCard(fileName);
-    unchanged_ = card;
+    unchanged_ = *saved;
     showMessage_({u"Config Update"_s, u"Configuration Completed,Check Profiles Folder For Config"_s,
                   Message::Icon::Information});
     return true;

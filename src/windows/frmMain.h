@@ -50,6 +50,7 @@ signals:
     void updateRequested();
     void newsRequested();
     void rosterRequested();
+    void clanRanksRequested();
     void exportRequested();
     void importRequested();
     void openFolderRequested();

@@ -1,14 +1,22 @@
 #include "frmRoster.h"
 #include "ui_frmRoster.h"
 
+#include "profile/SaveAsking.h"
 #include "roster/RosterModel.h"
 #include "roster/Trash.h"
 #include "text/ShownText.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QCloseEvent>
 #include <QDir>
+#include <QFocusEvent>
 #include <QHeaderView>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QStyledItemDelegate>
 
 using namespace Qt::StringLiterals;
@@ -34,14 +42,37 @@ QString number(qsizetype count)
     return QLocale().toString(count);
 }
 
+// A photo as large as the panel shows it. A picture that claims more pixels than a photo
+// has is not decoded: a small file can ask for gigabytes.
+QPixmap photoPixmap(const QByteArray& bytes, QSize size, QString* problem)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize full = reader.size();
+    if (!full.isValid() || qint64(full.width()) * full.height() > 40'000'000) {
+        *problem = u"The photo cannot be shown."_s;
+        return {};
+    }
+    reader.setScaledSize(full.scaled(size, Qt::KeepAspectRatio));
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        *problem = u"The photo cannot be shown."_s;
+        return {};
+    }
+    return QPixmap::fromImage(image);
+}
+
 } // namespace
 
 frmRoster::frmRoster(const profile::Folder& profiles, Ask ask, ShowMessage showMessage,
-                     roster::ReadCard read, QWidget* parent)
+                     ChooseFiles chooseFiles, roster::ReadCard read, QWidget* parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::frmRoster>())
     , ask_(std::move(ask))
     , showMessage_(std::move(showMessage))
+    , chooseFiles_(std::move(chooseFiles))
     , model_(new roster::RosterModel(this))
     , filter_(new roster::RosterFilter(this))
     , folder_(new roster::CardFolder(std::move(read), this))
@@ -73,15 +104,33 @@ frmRoster::frmRoster(const profile::Folder& profiles, Ask ask, ShowMessage showM
     ui->tblCards->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ui->tblCards->verticalHeader()->setDefaultSectionSize(ui->tblCards->fontMetrics().height() + 6);
     ui->tblCards->sortByColumn(3, Qt::AscendingOrder); // by user name
-    ui->tblCards->addActions({ui->mnuOpenCard, ui->mnuDeleteCards});
+    ui->tblCards->addActions({ui->mnuOpenCard, ui->mnuExportSelected, ui->mnuDeleteCards});
+    addActions({ui->mnuNewCard, ui->mnuSaveCard});
+    makeFieldBoxes();
+    ui->splitter->setStretchFactor(0, 3);
+    ui->splitter->setStretchFactor(1, 1);
+    ui->txtFilter->installEventFilter(this);
+    ui->tblCards->installEventFilter(this);
 
     connect(ui->txtFilter, &QLineEdit::textChanged, this, &frmRoster::txtFilter_Changed);
     connect(ui->tblCards, &QAbstractItemView::activated, this, &frmRoster::tblCards_Activated);
     connect(ui->mnuOpenCard, &QAction::triggered, this,
             [this] { tblCards_Activated(ui->tblCards->currentIndex()); });
     connect(ui->mnuDeleteCards, &QAction::triggered, this, &frmRoster::mnuDeleteCards_Click);
+    connect(ui->mnuExportSelected, &QAction::triggered, this, &frmRoster::exportSelectedRequested);
+    connect(ui->tblCards->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &frmRoster::tblCards_CurrentChanged);
+    connect(ui->btnNewCard, &QPushButton::clicked, this, &frmRoster::btnNewCard_Click);
+    connect(ui->mnuNewCard, &QAction::triggered, this, &frmRoster::btnNewCard_Click);
+    connect(ui->btnSave, &QPushButton::clicked, this, &frmRoster::btnSave_Click);
+    connect(ui->mnuSaveCard, &QAction::triggered, this, &frmRoster::btnSave_Click);
+    connect(ui->btnChoosePhoto, &QPushButton::clicked, this, &frmRoster::btnChoosePhoto_Click);
+    connect(ui->btnRemovePhoto, &QPushButton::clicked, this, &frmRoster::btnRemovePhoto_Click);
     connect(folder_, &roster::CardFolder::reset, model_, &roster::RosterModel::clear);
     connect(folder_, &roster::CardFolder::changed, model_, &roster::RosterModel::apply);
+    connect(folder_, &roster::CardFolder::changed, this, &frmRoster::folderChanged);
+    // A clanmate's ladder comes with the folder, as the cards do.
+    connect(folder_, &roster::CardFolder::readingFinished, this, &frmRoster::reloadRankLadder);
     connect(filter_, &QAbstractItemModel::rowsInserted, this, &frmRoster::showStatus);
     connect(filter_, &QAbstractItemModel::rowsRemoved, this, &frmRoster::showStatus);
     connect(filter_, &QAbstractItemModel::modelReset, this, &frmRoster::showStatus);
@@ -98,13 +147,79 @@ frmRoster::frmRoster(const profile::Folder& profiles, Ask ask, ShowMessage showM
     ui->tblCards->setFocus();
 }
 
+void frmRoster::makeFieldBoxes()
+{
+    // Each box is named for screen readers as its label reads.
+    QWidget* previous = ui->tblCards;
+    std::size_t line = 0;
+    for (const CardField& field : allFields) {
+        const QString label = QString::fromUtf16(field.label);
+        QWidget* box;
+        if (field.member == &MemberProfile::notes) {
+            notesBox_ = new QPlainTextEdit(ui->pnlCard);
+            notesBox_->setTabChangesFocus(true);
+            notesBox_->setFixedHeight(notesBox_->fontMetrics().lineSpacing() * 4 + 12);
+            connect(notesBox_, &QPlainTextEdit::textChanged, this,
+                    [this] { ui->lblCardStatus->clear(); });
+            box = notesBox_;
+        } else {
+            auto* lineBox = new QLineEdit(ui->pnlCard);
+            lineBox->setMaxLength(int(profile::maxValueLength));
+            if (field.member == &MemberProfile::birthday) {
+                lineBox->setPlaceholderText(u"1999-04-23, or --04-23 without the year"_s);
+                lineBox->setAccessibleDescription(lineBox->placeholderText());
+            }
+            connect(lineBox, &QLineEdit::textEdited, this, [this] { ui->lblCardStatus->clear(); });
+            lineBoxes_[line++] = lineBox;
+            box = lineBox;
+        }
+        box->setObjectName(QString::fromUtf16(field.boxName));
+        box->setAccessibleName(label);
+        auto* caption = new QLabel(label + u':', ui->pnlCard);
+        caption->setTextFormat(Qt::PlainText);
+        caption->setBuddy(box);
+        ui->layFields->addRow(caption, box);
+        setTabOrder(previous, box);
+        previous = box;
+    }
+    setTabOrder(previous, ui->btnChoosePhoto);
+    setTabOrder(ui->btnChoosePhoto, ui->btnRemovePhoto);
+    setTabOrder(ui->btnRemovePhoto, ui->btnNewCard);
+    setTabOrder(ui->btnNewCard, ui->btnSave);
+    showNoCard();
+}
+
 frmRoster::~frmRoster() = default;
 
 void frmRoster::setProfilesFolder(const profile::Folder& profiles)
 {
+    // A card not saved yet stays in the panel, to be saved into the new folder.
     profiles_ = profiles;
+    if (!hasChangesNotSaved())
+        showNoCard();
+    else
+        shownFile_.clear();
+    ladderStamp_.reset();
     folder_->setPath(profiles.path);
+    reloadRankLadder();
     showStatus();
+}
+
+void frmRoster::setRankLadder(const QStringList& ranks)
+{
+    model_->setRankLadder(ranks);
+}
+
+void frmRoster::reloadRankLadder()
+{
+    const QString path = profiles_.path + u'/' + QString::fromUtf16(profile::rankLadderFileName);
+    const std::optional<profile::FileStamp> stamp = profile::stampOf(path);
+    if (stamp == ladderStamp_)
+        return;
+    ladderStamp_ = stamp;
+    // A ladder that cannot be read sorts as none: the roster is no place for its error.
+    const Result<QStringList> ranks = profile::loadRankLadder(profiles_.path);
+    setRankLadder(ranks ? *ranks : QStringList());
 }
 
 void frmRoster::setCardWindowOpen(bool open)
@@ -178,7 +293,9 @@ QList<roster::Card> frmRoster::cardsToExport(int* unreadable) const
 
 void frmRoster::mnuDeleteCards_Click()
 {
-    const QModelIndexList selected = ui->tblCards->selectionModel()->selectedRows();
+    QModelIndexList selected = ui->tblCards->selectionModel()->selectedRows();
+    if (selected.isEmpty() && ui->tblCards->currentIndex().isValid())
+        selected.append(ui->tblCards->currentIndex());
     if (selected.isEmpty())
         return;
     QStringList files, names;
@@ -211,4 +328,278 @@ void frmRoster::mnuDeleteCards_Click()
     if (const auto failure = roster::moveToTrash(profiles_.path, files, &moved))
         showMessage_(failureMessage(*failure));
     folder_->rescan();
+}
+
+bool frmRoster::eventFilter(QObject* watched, QEvent* event)
+{
+    // Down from the filter goes on into what it found, as in a search box of any list.
+    if (watched == ui->txtFilter && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && filter_->rowCount() > 0) {
+        ui->tblCards->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    // Coming into the table by the keyboard, there is always a card in hand.
+    if (watched == ui->tblCards && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
+            !ui->tblCards->selectionModel()->hasSelection() && filter_->rowCount() > 0) {
+            const QModelIndex current = ui->tblCards->currentIndex();
+            ui->tblCards->setCurrentIndex(current.isValid() ? current : filter_->index(0, 0));
+            ui->tblCards->selectRow(ui->tblCards->currentIndex().row());
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmRoster::closeEvent(QCloseEvent* event)
+{
+    if (!mayLeaveCard()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+bool frmRoster::hasChangesNotSaved() const
+{
+    if (!ui->pnlCard->isEnabled())
+        return false;
+    return cardInPanel() != shownCard_ || photo_ != shownPhoto_;
+}
+
+bool frmRoster::mayLeaveCard()
+{
+    if (!hasChangesNotSaved())
+        return true;
+    const QString name = cardInPanel().username;
+    const int answer =
+        ask_({{u"Roster"_s,
+               name.trimmed().isEmpty()
+                   ? u"The card has changes that are not saved. Save them before another card "
+                     "is shown?"_s
+                   : u"The card of \"%1\" has changes that are not saved. Save them before "
+                     "another card is shown?"_s.arg(quoted(name, quotedName)),
+               Message::Icon::Warning},
+              {u"Save"_s, u"Discard"_s, u"Cancel"_s},
+              0,
+              2});
+    if (answer == 1)
+        return true;
+    return answer == 0 && btnSave_Click();
+}
+
+void frmRoster::tblCards_CurrentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (changingRow_ || !current.isValid())
+        return;
+    const QString fileName = current.data(roster::RosterModel::FileNameRole).toString();
+    if (fileName == shownFile_ && !shownFile_.isEmpty())
+        return;
+    if (!mayLeaveCard()) {
+        // The card in hand stays; so does the row that shows it. Put back once the view
+        // has done with the click that moved it.
+        const QString keep = previous.isValid()
+                                 ? previous.data(roster::RosterModel::FileNameRole).toString()
+                                 : shownFile_;
+        QMetaObject::invokeMethod(
+            this, [this, keep] { selectFile(keep); }, Qt::QueuedConnection);
+        return;
+    }
+    const int row = filter_->mapToSource(current).row();
+    showCard(model_->card(row));
+}
+
+void frmRoster::selectFile(const QString& fileName)
+{
+    changingRow_ = true;
+    bool found = false;
+    for (int row = 0; row < filter_->rowCount() && !fileName.isEmpty(); ++row) {
+        const QModelIndex index = filter_->index(row, 0);
+        if (index.data(roster::RosterModel::FileNameRole).toString() == fileName) {
+            ui->tblCards->setCurrentIndex(index);
+            ui->tblCards->selectRow(row);
+            ui->tblCards->scrollTo(index);
+            found = true;
+            break;
+        }
+    }
+    if (!found)
+        ui->tblCards->selectionModel()->clear();
+    changingRow_ = false;
+}
+
+void frmRoster::showCard(const roster::Card& card)
+{
+    if (!card.profile) {
+        showNoCard(u"The card %1 cannot be read: %2"_s.arg(card.fileName, card.problem));
+        return;
+    }
+    ui->pnlCard->setEnabled(true);
+    shownFile_ = card.fileName;
+    shownStamp_ = card.stamp;
+    shownCard_ = *card.profile;
+    std::size_t line = 0;
+    for (const CardField& field : allFields) {
+        if (field.member == &MemberProfile::notes)
+            notesBox_->setPlainText(shownCard_.notes);
+        else
+            lineBoxes_[line++]->setText(shownCard_.*field.member);
+    }
+    const Result<QByteArray> photo = profile::loadPhoto(profiles_.path, card.fileName);
+    photoProblem_ = photo ? QString() : photo.error().description;
+    shownPhoto_ = photo ? *photo : QByteArray();
+    photo_ = shownPhoto_;
+    showPhoto();
+    ui->lblCardStatus->clear();
+}
+
+void frmRoster::showNoCard(const QString& status)
+{
+    shownFile_.clear();
+    shownStamp_ = {};
+    shownCard_ = {};
+    for (QLineEdit* box : lineBoxes_)
+        box->clear();
+    notesBox_->clear();
+    shownPhoto_.clear();
+    photo_.clear();
+    photoProblem_.clear();
+    showPhoto();
+    // A card that cannot be read is not written over from here.
+    ui->pnlCard->setEnabled(status.isEmpty());
+    ui->lblCardStatus->setText(status);
+}
+
+void frmRoster::showPhoto()
+{
+    ui->btnRemovePhoto->setEnabled(!photo_.isEmpty());
+    if (photo_.isEmpty()) {
+        ui->lblPhoto->setPixmap({});
+        ui->lblPhoto->setText(photoProblem_.isEmpty() ? u"No photo"_s : photoProblem_);
+        return;
+    }
+    QString problem;
+    const QPixmap pixmap = photoPixmap(photo_, ui->lblPhoto->contentsRect().size(), &problem);
+    if (pixmap.isNull())
+        ui->lblPhoto->setText(problem);
+    else
+        ui->lblPhoto->setPixmap(pixmap);
+}
+
+MemberProfile frmRoster::cardInPanel() const
+{
+    // What the panel has no box for, such as the lines an address book gave the card, stays.
+    MemberProfile card = shownCard_;
+    std::size_t line = 0;
+    for (const CardField& field : allFields) {
+        if (field.member == &MemberProfile::notes)
+            card.notes = notesBox_->toPlainText();
+        else
+            card.*field.member = lineBoxes_[line++]->text();
+    }
+    return card;
+}
+
+void frmRoster::btnNewCard_Click()
+{
+    if (!mayLeaveCard())
+        return;
+    changingRow_ = true;
+    ui->tblCards->selectionModel()->clear();
+    changingRow_ = false;
+    showNoCard();
+    lineBoxes_[0]->setFocus(Qt::ShortcutFocusReason);
+}
+
+bool frmRoster::btnSave_Click()
+{
+    if (!ui->pnlCard->isEnabled())
+        return false;
+    const MemberProfile card = cardInPanel();
+    std::optional<profile::Opened> opened;
+    if (!shownFile_.isEmpty())
+        opened = profile::Opened{shownFile_, shownStamp_};
+    const std::optional<MemberProfile> saved = profile::saveAsking(
+        profiles_, [&] { return card; }, opened, ask_, showMessage_);
+    if (!saved)
+        return false;
+    const QString fileName = saved->username + u".txt"_s;
+    // The photo goes with the card: to a card saved under another name too.
+    if (photo_ != shownPhoto_ || fileName != shownFile_) {
+        if (const auto failure = profile::savePhoto(profiles_, fileName, photo_))
+            showMessage_(failureMessage(*failure));
+    }
+    shownFile_ = fileName;
+    if (const auto stamp = profile::stampOf(profiles_.path + u'/' + fileName))
+        shownStamp_ = *stamp;
+    shownCard_ = *saved;
+    shownPhoto_ = photo_;
+    photoProblem_.clear();
+    ui->lblCardStatus->setText(
+        u"Saved the card of \"%1\"."_s.arg(quoted(saved->username, quotedName)));
+    fileToSelect_ = fileName;
+    selectFile(fileName);
+    folder_->rescan();
+    return true;
+}
+
+void frmRoster::btnChoosePhoto_Click()
+{
+    const QStringList chosen = chooseFiles_({FileRequest::Kind::OpenFiles,
+                                             u"Choose Photo"_s,
+                                             QDir::homePath(),
+                                             {u"Pictures (*.jpg *.jpeg *.png *.gif)"_s}});
+    if (chosen.isEmpty())
+        return;
+    const Result<QByteArray> photo = profile::readPhotoFile(chosen.first());
+    if (!photo) {
+        showMessage_(failureMessage(photo.error()));
+        return;
+    }
+    QString problem;
+    if (photoPixmap(*photo, ui->lblPhoto->contentsRect().size(), &problem).isNull()) {
+        showMessage_(failureMessage(
+            {Failure::PhotoNotUsed, u"The photo %1 cannot be used: it cannot be shown."_s.arg(
+                                        shownPath(chosen.first()))}));
+        return;
+    }
+    photo_ = *photo;
+    photoProblem_.clear();
+    ui->lblCardStatus->clear();
+    showPhoto();
+}
+
+void frmRoster::btnRemovePhoto_Click()
+{
+    photo_.clear();
+    photoProblem_.clear();
+    ui->lblCardStatus->clear();
+    showPhoto();
+}
+
+void frmRoster::folderChanged(const roster::Changes& changes)
+{
+    if (!fileToSelect_.isEmpty()) {
+        for (const roster::Card& card : changes.changed) {
+            if (card.fileName == fileToSelect_) {
+                selectFile(fileToSelect_);
+                fileToSelect_.clear();
+                break;
+            }
+        }
+    }
+    if (shownFile_.isEmpty() || hasChangesNotSaved())
+        return;
+    // The card in hand, changed or removed by another program: shown as it now is.
+    if (changes.removed.contains(shownFile_)) {
+        showNoCard(u"The card %1 was removed from the folder."_s.arg(shownFile_));
+        ui->pnlCard->setEnabled(true);
+        return;
+    }
+    for (const roster::Card& card : changes.changed) {
+        if (card.fileName == shownFile_ && card.stamp != shownStamp_) {
+            showCard(card);
+            return;
+        }
+    }
 }

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <memory>
 
+class QLineEdit;
+class QPlainTextEdit;
 namespace Ui {
 class frmRoster;
 }
@@ -16,13 +18,15 @@ class RosterModel;
 } // namespace roster
 
 // The roster: every card of the profiles folder at a glance, filtered and sorted, kept in
-// step with the folder; a card opens in the main window, and cards go to the trash.
+// step with the folder; beside the table, the current card whole, to edit and save. A card
+// also opens in the main window, and cards go to the trash.
 class frmRoster : public QWidget {
     Q_OBJECT
 
 public:
     frmRoster(const profile::Folder& profiles, Ask ask, ShowMessage showMessage,
-              roster::ReadCard read = profile::loadFile, QWidget* parent = nullptr);
+              ChooseFiles chooseFiles, roster::ReadCard read = profile::loadFile,
+              QWidget* parent = nullptr);
     ~frmRoster() override;
 
     // Lists the cards of another folder.
@@ -31,6 +35,9 @@ public:
     // Whether the card window is there to open cards in: once it is closed, they cannot be.
     void setCardWindowOpen(bool open);
 
+    // The clan's ranks, highest first, as the Rank column sorts.
+    void setRankLadder(const QStringList& ranks);
+
     // What Export Cards takes: the readable cards selected, or else every readable card
     // shown; and how many of those were left out because they cannot be read.
     QList<roster::Card> cardsToExport(int* unreadable) const;
@@ -38,20 +45,58 @@ public:
 signals:
     // Enter or a double click on the card of this file.
     void openCardRequested(const QString& fileName);
+    void exportSelectedRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void txtFilter_Changed(const QString& text);
     void tblCards_Activated(const QModelIndex& index);
+    void tblCards_CurrentChanged(const QModelIndex& current, const QModelIndex& previous);
     void mnuDeleteCards_Click();
+    void btnNewCard_Click();
+    bool btnSave_Click();
+    void btnChoosePhoto_Click();
+    void btnRemovePhoto_Click();
+    void folderChanged(const roster::Changes& changes);
     void showStatus();
+    void reloadRankLadder();
     QList<int> chosenRows() const; // of the model: the selected rows, else those shown
+
+    // The card panel.
+    void makeFieldBoxes();
+    void showCard(const roster::Card& card);
+    void showNoCard(const QString& status = {});
+    void showPhoto();
+    MemberProfile cardInPanel() const;
+    bool hasChangesNotSaved() const;
+    // Over changes not saved: saves them, throws them away, or keeps them (false).
+    bool mayLeaveCard();
+    void selectFile(const QString& fileName);
 
     std::unique_ptr<Ui::frmRoster> ui;
     profile::Folder profiles_;
     const Ask ask_;
     const ShowMessage showMessage_;
+    const ChooseFiles chooseFiles_;
     roster::RosterModel* model_;
     roster::RosterFilter* filter_;
     roster::CardFolder* folder_;
     bool cardWindowOpen_ = true;
+    std::optional<profile::FileStamp> ladderStamp_;
+
+    std::array<QLineEdit*, allFields.size() - 1> lineBoxes_{}; // every field but the notes
+    QPlainTextEdit* notesBox_ = nullptr;
+    // The card in the panel as it was shown: its file (none for a new card), that file's
+    // stamp then, the card and its photo.
+    QString shownFile_;
+    profile::FileStamp shownStamp_;
+    MemberProfile shownCard_;
+    QByteArray shownPhoto_;
+    QByteArray photo_; // as the panel now has it
+    QString photoProblem_;
+    QString fileToSelect_; // a card just saved, selected once the table has it
+    bool changingRow_ = false;
 };

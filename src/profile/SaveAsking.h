@@ -1,0 +1,26 @@
+#pragma once
+
+#include "CardStore.h"
+#include "program/Seams.h"
+
+#include <functional>
+#include <optional>
+
+namespace profile {
+
+// The file a window opened a card from, as it was then.
+struct Opened {
+    QString fileName;
+    FileStamp stamp;
+};
+
+// Saves a card as the windows do. The file the card was opened from, unchanged since, is
+// saved over; any other file of the card's name only when the user answers Replace. `card`
+// gives what to write, asked again before each try, so that what it keeps from the disk is
+// read then. A failure is shown. Gives the card written, or nothing when none was.
+std::optional<MemberProfile> saveAsking(const Folder& folder,
+                                        const std::function<MemberProfile()>& card,
+                                        const std::optional<Opened>& opened, const Ask& ask,
+                                        const ShowMessage& showMessage);
+
+} // namespace profile

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "profile/CardStore.h"
+#include "program/Seams.h"
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class frmClanRanks;
+}
+
+// The clan's ranks, highest first, as the roster sorts its Rank column: added, removed,
+// renamed in place and moved, then saved into the profiles folder with OK.
+class frmClanRanks : public QDialog {
+    Q_OBJECT
+
+public:
+    frmClanRanks(const profile::Folder& profiles, const QStringList& ranks, ShowMessage showMessage,
+                 QWidget* parent = nullptr);
+    ~frmClanRanks() override;
+
+    QStringList ranks() const;
+
+    void accept() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+signals:
+    void saved(const QStringList& ranks);
+
+private:
+    void btnAdd_Click();
+    void btnRemove_Click();
+    void moveCurrent(int by);
+    void enableButtons();
+
+    std::unique_ptr<Ui::frmClanRanks> ui;
+    const profile::Folder profiles_;
+    const ShowMessage showMessage_;
+};
