@@ -36,6 +36,14 @@ card Omar "Rank 10" "Omar Vale" 26 Austin
 card Priya Captain "Priya Stone" 21 Lyon
 card Sven Veteran "Sven Smith" 34 Oslo
 printf 'half a card\r\n|Clan Name|\r\n' >"$program/Profiles/Broken.txt"
+# Raven's card holds the accounts of today too, and a photo beside it.
+printf '%s\r\n' '|Discord|' '"raven.ito"' '|Steam|' '"ravenito"' '|Battle.net|' '"Raven#2291"' \
+    '|Twitch|' '"raven_plays"' '|Phone|' '"+81 75 123 4567"' '|Birthday|' '"2002-04-23"' \
+    '|Notes|' '"Leads the Friday raids.\nHeals when needed."' >>"$program/Profiles/Raven.txt"
+convert -size 224x224 xc:'#29476b' -fill '#e8b04a' -draw 'circle 112,86 112,40' \
+    -draw 'ellipse 112,224 78,70 180,360' "$program/Profiles/Raven.png"
+# The clan's ranks, highest first.
+printf '%s\n' Leader Officer Captain Veteran Recruit >"$program/Profiles/Clan Ranks.list"
 
 "$program/guildkeep" &
 pid=$!
@@ -132,3 +140,17 @@ shoot_screen "$roster" roster.png
 xdotool key ctrl+f
 xdotool type --delay 20 "koln"
 shoot_screen "$roster" roster-filtered.png
+
+# The card panel: Raven found by the filter, Down into the table, the card beside it.
+xdotool key ctrl+a BackSpace
+xdotool type --delay 20 "raven"
+xdotool key Down
+shoot_screen "$roster" roster-card.png
+xdotool key ctrl+f ctrl+a BackSpace
+
+# Roster, Clan Ranks…: the ladder the Rank column sorts by.
+xdotool windowraise "$window"
+focus_main
+xdotool key alt+r Down Return
+ranks=$(find_window "^Clan Ranks$") || exit 1
+shoot "$ranks" clan-ranks.png

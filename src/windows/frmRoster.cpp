@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 using namespace Qt::StringLiterals;
@@ -107,8 +108,14 @@ frmRoster::frmRoster(const profile::Folder& profiles, Ask ask, ShowMessage showM
     ui->tblCards->addActions({ui->mnuOpenCard, ui->mnuExportSelected, ui->mnuDeleteCards});
     addActions({ui->mnuNewCard, ui->mnuSaveCard});
     makeFieldBoxes();
-    ui->splitter->setStretchFactor(0, 3);
-    ui->splitter->setStretchFactor(1, 1);
+    // The card as wide as its boxes need, the table the rest.
+    const int cardWidth =
+        ui->pnlCard->sizeHint().width() + ui->scrCard->verticalScrollBar()->sizeHint().width();
+    ui->scrCard->setMinimumWidth(cardWidth);
+    const int panelWidth = std::max(cardWidth, 48 * character);
+    ui->splitter->setStretchFactor(0, 1);
+    ui->splitter->setStretchFactor(1, 0);
+    ui->splitter->setSizes({width() - panelWidth, panelWidth});
     ui->txtFilter->installEventFilter(this);
     ui->tblCards->installEventFilter(this);
 
