@@ -34,6 +34,11 @@ fi
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF "$site_setting"
 cmake --build build-release --parallel "$(nproc)" --target guildkeep
 cmake --install build-release --prefix "$prefix"
+# Desktops look up which program opens a vCard in the folder's cache, as a package's
+# trigger refreshes it.
+if command -v update-desktop-database >/dev/null; then
+    update-desktop-database -q "$prefix/share/applications" || true
+fi
 
 site=$(sed -n 's/^GUILDKEEP_SITE:STRING=//p' build-release/CMakeCache.txt)
 echo

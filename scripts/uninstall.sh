@@ -39,6 +39,16 @@ done <<END
 $files
 END
 # Deepest first, so that a folder's own folders are gone before it.
+# The cache of which program opens what, refreshed without the entry; a cache of nothing in
+# a folder the install made goes with the folder.
+applications=$prefix/share/applications
+if [ -f "$applications/mimeinfo.cache" ] && command -v update-desktop-database >/dev/null; then
+    update-desktop-database -q "$applications" || true
+    if [ "$(ls -A "$applications")" = mimeinfo.cache ] &&
+        printf '%s\n' "$folders" | grep -qx 'share/applications'; then
+        rm -f -- "$applications/mimeinfo.cache"
+    fi
+fi
 printf '%s\n' "$folders" | LC_ALL=C sort -r | while IFS= read -r made; do
     if [ "$made" = . ]; then
         rmdir -- "$prefix" 2>/dev/null || true

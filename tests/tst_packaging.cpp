@@ -91,6 +91,7 @@ class PackagingTest : public QObject {
 private slots:
     void commandLine_data();
     void commandLine();
+    void filesNamedAreImported();
     void helpListsExactlyTheOptions();
     void programFolderThatCannotBeNamed();
     void programFolderThatCannotBeWritten();
@@ -169,8 +170,10 @@ void PackagingTest::commandLine_data()
         << u"bogus"_s << QStringList{u"-platform"_s, u"xcb"_s} << 1 << u"Unknown options"_s << 2;
     QTest::newRow("--profiles without its folder")
         << u"bogus"_s << QStringList{u"--profiles"_s} << 1 << u"Missing value after"_s << 2;
-    QTest::newRow("a file") << u"bogus"_s << QStringList{u"card.txt"_s} << 1
-                            << u"unexpected argument \"card.txt\""_s << 2;
+    // Files are taken for an import, which needs the window.
+    QTest::newRow("a file")
+        << u"bogus"_s << QStringList{u"contacts.vcf"_s} << 1
+        << u"guildkeep: cannot open a window: there is no window system plugin \"bogus\""_s << 1;
     // Said as the window says it, with the folder used instead.
     QTest::newRow("--help with a folder that cannot be used")
         << QString() << QStringList{u"--profiles"_s, u"/nonexistent/cards"_s, u"--help"_s} << 0
@@ -195,6 +198,30 @@ void PackagingTest::commandLine()
     QVERIFY2(run.printed.contains(printed), qPrintable(run.printed));
     if (lines > 0)
         QVERIFY2(run.printed.count(u'\n') == lines, qPrintable(run.printed));
+}
+
+void PackagingTest::filesNamedAreImported()
+{
+    // Started as a file manager starts it for a vCard, from the file's folder: its cards
+    // come into the profiles folder.
+    QTemporaryDir work;
+    QVERIFY(QDir(work.path()).mkdir(u"cards"_s));
+    QFile vcard(work.filePath(u"contacts.vcf"_s));
+    QVERIFY(vcard.open(QIODevice::WriteOnly));
+    vcard.write("BEGIN:VCARD\r\nVERSION:3.0\r\nNICKNAME:Zo\xC3\xAB\r\nFN:Zo\xC3\xAB Adler\r\n"
+                "END:VCARD\r\n");
+    vcard.close();
+    QProcessEnvironment environment = withoutDisplay(work.filePath(u"home"_s));
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(work.path());
+    program.start(buildDir + u"/guildkeep"_s,
+                  {u"--profiles"_s, work.filePath(u"cards"_s), u"contacts.vcf"_s});
+    QVERIFY(program.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(work.filePath(u"cards/Zoë.txt"_s)), 30'000);
+    program.kill();
+    program.waitForFinished();
 }
 
 void PackagingTest::helpListsExactlyTheOptions()
@@ -465,7 +492,7 @@ void PackagingTest::installGivesAWorkingProgramFolder()
     QFile entry(desktopEntry);
     QVERIFY(entry.open(QIODevice::ReadOnly));
     const QByteArray entryText = entry.readAll();
-    QVERIFY(entryText.contains("\nExec=" + folder.toUtf8() + "/guildkeep\n"));
+    QVERIFY(entryText.contains("\nExec=" + folder.toUtf8() + "/guildkeep %F\n"));
     QVERIFY(entryText.contains("\nTryExec=" + folder.toUtf8() + "/guildkeep\n"));
     QVERIFY(entryText.contains("\nStartupWMClass=guildkeep\n"));
     QVERIFY(run(u"appstreamcli"_s,
@@ -542,7 +569,17 @@ void PackagingTest::desktopEntryLaunchesThroughGLib()
         exec.isEmpty() ? (root + u"/lib/guildkeep/guildkeep"_s).toUtf8() : exec;
     QVERIFY2(text.contains("\nTryExec=" + tryExec + '\n'), text.constData());
     if (!exec.isEmpty())
-        QVERIFY2(text.contains("\nExec=" + exec + '\n'), text.constData());
+        QVERIFY2(text.contains("\nExec=" + exec + " %F\n"), text.constData());
+    QVERIFY2(text.contains("\nMimeType=text/vcard;text/x-vcard;\n"), text.constData());
+    // Once the folder's cache is refreshed, as a package's trigger or scripts/install.sh
+    // does, GLib finds it among the programs that open vCards.
+    QVERIFY(run(u"update-desktop-database"_s, {root + u"/share/applications"_s}));
+    QProcessEnvironment desktop = environment;
+    desktop.insert(u"XDG_DATA_DIRS"_s, root + u"/share"_s);
+    desktop.insert(u"XDG_DATA_HOME"_s, work.filePath(u"no data"_s));
+    QByteArray handlers;
+    QVERIFY(run(u"gio"_s, {u"mime"_s, u"text/vcard"_s}, &handlers, desktop));
+    QVERIFY2(handlers.contains("org.guildkeep.Guildkeep.desktop"), handlers.constData());
 
     // Without a display the program says so in one line and ends: that line shows that
     // gio started it. The pipe closes only once both have ended.

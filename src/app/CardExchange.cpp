@@ -84,7 +84,12 @@ void CardExchange::importCards()
                             u"Import Cards"_s,
                             QDir::homePath(),
                             {u"Cards and vCards (*.txt *.vcf *.vcard)"_s, u"All files (*)"_s}});
-    if (files.isEmpty())
+    importFiles(files);
+}
+
+void CardExchange::importFiles(const QStringList& files)
+{
+    if (worker_ || files.isEmpty())
         return;
 
     cancel_ = false;

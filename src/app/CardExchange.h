@@ -42,6 +42,8 @@ public:
 
     // Asks for files and starts importing their cards; returns at once.
     void importCards();
+    // Starts importing the cards of these files, as the desktop hands them over.
+    void importFiles(const QStringList& files);
     bool isImporting() const { return worker_ != nullptr; }
 
 signals:

@@ -181,6 +181,11 @@ void Program::openClanRanks()
     });
 }
 
+void Program::importFiles(const QStringList& files)
+{
+    cards_.importFiles(files);
+}
+
 void Program::exportCards()
 {
     // The cards the roster shows or has selected; with the roster closed, every card.
@@ -273,9 +278,8 @@ void Program::useProfilesFolder(const profile::Folder& profiles)
 
 void Program::quit()
 {
+    // Nothing is asked: the roster's card goes as the main window's does.
+    delete roster_.data();
     QApplication::closeAllWindows();
-    // The roster stays open when its card's changes are to be kept.
-    if (roster_ && roster_->isVisible())
-        return;
     QCoreApplication::quit();
 }

@@ -44,6 +44,9 @@ public:
 
     frmMain& mainWindow() { return main_; }
 
+    // Imports the cards of these files, as Import Cards does with the files chosen.
+    void importFiles(const QStringList& files);
+
     // What the update window keeps between its openings.
     frmUpdate::FormVariables& updateVariables() { return updateVariables_; }
 

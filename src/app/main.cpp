@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
@@ -87,15 +88,17 @@ int main(int argc, char* argv[])
                                      u"Shows the program's version and exits."_s);
     QCommandLineOption profiles(u"profiles"_s, QString(), u"folder"_s);
     parser.addOptions({help, version, profiles});
+    const QString filesHelp = u"vCard, CSV or card files whose cards to import."_s;
+    parser.addPositionalArgument(u"files"_s, filesHelp, u"[files…]"_s);
     if (!parser.parse(arguments)) {
         print(stderr, u"guildkeep: %1\nTry \"guildkeep --help\".\n"_s.arg(parser.errorText()));
         return 1;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        print(stderr, u"guildkeep: unexpected argument \"%1\"; the program takes only options.\n"
-                      "Try \"guildkeep --help\".\n"_s.arg(parser.positionalArguments().first()));
-        return 1;
-    }
+    // Files named, as a file manager names those opened with the program: taken as they
+    // are now, before anything changes the working folder.
+    QStringList files;
+    for (const QString& file : parser.positionalArguments())
+        files.append(QFileInfo(file).absoluteFilePath());
     setUpApplicationNames();
     if (parser.isSet(help) || parser.isSet(version)) {
         QCoreApplication app(argc, argv);
@@ -110,6 +113,7 @@ int main(int argc, char* argv[])
         profiles.setDescription(u"Keeps the cards in <folder>. They are kept in %1."_s.arg(
             choice.folder.path.isEmpty() ? u"no folder now"_s : choice.folder.path));
         described.addOptions({help, version, profiles});
+        described.addPositionalArgument(u"files"_s, filesHelp, u"[files…]"_s);
         QString text = described.helpText();
         // A folder that cannot be used is said here, as the window would say it.
         for (const Failure& refused : choice.refused)
@@ -140,9 +144,10 @@ int main(int argc, char* argv[])
     });
     program.mainWindow().show();
     // A folder named but not usable is reported once the card is on screen.
-    QTimer::singleShot(0, &program.mainWindow(), [&choice] {
+    QTimer::singleShot(0, &program.mainWindow(), [&choice, &program, files] {
         for (const Failure& refused : choice.refused)
             showMessageBox(failureMessage(refused));
+        program.importFiles(files);
     });
     return QApplication::exec();
 }
