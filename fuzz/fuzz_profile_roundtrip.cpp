@@ -1,11 +1,11 @@
 // The profile writer and reader together: any card the writer accepts loads back as the
-// writer promises — every value as typed, but for a value of the described card holding a
+// writer promises — every value as typed, but for a value of the classic card holding a
 // double quote, which may lose its own leading spaces and surrounding quotes — and a card it
 // refuses is refused naming a value, never written half. Exported as vCard and imported,
 // such a card gives back its file byte for byte, its further fields and kept lines too.
 //
 // The input is a card: UTF-16 code units, any at all, the fields separated by U+001F: the
-// described twelve, the nine further ones, the UID, then labels and values of kept items.
+// classic twelve, the nine further ones, the UID, then labels and values of kept items.
 
 #include "profile/CardStore.h"
 #include "roster/Import.h"

@@ -419,7 +419,7 @@ void ImportTest::exportAndImportGiveBackEverySavedCard()
         if (!saved || profile::checkUserName(original.username))
             continue; // not a card the program saves
         // Saved, then exported from the folder as the roster reads it: the card as loaded,
-        // which a value in quotes of the described card leaves without its quotes.
+        // which a value in quotes of the classic card leaves without its quotes.
         ProgramFolder from, program;
         QVERIFY(!profile::save(from.profiles(), original));
         const QList<roster::Card> listed = roster::readAll(from.profiles().path);

@@ -253,7 +253,7 @@ Result<QByteArray> fileBytes(const MemberProfile& profile)
     }
 
     // What follows the closing line, only when there is any: a card with nothing more is
-    // written as the described program wrote it.
+    // written as earlier versions wrote it.
     const auto notWritten = [](const QString& what, const QString& value, const QString& why) {
         return Failure{Failure::ProfileValueNotSaved,
                        u"The %1 \"%2\" cannot be saved: %3. Nothing was saved."_s.arg(
@@ -355,7 +355,7 @@ Result<MemberProfile> read(QIODevice& file, const QString& path)
     }
 
     // Then, label by label, what follows the closing line. Anything else there is not ours,
-    // and ignored as the described reader ignores it.
+    // and ignored as earlier versions ignore it.
     reader.setMaxItemSize(2 * maxKeptBytes + 2);
     qsizetype further = 0, furtherBytes = 0;
     while (true) {
@@ -463,7 +463,7 @@ bool isStartOfCard(QByteArrayView bytes)
         ++line;
     }
     // Ended with a whole line: before the closing line, or after a label, the card is not
-    // all there; at the end of the described card or of a further value, it may be.
+    // all there; at the end of the classic card or of a further value, it may be.
     return line < itemCount || (line - itemCount) % 2 == 1;
 }
 

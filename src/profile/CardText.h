@@ -8,10 +8,10 @@
 
 class QIODevice;
 
-// A card as text: the 28 lines of the described card, each ended by CR LF, read back item
+// A card as text: the 28 lines of the classic card, each ended by CR LF, read back item
 // by item, by position; then, only when the card holds more, a label and a value for each
-// further field and each line kept from an address book, which readers of the described
-// card never reach.
+// further field and each line kept from an address book, which readers of earlier
+// versions never reach.
 namespace profile {
 
 inline constexpr int itemCount = 28;
@@ -26,7 +26,7 @@ inline constexpr qsizetype maxKeptBytes = 1024 * 1024;
 // typed: a control character no address book keeps, a birthday that is not a date.
 Result<QByteArray> fileBytes(const MemberProfile& profile);
 
-// The values of an open profile file: the described card, then what follows it; `path`
+// The values of an open profile file: the classic card, then what follows it; `path`
 // names it in a failure.
 Result<MemberProfile> read(QIODevice& file, const QString& path);
 

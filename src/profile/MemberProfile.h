@@ -13,7 +13,7 @@ struct CardItem {
     bool operator==(const CardItem&) const = default;
 };
 
-// A clan member's profile card: the twelve free-text fields of the described card, the
+// A clan member's profile card: the twelve free-text fields of the classic card, the
 // accounts clans use today, and what an address book gave it besides.
 struct MemberProfile {
     QString clanName{};
@@ -55,7 +55,7 @@ struct CardField {
     const char16_t* boxName; // the text box that edits it
 };
 
-// The described fields in card order: the order of the values in the file, of the main
+// The classic fields in card order: the order of the values in the file, of the main
 // window's boxes and of the roster's columns. The first five stand in the card's left
 // column, the others in its right.
 inline constexpr std::array<CardField, 12> cardFields = {{
@@ -74,7 +74,7 @@ inline constexpr std::array<CardField, 12> cardFields = {{
 }};
 inline constexpr std::size_t leftColumnFields = 5;
 
-// The fields beyond the described card, in the order they follow it in a file and in the
+// The fields beyond the classic card, in the order they follow it in a file and in the
 // roster's card panel. A file holds only those that are not empty.
 inline constexpr std::array<CardField, 9> moreFields = {{
     {&MemberProfile::discord, u"Discord", "|Discord|", u"txtDiscord"},
@@ -88,7 +88,7 @@ inline constexpr std::array<CardField, 9> moreFields = {{
     {&MemberProfile::notes, u"Notes", "|Notes|", u"txtNotes"},
 }};
 
-// Every field that holds text, the described ones first.
+// Every field that holds text, the classic ones first.
 inline constexpr std::array<CardField, cardFields.size() + moreFields.size()> allFields = [] {
     std::array<CardField, cardFields.size() + moreFields.size()> fields{};
     std::size_t at = 0;
@@ -99,12 +99,12 @@ inline constexpr std::array<CardField, cardFields.size() + moreFields.size()> al
     return fields;
 }();
 
-// The described fields of `described`, and everything else of `rest`: what a window that
-// shows the described card saves.
-inline MemberProfile keepingTheRest(const MemberProfile& described, const MemberProfile& rest)
+// The classic fields of `classic`, and everything else of `rest`: what a window that
+// shows the classic card saves.
+inline MemberProfile keepingTheRest(const MemberProfile& classic, const MemberProfile& rest)
 {
     MemberProfile card = rest;
     for (const CardField& field : cardFields)
-        card.*field.member = described.*field.member;
+        card.*field.member = classic.*field.member;
     return card;
 }

@@ -286,7 +286,7 @@ bool frmMain::saveProfile()
     if (const auto known = cardsOfThisWindow_.constFind(fileName);
         known != cardsOfThisWindow_.cend())
         opened = profile::Opened{fileName, *known};
-    // The window shows the described fields only: the rest of the card it opened stays as
+    // The window shows the classic fields only: the rest of the card it opened stays as
     // it is on disk.
     const auto card = [&] {
         if (opened) {
