@@ -94,6 +94,7 @@ private slots:
     void saveOverAnotherCardAsksFirst();
     void cardChangedSinceItWasOpenedAsksFirst();
     void cardOfThisWindowIsSavedOverUnasked();
+    void saveKeepsWhatTheWindowDoesNotShow();
     void roundTripKeepsEveryField_data();
     void roundTripKeepsEveryField();
     void quotedValuesLoseTheirQuotes();
@@ -330,6 +331,27 @@ void MainWindowTest::cardOfThisWindowIsSavedOverUnasked()
     QVERIFY(messages->asked.isEmpty());
     QCOMPARE(messages->shown, QList<Message>(3, savedMessage));
     QVERIFY(folder->readProfile(u"Ravel"_s).contains("|Age|\r\n20\r\n"));
+}
+
+void MainWindowTest::saveKeepsWhatTheWindowDoesNotShow()
+{
+    // A card the roster or an address book gave more: the window edits its twelve fields
+    // and saves the rest as it is on disk.
+    MemberProfile card;
+    for (std::size_t i = 0; i < cardFields.size(); ++i)
+        card.*cardFields[i].member = sample[i];
+    card.steam = u"ravelsteam"_s;
+    card.notes = u"Heals on Tuesdays.\nTanks on weekends."_s;
+    card.kept = {{u"vCard"_s, u"ADR;TYPE=home:;;1 Main St;Lyon;;69001;France"_s}};
+    QVERIFY(!profile::save(folder->profiles(), card));
+    box(u"txtUsername"_s)->setText(u"Ravel"_s);
+    triggerAction(*window, u"mnuLoad"_s);
+    box(u"txtLocation"_s)->setText(u"Paris"_s);
+    click(u"lblOk"_s);
+    QVERIFY(messages->asked.isEmpty());
+    MemberProfile expected = card;
+    expected.location = u"Paris"_s;
+    QCOMPARE(*profile::loadFile(folder->profiles().path, u"Ravel.txt"_s), expected);
 }
 
 void MainWindowTest::roundTripKeepsEveryField_data()

@@ -73,6 +73,7 @@ private slots:
     void valueThatWouldNotLoadBackIsRefused_data();
     void valueThatWouldNotLoadBackIsRefused();
     void valueKeepsALeadingMark();
+    void furtherFieldsFollowTheClassicCard();
     void longestNameSavesTwice();
 
     void failures_data();
@@ -262,6 +263,36 @@ void ProfileFileTest::valueKeepsALeadingMark()
     const Result<MemberProfile> loaded = profile::read(file, u"Ravel.txt"_s);
     QVERIFY(loaded);
     QCOMPARE(*loaded, saved);
+}
+
+void ProfileFileTest::furtherFieldsFollowTheClassicCard()
+{
+    MemberProfile card = sample();
+    card.discord = u"rav.owl"_s;
+    card.birthday = u"--04-23"_s;
+    card.notes = u"Raids on Fridays,\nheals on Sundays"_s;
+    card.uid = u"urn:uuid:0f8e2c3a-6d4b-4e1f-9a7c-2b5d8e1f3a60"_s;
+    card.kept = {{u"vCard"_s, u"CATEGORIES:Clan,Raid Team"_s}};
+    const QByteArray classic = *profile::fileBytes(keepingTheRest(card, {}));
+    const QByteArray bytes = *profile::fileBytes(card);
+    // The classic card first, byte for byte, then the rest as further items.
+    QVERIFY(bytes.startsWith(classic));
+    QVERIFY(classic.endsWith("~{End Of Profile}~\r\n"));
+    QVERIFY(!bytes.sliced(classic.size()).contains("\n\n")); // no raw line break of the notes
+
+    // An earlier version takes its items by position and stops after the 28th: it reads
+    // the twelve fields and nothing else.
+    const ReadBack read = readItems(bytes, 32767);
+    QVERIFY(read.items.size() > 28);
+    constexpr int positions[] = {3, 5, 7, 9, 11, 14, 16, 18, 20, 22, 24, 26};
+    for (std::size_t i = 0; i < cardFields.size(); ++i)
+        QCOMPARE(QString::fromUtf8(read.items[positions[i] - 1]), card.*cardFields[i].member);
+
+    // This one reads it whole.
+    QByteArray copy = bytes;
+    QBuffer file(&copy);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(*profile::read(file, u"Ravel.txt"_s), card);
 }
 
 void ProfileFileTest::longestNameSavesTwice()
