@@ -47,4 +47,17 @@ std::optional<MemberProfile> saveAsking(const Folder& folder,
     return written;
 }
 
+Question saveChangesFirst(const QString& title, const QString& username, const QString& next)
+{
+    return {{title,
+             username.trimmed().isEmpty()
+                 ? u"The card has changes that are not saved. Save them before %1?"_s.arg(next)
+                 : u"The card of \"%1\" has changes that are not saved. Save them before %2?"_s.arg(
+                       quoted(username, quotedName), next),
+             Message::Icon::Warning},
+            {u"Save"_s, u"Discard"_s, u"Cancel"_s},
+            0,
+            2};
+}
+
 } // namespace profile

@@ -23,4 +23,8 @@ std::optional<MemberProfile> saveAsking(const Folder& folder,
                                         const std::optional<Opened>& opened, const Ask& ask,
                                         const ShowMessage& showMessage);
 
+// Whether to save a card's changes before `next` ("another card is opened"): Save, Discard
+// or Cancel, in that order.
+Question saveChangesFirst(const QString& title, const QString& username, const QString& next);
+
 } // namespace profile

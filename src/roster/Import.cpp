@@ -326,24 +326,20 @@ Message importMessage(const ImportSummary& summary)
         lines.append(u"User names made for contacts without one %1: %2."_s.arg(
             QLocale().toString(summary.made.size()), cappedList(summary.made, namesListed)));
     }
-    if (summary.refused.isEmpty()) {
+    // A long list as its count, then one item a line, cut short.
+    const auto listed = [&](const QString& title, const QStringList& items) {
+        lines.append(title.arg(QLocale().toString(items.size())));
+        for (const QString& item : items.mid(0, namesListed))
+            lines.append(u"- "_s + item);
+        if (items.size() > namesListed)
+            lines.append(u"- and %1 more"_s.arg(QLocale().toString(items.size() - namesListed)));
+    };
+    if (summary.refused.isEmpty())
         lines.append(u"Refused: none."_s);
-    } else {
-        lines.append(u"Refused %1:"_s.arg(QLocale().toString(summary.refused.size())));
-        for (const QString& refused : summary.refused.mid(0, namesListed))
-            lines.append(u"- "_s + refused);
-        if (summary.refused.size() > namesListed)
-            lines.append(
-                u"- and %1 more"_s.arg(QLocale().toString(summary.refused.size() - namesListed)));
-    }
-    if (!summary.lost.isEmpty()) {
-        lines.append(u"Left out of cards taken %1:"_s.arg(QLocale().toString(summary.lost.size())));
-        for (const QString& lost : summary.lost.mid(0, namesListed))
-            lines.append(u"- "_s + lost);
-        if (summary.lost.size() > namesListed)
-            lines.append(
-                u"- and %1 more"_s.arg(QLocale().toString(summary.lost.size() - namesListed)));
-    }
+    else
+        listed(u"Refused %1:"_s, summary.refused);
+    if (!summary.lost.isEmpty())
+        listed(u"Left out of cards taken %1:"_s, summary.lost);
     for (const Failure& failure : summary.unreadFiles.mid(0, filesListed))
         lines.append(failureMessage(failure).text);
     if (summary.unreadFiles.size() > filesListed) {

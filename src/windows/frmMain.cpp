@@ -214,18 +214,9 @@ void frmMain::loadProfileFile(const QString& fileName)
 void frmMain::openCard(const QString& fileName)
 {
     if (hasChangesNotSaved()) {
-        const QString name = ui->txtUsername->text();
         const int answer =
-            ask_({{QString::fromUtf16(build::applicationTitle),
-                   name.trimmed().isEmpty()
-                       ? u"The card has changes that are not saved. Save them before another card "
-                         "is opened?"_s
-                       : u"The card of \"%1\" has changes that are not saved. Save them before "
-                         "another card is opened?"_s.arg(quoted(name, quotedName)),
-                   Message::Icon::Warning},
-                  {u"Save"_s, u"Discard"_s, u"Cancel"_s},
-                  0,
-                  2});
+            ask_(profile::saveChangesFirst(QString::fromUtf16(build::applicationTitle),
+                                           ui->txtUsername->text(), u"another card is opened"_s));
         if (answer == 2 || (answer == 0 && !saveProfile()))
             return;
     }

@@ -378,18 +378,8 @@ bool frmRoster::mayLeaveCard()
 {
     if (!hasChangesNotSaved())
         return true;
-    const QString name = cardInPanel().username;
-    const int answer =
-        ask_({{u"Roster"_s,
-               name.trimmed().isEmpty()
-                   ? u"The card has changes that are not saved. Save them before another card "
-                     "is shown?"_s
-                   : u"The card of \"%1\" has changes that are not saved. Save them before "
-                     "another card is shown?"_s.arg(quoted(name, quotedName)),
-               Message::Icon::Warning},
-              {u"Save"_s, u"Discard"_s, u"Cancel"_s},
-              0,
-              2});
+    const int answer = ask_(
+        profile::saveChangesFirst(u"Roster"_s, cardInPanel().username, u"another card is shown"_s));
     if (answer == 1)
         return true;
     return answer == 0 && btnSave_Click();
