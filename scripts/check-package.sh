@@ -68,7 +68,8 @@ printf '%s\n' "$contents" | grep -q ' ./usr/bin/guildkeep -> ../lib/guildkeep/gu
 
 entry=$(dpkg-deb --fsys-tarfile "$deb" |
     tar -xO ./usr/share/applications/org.guildkeep.Guildkeep.desktop)
-for line in Exec=guildkeep TryExec=guildkeep; do
+# The program by its name on the path, handed the files a file manager opens with it.
+for line in 'Exec=guildkeep %F' TryExec=guildkeep 'MimeType=text/vcard;text/x-vcard;'; do
     printf '%s\n' "$entry" | grep -qx "$line" || fail "the desktop entry has no $line"
 done
 

@@ -38,7 +38,6 @@ while IFS= read -r file; do
 done <<END
 $files
 END
-# Deepest first, so that a folder's own folders are gone before it.
 # The cache of which program opens what, refreshed without the entry; a cache of nothing in
 # a folder the install made goes with the folder.
 applications=$prefix/share/applications
@@ -49,6 +48,7 @@ if [ -f "$applications/mimeinfo.cache" ] && command -v update-desktop-database >
         rm -f -- "$applications/mimeinfo.cache"
     fi
 fi
+# Deepest first, so that a folder's own folders are gone before it.
 printf '%s\n' "$folders" | LC_ALL=C sort -r | while IFS= read -r made; do
     if [ "$made" = . ]; then
         rmdir -- "$prefix" 2>/dev/null || true

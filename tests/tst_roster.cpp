@@ -93,6 +93,10 @@ void RosterTest::folding_data()
     QTest::newRow("accents") << u"Köln Besançon Été"_s << u"koln besancon ete"_s;
     QTest::newRow("compatibility forms") << u"ﬁre ＡＢ"_s << u"fire ab"_s;
     QTest::newRow("other scripts stay") << u"Ζωή 東京"_s << u"ζωη 東京"_s;
+    // Letters of their own, not accented ones, as people type them without the key.
+    QTest::newRow("ł ø æ ß") << u"Łukasz Søren Æsir Straße"_s << u"lukasz soren aesir strasse"_s;
+    QTest::newRow("þ đ œ ı") << u"Þór Đorđe Œuvre Iğdır"_s << u"thor dorde oeuvre igdir"_s;
+    QTest::newRow("accented and not, together") << u"Ærøskøbing"_s << u"aeroskobing"_s;
 }
 
 void RosterTest::folding()
@@ -100,6 +104,8 @@ void RosterTest::folding()
     QFETCH(QString, text);
     QFETCH(QString, folded);
     QCOMPARE(roster::foldedForSearch(text), folded);
+    // Sorted among the letters they are read as.
+    QCOMPARE(roster::naturalSortKey(text), roster::naturalSortKey(folded));
 }
 
 void RosterTest::naturalOrder()
@@ -410,6 +416,11 @@ void RosterTest::ladderFileIsReadWithinBounds()
     const QStringList ranks = *profile::loadRankLadder(folder);
     QCOMPARE(ranks.mid(0, 3), QStringList({u"Leader"_s, u"Officer"_s, u"Rank 0"_s}));
     QCOMPARE(ranks.size(), profile::maxRanks);
+
+    // Ranks as the window hands them over: each one line, named once, not too long.
+    QCOMPARE(profile::rankLadder(
+                 {u" Leader "_s, u"leader"_s, u""_s, u"Off\nicer"_s, QString(150, u'x')}),
+             QStringList({u"Leader"_s, u"Officer"_s, QString(100, u'x')}));
 
     // Not a card: the folder's cards do not include it.
     QVERIFY(roster::readAll(folder).isEmpty());

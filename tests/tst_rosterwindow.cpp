@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,6 +24,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 
@@ -76,6 +78,7 @@ private slots:
     void newCardSavesThroughTheSameQuestions();
     void unsavedChangesAskBeforeAnotherCardIsShown();
     void keysMoveFromTheFilterIntoTheTable();
+    void panelKeepsItsCardWhileTheTableChanges();
     void clanRanksSortTheRankColumn();
 
 private:
@@ -276,6 +279,20 @@ void RosterWindowTest::unreadableCardIsGreyedAndSaysWhy()
     QCOMPARE(test->messages.shown.size(), 1);
     QVERIFY(isFailureReport(test->messages.shown.first(), 105, u"Broken.txt"_s));
     QCOMPARE(box(u"txtUsername"_s), u"kept"_s);
+
+    // Its tooltip says why as plain text, whatever the file's name looks like.
+    test->folder.writeProfile(u"<b>Bold"_s, "only a line\r\n");
+    QTRY_COMPARE(table()->model()->rowCount(), 6);
+    int bold = -1;
+    for (int row = 0; row < 6; ++row) {
+        if (table()->model()->index(row, 12).data().toString() == u"<b>Bold.txt"_s)
+            bold = row;
+    }
+    QVERIFY(bold >= 0);
+    const QPoint at = table()->visualRect(table()->model()->index(bold, 12)).center();
+    QHelpEvent help(QEvent::ToolTip, at, table()->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(table()->viewport(), &help);
+    QVERIFY2(QToolTip::text().contains(u"&lt;b&gt;Bold.txt"_s), qPrintable(QToolTip::text()));
 }
 
 void RosterWindowTest::deleteAsksThenMovesToTheTrash()
@@ -792,6 +809,11 @@ void RosterWindowTest::clanRanksSortTheRankColumn()
     QTest::mouseClick(ranksWindow->findChild<QPushButton*>(u"btnMoveUp"_s), Qt::LeftButton);
     list->setCurrentRow(1); // Recruit
     QTest::mouseClick(ranksWindow->findChild<QPushButton*>(u"btnMoveDown"_s), Qt::LeftButton);
+    // Renamed in place to a rank it holds already: one of them goes.
+    list->item(2)->setText(u" leader"_s);
+    QTRY_COMPARE(list->count(), 2);
+    QTest::keyClicks(rank, u"Recruit"_s);
+    QTest::keyClick(rank, Qt::Key_Return);
     QTest::keyClicks(rank, u"Guest"_s);
     QTest::mouseClick(ranksWindow->findChild<QPushButton*>(u"btnAdd"_s), Qt::LeftButton);
     QTest::mouseClick(ranksWindow->findChild<QPushButton*>(u"btnRemove"_s), Qt::LeftButton);
@@ -810,4 +832,55 @@ void RosterWindowTest::clanRanksSortTheRankColumn()
     QVERIFY(!profile::saveRankLadder(test->folder.profiles(), {u"Recruit"_s, u"Rank 10"_s}));
     QTRY_COMPARE_WITH_TIMEOUT(rankColumn().first(2), QStringList({u"Recruit"_s, u"Rank 10"_s}),
                               10'000);
+}
+
+void RosterWindowTest::panelKeepsItsCardWhileTheTableChanges()
+{
+    // Notes kept with a CR, as an old phone's vCard gives them: shown, they are no change.
+    MemberProfile ravel = card(u"Ravel"_s);
+    ravel.notes = u"first\rsecond"_s;
+    QVERIFY(!profile::save(test->folder.profiles(), ravel));
+    openRoster();
+    roster()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(roster()));
+    clickRow(u"Ravel"_s);
+    clickRow(u"Hoot"_s);
+    QVERIFY(test->messages.asked.isEmpty());
+
+    // A filter that hides the card being edited asks nothing and keeps the changes; the
+    // card's row comes back selected.
+    typeInto(u"Location"_s, u"Paris"_s);
+    auto* filter = roster()->findChild<QLineEdit*>(u"txtFilter"_s);
+    QTest::keyClicks(filter, u"mira"_s);
+    QCOMPARE(shownNames(), QStringList{u"Mira"_s});
+    filter->clear();
+    QVERIFY(test->messages.asked.isEmpty());
+    QCOMPARE(panel<QLineEdit>(u"Location"_s)->text(), u"Paris"_s);
+    QTRY_COMPARE(table()->currentIndex().siblingAtColumn(3).data().toString(), u"Hoot"_s);
+
+    // Nor does another program's removal of a card beside it, or of the card itself.
+    QVERIFY(QFile::remove(test->folder.profilePath(u"Mira"_s)));
+    QTRY_COMPARE(shownNames(), QStringList({u"Hoot"_s, u"Ravel"_s, u"Zoë"_s}));
+    QVERIFY(QFile::remove(test->folder.profilePath(u"Hoot"_s)));
+    QTRY_COMPARE(shownNames(), QStringList({u"Ravel"_s, u"Zoë"_s}));
+    QVERIFY(test->messages.asked.isEmpty());
+    QCOMPARE(panel<QLineEdit>(u"Location"_s)->text(), u"Paris"_s);
+
+    // A new card with changes: Tab back into the table takes no card in its place.
+    test->messages.answers = {1}; // Discard Hoot's changes
+    QTest::keyClick(roster(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(test->messages.asked.size(), 1);
+    QCOMPARE(panel<QLineEdit>(u"Username"_s)->text(), QString());
+    typeInto(u"Clan Name"_s, u"Owls"_s);
+    table()->selectionModel()->clear();
+    QTest::keyClick(panel(u"Clan Name"_s), Qt::Key_Backtab);
+    QVERIFY(table()->hasFocus());
+    QCOMPARE(test->messages.asked.size(), 1);
+    QCOMPARE(panel<QLineEdit>(u"Clan Name"_s)->text(), u"Owls"_s);
+
+    // Quitting from the main window asks about them too; Cancel keeps the program.
+    test->messages.answers = {2};
+    triggerAction(mainWindow(), u"mnuExit"_s);
+    QCOMPARE(test->messages.asked.size(), 2);
+    QVERIFY(roster() && roster()->isVisible());
 }

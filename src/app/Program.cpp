@@ -278,7 +278,10 @@ void Program::useProfilesFolder(const profile::Folder& profiles)
 
 void Program::quit()
 {
-    // Nothing is asked: the roster's card goes as the main window's does.
+    // Changes to the roster's card are asked about; the card window's go unasked, as they
+    // always have.
+    if (roster_ && !roster_->mayLeaveCard())
+        return;
     delete roster_.data();
     QApplication::closeAllWindows();
     QCoreApplication::quit();

@@ -520,10 +520,26 @@ QString rankText(QStringView text)
         if (c.category() != QChar::Other_Control)
             rank += c;
     }
-    return rank.trimmed().left(maxValueLength);
+    return rank.trimmed().left(maxRankLength).trimmed();
 }
 
 } // namespace
+
+QStringList rankLadder(const QStringList& ranks)
+{
+    QStringList ladder;
+    QSet<QString> seen;
+    for (const QString& line : ranks) {
+        const QString rank = rankText(line);
+        if (rank.isEmpty() || seen.contains(rank.toCaseFolded()))
+            continue;
+        seen.insert(rank.toCaseFolded());
+        ladder.append(rank);
+        if (ladder.size() == maxRanks)
+            break;
+    }
+    return ladder;
+}
 
 Result<QStringList> loadRankLadder(const QString& folder)
 {
@@ -540,25 +556,13 @@ Result<QStringList> loadRankLadder(const QString& folder)
     const int handle = openRegularHandle(target.realName, error, size);
     if (handle < 0)
         return ranksUnreadable(target.path, error);
-    // Two hundred ranks of a few words each: a file much larger holds no ladder.
-    constexpr qint64 most = 64 * 1024;
+    // Room for the longest ladder saved, with room to spare; past it is no ladder's.
+    constexpr qint64 most = 256 * 1024;
     const std::optional<QByteArray> bytes = readUpTo(handle, most);
     ::close(handle);
     if (!bytes)
         return ranksUnreadable(target.path, errorText(errno));
-    QStringList ranks;
-    QSet<QString> seen;
-    const QString text = QString::fromUtf8(*bytes);
-    for (const QStringView line : QStringView(text).split(u'\n')) {
-        const QString rank = rankText(line);
-        if (rank.isEmpty() || seen.contains(rank.toCaseFolded()))
-            continue;
-        seen.insert(rank.toCaseFolded());
-        ranks.append(rank);
-        if (ranks.size() == maxRanks)
-            break;
-    }
-    return ranks;
+    return rankLadder(QString::fromUtf8(*bytes).split(u'\n'));
 }
 
 std::optional<Failure> saveRankLadder(const Folder& folder, const QStringList& ranks)
@@ -574,10 +578,8 @@ std::optional<Failure> saveRankLadder(const Folder& folder, const QStringList& r
                    ? ranksNotWritten(target.path, leadsOut)
                    : *target.failure;
     QByteArray bytes;
-    for (const QString& rank : ranks.first(std::min(ranks.size(), maxRanks))) {
-        if (const QString line = rankText(rank); !line.isEmpty())
-            bytes += line.toUtf8() + '\n';
-    }
+    for (const QString& rank : rankLadder(ranks))
+        bytes += rank.toUtf8() + '\n';
     if (const int error = writeWhole(target.path, bytes, Existing::Replace))
         return ranksNotWritten(target.path, errorText(error));
     return std::nullopt;

@@ -67,12 +67,18 @@ std::optional<Failure> savePhoto(const Folder& folder, const QString& cardFileNa
 // them: one rank a line, in UTF-8. The roster does not take the file for a card.
 inline constexpr char16_t rankLadderFileName[] = u"Clan Ranks.list";
 inline constexpr qsizetype maxRanks = 200;
+inline constexpr qsizetype maxRankLength = 100;
+
+// The ranks as a ladder keeps them: trimmed, on one line, at most 100 characters, the
+// empty ones and those named twice left out, at most 200.
+QStringList rankLadder(const QStringList& ranks);
 
 // The ladder: no ranks when there is no file. Empty lines, control characters and ranks
-// named twice are left out; ranks past the 200th are not read.
+// named twice are left out; ranks past the 200th, or past 100 characters, are not read.
 Result<QStringList> loadRankLadder(const QString& folder);
 
-// Puts the ladder in place whole; no ranks leave an empty file.
+// Puts the ladder in place whole, as loadRankLadder reads it back; no ranks leave an empty
+// file.
 std::optional<Failure> saveRankLadder(const Folder& folder, const QStringList& ranks);
 
 // What tells a file's contents changed without reading it.

@@ -2,6 +2,10 @@
 
 #include "text/ShownText.h"
 
+#include <climits>
+#include <memory>
+#include <unicode/utrans.h>
+
 using namespace Qt::StringLiterals;
 
 namespace roster {
@@ -20,6 +24,49 @@ const QString otherNameMark = u"≠ "_s;
 
 } // namespace
 
+namespace {
+
+struct TransliteratorCloser {
+    void operator()(UTransliterator* transliterator) const { utrans_close(transliterator); }
+};
+
+// Latin letters that carry no accent to take off, as Unicode's own data spells them in
+// ASCII: ł as l, ø as o, æ as ae, ß as ss, þ as th. Nothing when the data is missing.
+QString latinInAscii(const QString& text)
+{
+    // A transliterator is not to be shared between threads; each keeps its own.
+    thread_local const std::unique_ptr<UTransliterator, TransliteratorCloser> latinAscii = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        UTransliterator* opened =
+            utrans_openU(u"Latin-ASCII", -1, UTRANS_FORWARD, nullptr, 0, nullptr, &status);
+        return std::unique_ptr<UTransliterator, TransliteratorCloser>(U_SUCCESS(status) ? opened
+                                                                                        : nullptr);
+    }();
+    if (!latinAscii)
+        return text;
+    // Each letter becomes at most a few: room for all of them at once.
+    QString result = text;
+    const int capacity = int(std::min<qsizetype>(text.size() * 4 + 16, INT_MAX / 2));
+    result.resize(capacity);
+    int length = int(text.size());
+    int limit = length;
+    UErrorCode status = U_ZERO_ERROR;
+    utrans_transUChars(latinAscii.get(), reinterpret_cast<UChar*>(result.data()), &length, capacity,
+                       0, &limit, &status);
+    if (U_FAILURE(status))
+        return text;
+    result.truncate(length);
+    return result;
+}
+
+bool isLatinBeyondAscii(QChar c)
+{
+    const char16_t unit = c.unicode();
+    return (unit >= 0x80 && unit <= 0x24F) || (unit >= 0x1E00 && unit <= 0x1EFF);
+}
+
+} // namespace
+
 QString foldedForSearch(const QString& text)
 {
     const bool ascii =
@@ -33,6 +80,9 @@ QString foldedForSearch(const QString& text)
         if (c.category() != QChar::Mark_NonSpacing)
             folded += c;
     }
+    // What is left beyond ASCII in Latin script is a letter of its own, not an accented one.
+    if (std::any_of(folded.cbegin(), folded.cend(), isLatinBeyondAscii))
+        folded = latinInAscii(folded);
     return folded.toCaseFolded();
 }
 

@@ -46,6 +46,8 @@ public:
     void setRankLadder(const QStringList& ranks);
 
     const Card& card(int row) const { return cards_[row]; }
+    // The row of the card in that file; -1 when there is none.
+    int rowOfFile(const QString& fileName) const { return rowOf_.value(fileName, -1); }
     int unreadableCount() const;
 
     // What the filter and the sort look at, made when first needed.

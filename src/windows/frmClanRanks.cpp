@@ -18,7 +18,30 @@ frmClanRanks::frmClanRanks(const profile::Folder& profiles, const QStringList& r
         auto* item = new QListWidgetItem(rank, ui->lstRanks);
         item->setFlags(item->flags() | Qt::ItemIsEditable);
     }
-    ui->txtRank->setMaxLength(100);
+    ui->txtRank->setMaxLength(int(profile::maxRankLength));
+    // A rank renamed in place is one line of its own: empty, it goes; named twice, the
+    // first stays.
+    connect(ui->lstRanks, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        const QStringList kept = profile::rankLadder({item->text()});
+        const QList<QListWidgetItem*> same =
+            kept.isEmpty() ? QList<QListWidgetItem*>()
+                           : ui->lstRanks->findItems(kept.first(), Qt::MatchFixedString);
+        if (kept.isEmpty() || same.size() > 1 || (same.size() == 1 && same.first() != item)) {
+            // Once the editor that changed it is done with it.
+            QMetaObject::invokeMethod(
+                this,
+                [this, item] {
+                    for (int row = 0; row < ui->lstRanks->count(); ++row) {
+                        if (ui->lstRanks->item(row) == item)
+                            delete ui->lstRanks->takeItem(row);
+                    }
+                    enableButtons();
+                },
+                Qt::QueuedConnection);
+        } else if (item->text() != kept.first()) {
+            item->setText(kept.first());
+        }
+    });
     connect(ui->btnAdd, &QPushButton::clicked, this, &frmClanRanks::btnAdd_Click);
     connect(ui->btnRemove, &QPushButton::clicked, this, &frmClanRanks::btnRemove_Click);
     connect(ui->btnMoveUp, &QPushButton::clicked, this, [this] { moveCurrent(-1); });
@@ -108,6 +131,6 @@ void frmClanRanks::accept()
         showMessage_(failureMessage(*failure));
         return;
     }
-    emit saved(ladder);
+    emit saved(profile::rankLadder(ladder));
     QDialog::accept();
 }

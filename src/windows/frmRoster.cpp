@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +20,8 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTextDocument>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +38,17 @@ protected:
         QStyledItemDelegate::initStyleOption(option, index);
         if (!index.data(roster::RosterModel::ReadableRole).toBool())
             option->state &= ~QStyle::State_Enabled;
+    }
+
+    // A tooltip would take a text that looks like markup for markup: a card's is plain.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        const QString tip = index.data(Qt::ToolTipRole).toString();
+        if (event->type() != QEvent::ToolTip || tip.isEmpty())
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        QToolTip::showText(event->globalPos(), Qt::convertFromPlainText(tip), view);
+        return true;
     }
 };
 
@@ -80,6 +94,22 @@ frmRoster::frmRoster(const profile::Folder& profiles, Ask ask, ShowMessage showM
 {
     ui->setupUi(this);
     filter_->setSourceModel(model_);
+    // Rows that go, move or come back move the current row by themselves: no card is
+    // chosen then. Told before the view's selection hears of it.
+    const auto changing = [this] {
+        ++modelChanging_;
+    };
+    const auto changed = [this] {
+        if (--modelChanging_ == 0)
+            QMetaObject::invokeMethod(
+                this, [this] { selectFile(shownFile_, false); }, Qt::QueuedConnection);
+    };
+    connect(filter_, &QAbstractItemModel::rowsAboutToBeRemoved, this, changing);
+    connect(filter_, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(filter_, &QAbstractItemModel::layoutAboutToBeChanged, this, changing);
+    connect(filter_, &QAbstractItemModel::layoutChanged, this, changed);
+    connect(filter_, &QAbstractItemModel::modelAboutToBeReset, this, changing);
+    connect(filter_, &QAbstractItemModel::modelReset, this, changed);
     ui->tblCards->setModel(filter_);
     ui->tblCards->setItemDelegate(new CardDelegate(ui->tblCards));
     // Each column as wide as its values mostly are, so that all thirteen fit a usual screen.
@@ -127,6 +157,11 @@ frmRoster::frmRoster(const profile::Folder& profiles, Ask ask, ShowMessage showM
     connect(ui->mnuExportSelected, &QAction::triggered, this, &frmRoster::exportSelectedRequested);
     connect(ui->tblCards->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &frmRoster::tblCards_CurrentChanged);
+    // Export Selected… takes the selected cards: with none, it has nothing to take.
+    connect(ui->tblCards->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        ui->mnuExportSelected->setEnabled(ui->tblCards->selectionModel()->hasSelection());
+    });
+    ui->mnuExportSelected->setEnabled(false);
     connect(ui->btnNewCard, &QPushButton::clicked, this, &frmRoster::btnNewCard_Click);
     connect(ui->mnuNewCard, &QAction::triggered, this, &frmRoster::btnNewCard_Click);
     connect(ui->btnSave, &QPushButton::clicked, this, &frmRoster::btnSave_Click);
@@ -200,12 +235,13 @@ frmRoster::~frmRoster() = default;
 
 void frmRoster::setProfilesFolder(const profile::Folder& profiles)
 {
-    // A card not saved yet stays in the panel, to be saved into the new folder.
-    profiles_ = profiles;
-    if (!hasChangesNotSaved())
+    // Changes not saved are asked about, and saved into the folder they were made in; kept
+    // instead, they stay in the panel as a new card for the new folder.
+    if (mayLeaveCard())
         showNoCard();
     else
         shownFile_.clear();
+    profiles_ = profiles;
     ladderStamp_.reset();
     folder_->setPath(profiles.path);
     reloadRankLadder();
@@ -350,9 +386,12 @@ bool frmRoster::eventFilter(QObject* watched, QEvent* event)
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
             !ui->tblCards->selectionModel()->hasSelection() && filter_->rowCount() > 0) {
-            const QModelIndex current = ui->tblCards->currentIndex();
-            ui->tblCards->setCurrentIndex(current.isValid() ? current : filter_->index(0, 0));
-            ui->tblCards->selectRow(ui->tblCards->currentIndex().row());
+            if (!shownFile_.isEmpty())
+                selectFile(shownFile_);
+            else if (!hasChangesNotSaved())
+                ui->tblCards->setCurrentIndex(filter_->index(0, 0));
+            if (ui->tblCards->currentIndex().isValid())
+                ui->tblCards->selectRow(ui->tblCards->currentIndex().row());
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -382,46 +421,49 @@ bool frmRoster::mayLeaveCard()
         profile::saveChangesFirst(u"Roster"_s, cardInPanel().username, u"another card is shown"_s));
     if (answer == 1)
         return true;
-    return answer == 0 && btnSave_Click();
+    return answer == 0 && saveCard();
 }
 
-void frmRoster::tblCards_CurrentChanged(const QModelIndex& current, const QModelIndex& previous)
+void frmRoster::tblCards_CurrentChanged(const QModelIndex& current)
 {
-    if (changingRow_ || !current.isValid())
+    if (changingRow_ || modelChanging_ > 0 || asking_ || !current.isValid())
         return;
     const QString fileName = current.data(roster::RosterModel::FileNameRole).toString();
     if (fileName == shownFile_ && !shownFile_.isEmpty())
         return;
-    if (!mayLeaveCard()) {
+    asking_ = true;
+    const bool leave = mayLeaveCard();
+    asking_ = false;
+    // The folder may have changed while the question was open: the card is looked up again.
+    const int row = model_->rowOfFile(fileName);
+    if (!leave || row < 0) {
         // The card in hand stays; so does the row that shows it. Put back once the view
         // has done with the click that moved it.
-        const QString keep = previous.isValid()
-                                 ? previous.data(roster::RosterModel::FileNameRole).toString()
-                                 : shownFile_;
         QMetaObject::invokeMethod(
-            this, [this, keep] { selectFile(keep); }, Qt::QueuedConnection);
+            this, [this] { selectFile(shownFile_); }, Qt::QueuedConnection);
         return;
     }
-    const int row = filter_->mapToSource(current).row();
     showCard(model_->card(row));
 }
 
-void frmRoster::selectFile(const QString& fileName)
+void frmRoster::selectFile(const QString& fileName, bool scroll)
 {
+    const QModelIndex current = ui->tblCards->currentIndex();
+    if (current.isValid() && current.data(roster::RosterModel::FileNameRole) == fileName &&
+        ui->tblCards->selectionModel()->isRowSelected(current.row()))
+        return;
     changingRow_ = true;
-    bool found = false;
-    for (int row = 0; row < filter_->rowCount() && !fileName.isEmpty(); ++row) {
-        const QModelIndex index = filter_->index(row, 0);
-        if (index.data(roster::RosterModel::FileNameRole).toString() == fileName) {
-            ui->tblCards->setCurrentIndex(index);
-            ui->tblCards->selectRow(row);
+    const int sourceRow = fileName.isEmpty() ? -1 : model_->rowOfFile(fileName);
+    const QModelIndex index =
+        sourceRow < 0 ? QModelIndex() : filter_->mapFromSource(model_->index(sourceRow, 0));
+    if (index.isValid()) {
+        ui->tblCards->setCurrentIndex(index);
+        ui->tblCards->selectRow(index.row());
+        if (scroll)
             ui->tblCards->scrollTo(index);
-            found = true;
-            break;
-        }
-    }
-    if (!found)
+    } else {
         ui->tblCards->selectionModel()->clear();
+    }
     changingRow_ = false;
 }
 
@@ -432,6 +474,7 @@ void frmRoster::showCard(const roster::Card& card)
         return;
     }
     ui->pnlCard->setEnabled(true);
+    fileToSelect_.clear();
     shownFile_ = card.fileName;
     shownStamp_ = card.stamp;
     shownCard_ = *card.profile;
@@ -442,6 +485,8 @@ void frmRoster::showCard(const roster::Card& card)
         else
             lineBoxes_[line++]->setText(shownCard_.*field.member);
     }
+    // The box keeps lines as lines: what it shows is what counts as unchanged.
+    shownNotes_ = notesBox_->toPlainText();
     const Result<QByteArray> photo = profile::loadPhoto(profiles_.path, card.fileName);
     photoProblem_ = photo ? QString() : photo.error().description;
     shownPhoto_ = photo ? *photo : QByteArray();
@@ -452,12 +497,14 @@ void frmRoster::showCard(const roster::Card& card)
 
 void frmRoster::showNoCard(const QString& status)
 {
+    fileToSelect_.clear();
     shownFile_.clear();
     shownStamp_ = {};
     shownCard_ = {};
     for (QLineEdit* box : lineBoxes_)
         box->clear();
     notesBox_->clear();
+    shownNotes_.clear();
     shownPhoto_.clear();
     photo_.clear();
     photoProblem_.clear();
@@ -489,10 +536,12 @@ MemberProfile frmRoster::cardInPanel() const
     MemberProfile card = shownCard_;
     std::size_t line = 0;
     for (const CardField& field : allFields) {
-        if (field.member == &MemberProfile::notes)
-            card.notes = notesBox_->toPlainText();
-        else
+        if (field.member == &MemberProfile::notes) {
+            if (const QString notes = notesBox_->toPlainText(); notes != shownNotes_)
+                card.notes = notes;
+        } else {
             card.*field.member = lineBoxes_[line++]->text();
+        }
     }
     return card;
 }
@@ -508,7 +557,15 @@ void frmRoster::btnNewCard_Click()
     lineBoxes_[0]->setFocus(Qt::ShortcutFocusReason);
 }
 
-bool frmRoster::btnSave_Click()
+void frmRoster::btnSave_Click()
+{
+    if (saveCard()) {
+        fileToSelect_ = shownFile_;
+        selectFile(shownFile_);
+    }
+}
+
+bool frmRoster::saveCard()
 {
     if (!ui->pnlCard->isEnabled())
         return false;
@@ -521,32 +578,40 @@ bool frmRoster::btnSave_Click()
     if (!saved)
         return false;
     const QString fileName = saved->username + u".txt"_s;
-    // The photo goes with the card: to a card saved under another name too.
+    // The photo goes with the card: to a card saved under another name too. One that could
+    // not be put there is still a change not saved.
+    bool photoSaved = true;
     if (photo_ != shownPhoto_ || fileName != shownFile_) {
-        if (const auto failure = profile::savePhoto(profiles_, fileName, photo_))
+        if (const auto failure = profile::savePhoto(profiles_, fileName, photo_)) {
             showMessage_(failureMessage(*failure));
+            photoSaved = false;
+        }
     }
     shownFile_ = fileName;
     if (const auto stamp = profile::stampOf(profiles_.path + u'/' + fileName))
         shownStamp_ = *stamp;
     shownCard_ = *saved;
-    shownPhoto_ = photo_;
-    photoProblem_.clear();
+    shownNotes_ = notesBox_->toPlainText();
+    if (photoSaved) {
+        shownPhoto_ = photo_;
+        photoProblem_.clear();
+    }
     ui->lblCardStatus->setText(
         u"Saved the card of \"%1\"."_s.arg(quoted(saved->username, quotedName)));
-    fileToSelect_ = fileName;
-    selectFile(fileName);
     folder_->rescan();
-    return true;
+    return photoSaved;
 }
 
 void frmRoster::btnChoosePhoto_Click()
 {
+    // The folder goes on changing while the dialog is open: the photo is for the card shown
+    // when it opened, or for none.
+    const QString forFile = shownFile_;
     const QStringList chosen = chooseFiles_({FileRequest::Kind::OpenFiles,
                                              u"Choose Photo"_s,
                                              QDir::homePath(),
                                              {u"Pictures (*.jpg *.jpeg *.png *.gif)"_s}});
-    if (chosen.isEmpty())
+    if (chosen.isEmpty() || shownFile_ != forFile)
         return;
     const Result<QByteArray> photo = profile::readPhotoFile(chosen.first());
     if (!photo) {

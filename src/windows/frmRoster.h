@@ -35,6 +35,10 @@ public:
     // Whether the card window is there to open cards in: once it is closed, they cannot be.
     void setCardWindowOpen(bool open);
 
+    // Over changes to the card in the panel that are not saved: asks whether to save them,
+    // throw them away or keep them (false).
+    bool mayLeaveCard();
+
     // The clan's ranks, highest first, as the Rank column sorts.
     void setRankLadder(const QStringList& ranks);
 
@@ -54,10 +58,11 @@ protected:
 private:
     void txtFilter_Changed(const QString& text);
     void tblCards_Activated(const QModelIndex& index);
-    void tblCards_CurrentChanged(const QModelIndex& current, const QModelIndex& previous);
+    void tblCards_CurrentChanged(const QModelIndex& current);
     void mnuDeleteCards_Click();
     void btnNewCard_Click();
-    bool btnSave_Click();
+    void btnSave_Click();
+    bool saveCard();
     void btnChoosePhoto_Click();
     void btnRemovePhoto_Click();
     void folderChanged(const roster::Changes& changes);
@@ -72,9 +77,7 @@ private:
     void showPhoto();
     MemberProfile cardInPanel() const;
     bool hasChangesNotSaved() const;
-    // Over changes not saved: saves them, throws them away, or keeps them (false).
-    bool mayLeaveCard();
-    void selectFile(const QString& fileName);
+    void selectFile(const QString& fileName, bool scroll = true);
 
     std::unique_ptr<Ui::frmRoster> ui;
     profile::Folder profiles_;
@@ -94,9 +97,12 @@ private:
     QString shownFile_;
     profile::FileStamp shownStamp_;
     MemberProfile shownCard_;
+    QString shownNotes_; // as the notes box shows them
     QByteArray shownPhoto_;
     QByteArray photo_; // as the panel now has it
     QString photoProblem_;
     QString fileToSelect_; // a card just saved, selected once the table has it
     bool changingRow_ = false;
+    bool asking_ = false;
+    int modelChanging_ = 0;
 };
