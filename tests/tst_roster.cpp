@@ -306,6 +306,22 @@ void RosterTest::tableShowsCardsAndProblems()
     QVERIFY(copy.data(Qt::ToolTipRole).toString().contains(u"\"Mira\""_s));
     QCOMPARE(model.index(3, 3).data().toString(), u"Mira"_s);
     QCOMPARE(model.index(3, roster::RosterModel::fileColumn).data(Qt::ToolTipRole), QVariant());
+
+    // Cards that cannot be read are counted as they come, mend and go.
+    QCOMPARE(model.unreadableCount(), 1);
+    roster::Card mended = model.card(1);
+    mended.profile = card(u"Broken"_s);
+    model.apply({{mended}, {}});
+    QCOMPARE(model.unreadableCount(), 0);
+    roster::Card spoiled = model.card(3);
+    spoiled.profile.reset();
+    model.apply({{spoiled, {u"New.txt"_s, {}, std::nullopt, u"why"_s}}, {}});
+    QCOMPARE(model.unreadableCount(), 2);
+    model.apply({{}, {u"New.txt"_s, u"Mira.txt"_s}});
+    QCOMPARE(model.unreadableCount(), 0);
+    model.apply({{spoiled}, {}});
+    model.clear();
+    QCOMPARE(model.unreadableCount(), 0);
 }
 
 void RosterTest::filterKeepsRowsWithEveryWord_data()

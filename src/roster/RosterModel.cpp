@@ -178,6 +178,7 @@ void RosterModel::clear()
     searchTexts_.clear();
     for (QList<QString>& keys : sortKeys_)
         keys.clear();
+    unreadable_ = 0;
     endResetModel();
 }
 
@@ -191,6 +192,7 @@ void RosterModel::apply(const Changes& changes)
             added.append(card);
             continue;
         }
+        unreadable_ += int(!card.profile) - int(!cards_[*at].profile);
         cards_[*at] = card;
         forget(*at);
         updated.append(*at);
@@ -211,6 +213,7 @@ void RosterModel::apply(const Changes& changes)
         for (const int row : rows) {
             if (!many)
                 beginRemoveRows({}, row, row);
+            unreadable_ -= int(!cards_[row].profile);
             cards_.removeAt(row);
             if (!searchTexts_.isEmpty())
                 searchTexts_.removeAt(row);
@@ -239,6 +242,7 @@ void RosterModel::apply(const Changes& changes)
         beginInsertRows({}, first, first + int(added.size()) - 1);
     }
     for (Card& card : added) {
+        unreadable_ += int(!card.profile);
         rowOf_.insert(card.fileName, int(cards_.size()));
         cards_.append(std::move(card));
     }
@@ -256,8 +260,7 @@ void RosterModel::apply(const Changes& changes)
 
 int RosterModel::unreadableCount() const
 {
-    return int(std::count_if(cards_.cbegin(), cards_.cend(),
-                             [](const Card& card) { return !card.profile; }));
+    return unreadable_;
 }
 
 QString RosterModel::rankSortKey(const QString& rank) const

@@ -65,6 +65,7 @@ private:
     QList<Card> cards_;
     QHash<QString, int> rowOf_;
     QHash<QString, int> rankPositions_; // by the rank folded to lower case
+    int unreadable_ = 0;                // counted as cards come and go
     // Per row, made when first needed: every value and the file's name, folded; and for
     // each column sorted by, its keys. Emptied for a card that changes.
     mutable QList<QString> searchTexts_;

@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolTip>
 
 using namespace Qt::StringLiterals;
@@ -173,9 +174,13 @@ frmRoster::frmRoster(const profile::Folder& profiles, Ask ask, ShowMessage showM
     connect(folder_, &roster::CardFolder::changed, this, &frmRoster::folderChanged);
     // A clanmate's ladder comes with the folder, as the cards do.
     connect(folder_, &roster::CardFolder::readingFinished, this, &frmRoster::reloadRankLadder);
-    connect(filter_, &QAbstractItemModel::rowsInserted, this, &frmRoster::showStatus);
-    connect(filter_, &QAbstractItemModel::rowsRemoved, this, &frmRoster::showStatus);
-    connect(filter_, &QAbstractItemModel::modelReset, this, &frmRoster::showStatus);
+    // A filter's change comes as many ranges of rows: the line is written once, after all.
+    statusSoon_.setSingleShot(true);
+    statusSoon_.setInterval(0);
+    connect(&statusSoon_, &QTimer::timeout, this, &frmRoster::showStatus);
+    for (const auto rowsChanged : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(filter_, rowsChanged, &statusSoon_, qOverload<>(&QTimer::start));
+    connect(filter_, &QAbstractItemModel::modelReset, &statusSoon_, qOverload<>(&QTimer::start));
     connect(folder_, &roster::CardFolder::readingFinished, this, &frmRoster::showStatus);
     // While a folder is first read, its cards come in unsorted and are sorted once, at the
     // end: sorting the whole table again for each piece read would hold the window up.

@@ -4,6 +4,7 @@
 #include "program/Seams.h"
 #include "roster/CardFolder.h"
 
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -88,6 +89,7 @@ private:
     roster::RosterFilter* filter_;
     roster::CardFolder* folder_;
     bool cardWindowOpen_ = true;
+    QTimer statusSoon_;
     std::optional<profile::FileStamp> ladderStamp_;
 
     std::array<QLineEdit*, allFields.size() - 1> lineBoxes_{}; // every field but the notes
