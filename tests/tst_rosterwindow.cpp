@@ -20,10 +20,12 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
+#include <QThread>
 #include <QToolTip>
 
 using namespace Qt::StringLiterals;
@@ -66,6 +68,7 @@ private slots:
     void deleteAsksThenMovesToTheTrash();
     void savedCardsAppearByThemselves();
     void exportTakesTheSelectedCards();
+    void exportWaitsForTheFolderToBeRead();
     void importSumsUp();
     void openProfilesFolderHandsTheFolderOver();
     void useAnotherProfilesFolder();
@@ -883,4 +886,34 @@ void RosterWindowTest::panelKeepsItsCardWhileTheTableChanges()
     triggerAction(mainWindow(), u"mnuExit"_s);
     QCOMPARE(test->messages.asked.size(), 2);
     QVERIFY(roster() && roster()->isVisible());
+}
+
+void RosterWindowTest::exportWaitsForTheFolderToBeRead()
+{
+    // The folder's reading held up: an export then would miss the cards not read yet.
+    const auto hold = std::make_shared<std::atomic<bool>>(true);
+    test->readCard = [hold](const QString& folder, const QString& fileName) {
+        while (*hold)
+            QThread::msleep(5);
+        return profile::loadFile(folder, fileName);
+    };
+    const auto release = qScopeGuard([hold] { *hold = false; });
+    triggerAction(mainWindow(), u"mnuViewRoster"_s);
+    QVERIFY(roster());
+    QTemporaryDir out;
+    const QString file = out.filePath(u"all.vcf"_s);
+    test->files.choices = {{file}};
+    triggerAction(mainWindow(), u"mnuExport"_s);
+    QVERIFY(test->files.requests.isEmpty());
+    QCOMPARE(test->messages.shown.size(), 1);
+    QCOMPARE(test->messages.shown.first().text,
+             u"The roster is still reading the profiles folder (0 cards read so far): nothing "
+             "was exported. Export once it has read them all; the line below its table says "
+             "when."_s);
+    QVERIFY(!QFileInfo::exists(file));
+
+    *hold = false;
+    waitForTheFolder();
+    triggerAction(mainWindow(), u"mnuExport"_s);
+    QCOMPARE(test->messages.shown.last().text, u"Exported 4 cards to "_s + file + u"."_s);
 }

@@ -148,8 +148,8 @@ void Program::openNews()
 void Program::openRoster()
 {
     open(roster_, [this] {
-        auto* roster =
-            new frmRoster(profiles_, outside_.ask, outside_.showMessage, outside_.chooseFiles);
+        auto* roster = new frmRoster(profiles_, outside_.ask, outside_.showMessage,
+                                     outside_.chooseFiles, outside_.readCard);
         QObject::connect(roster, &frmRoster::exportSelectedRequested, [this] { exportCards(); });
         // Nothing brings back a card window that was closed.
         roster->setCardWindowOpen(main_.isVisible());
@@ -192,6 +192,16 @@ void Program::exportCards()
     int unreadable = 0;
     QList<roster::Card> cards;
     if (roster_ && roster_->isVisible()) {
+        // Never a part of the folder without a word: the cards not read yet would be missing.
+        if (roster_->isReading()) {
+            outside_.showMessage(
+                {u"Export Cards"_s,
+                 u"The roster is still reading the profiles folder (%1 read so far): nothing "
+                 "was exported. Export once it has read them all; the line below its table "
+                 "says when."_s.arg(counted(roster_->cardCount(), u"card"_s, u"cards"_s)),
+                 Message::Icon::Information});
+            return;
+        }
         cards = roster_->cardsToExport(&unreadable);
     } else {
         for (const roster::Card& card : roster::readAll(profiles_.path)) {

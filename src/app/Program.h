@@ -33,6 +33,7 @@ struct Outside {
     ShowMessage showMessage;
     Ask ask;
     ChooseFiles chooseFiles;
+    roster::ReadCard readCard = profile::loadFile; // how the roster reads each card
 };
 
 // The running program: the main window, the other windows, each open at most once, and the

@@ -178,7 +178,8 @@ frmRoster::frmRoster(const profile::Folder& profiles, Ask ask, ShowMessage showM
     statusSoon_.setSingleShot(true);
     statusSoon_.setInterval(0);
     connect(&statusSoon_, &QTimer::timeout, this, &frmRoster::showStatus);
-    for (const auto rowsChanged : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+    for (const auto rowsChanged :
+         {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(filter_, rowsChanged, &statusSoon_, qOverload<>(&QTimer::start));
     connect(filter_, &QAbstractItemModel::modelReset, &statusSoon_, qOverload<>(&QTimer::start));
     connect(folder_, &roster::CardFolder::readingFinished, this, &frmRoster::showStatus);
@@ -324,6 +325,11 @@ QList<int> frmRoster::chosenRows() const
             rows.append(filter_->mapToSource(filter_->index(row, 0)).row());
     }
     return rows;
+}
+
+int frmRoster::cardCount() const
+{
+    return model_->rowCount();
 }
 
 QList<roster::Card> frmRoster::cardsToExport(int* unreadable) const

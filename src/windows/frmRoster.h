@@ -43,6 +43,10 @@ public:
     // The clan's ranks, highest first, as the Rank column sorts.
     void setRankLadder(const QStringList& ranks);
 
+    // Whether the folder is still being read, and how many cards it has read.
+    bool isReading() const { return folder_->isReading(); }
+    int cardCount() const;
+
     // What Export Cards takes: the readable cards selected, or else every readable card
     // shown; and how many of those were left out because they cannot be read.
     QList<roster::Card> cardsToExport(int* unreadable) const;

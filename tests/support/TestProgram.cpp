@@ -66,6 +66,8 @@ void TestProgram::restart(const QString& siteAddress)
         .showMessage = messages.recorder(),
         .ask = messages.asker(),
         .chooseFiles = files.chooser(),
+        .readCard = [this](const QString& folder,
+                           const QString& fileName) { return readCard(folder, fileName); },
     });
     program->mainWindow().show();
 }

@@ -53,5 +53,7 @@ struct TestProgram {
     MessageLog messages;
     FileChooser files;
     OpenUrlLog urls;
+    // How the roster reads each card; a test may hold it up.
+    roster::ReadCard readCard = profile::loadFile;
     std::unique_ptr<Program> program;
 };
