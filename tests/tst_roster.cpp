@@ -65,6 +65,7 @@ private slots:
     void followsTheFolder();
     void aChangeRereadsOneFileOfTenThousand();
     void aRewriteWithinTheSameSecondIsSeen();
+    void anIdleFolderIsNotLookedAt();
 
     void tableShowsCardsAndProblems();
     void filterKeepsRowsWithEveryWord_data();
@@ -274,6 +275,30 @@ void RosterTest::aRewriteWithinTheSameSecondIsSeen()
     stampAt(200);
     folder.rescan();
     QVERIFY(finished.wait(10'000));
+    QCOMPARE(column(model, 7), QStringList{u"Oslo"_s});
+}
+
+void RosterTest::anIdleFolderIsNotLookedAt()
+{
+    // Once read, a local folder that nothing changes is left alone: no look every few
+    // seconds. A write in place is heard by itself.
+    ProgramFolder program;
+    QVERIFY(!profile::save(program.profiles(), card(u"Mira"_s, u"Lyon"_s)));
+    roster::RosterModel model;
+    roster::CardFolder folder;
+    connect(&folder, &roster::CardFolder::changed, &model, &roster::RosterModel::apply);
+    QSignalSpy finished(&folder, &roster::CardFolder::readingFinished);
+    folder.setPath(program.profiles().path);
+    QVERIFY(finished.wait(10'000));
+    QVERIFY(!finished.wait(3'000)); // longer than the shortest time between two looks
+    {
+        QFile file(program.profilePath(u"Mira"_s));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QByteArray bytes = file.readAll().replace("Lyon", "Oslo");
+        file.seek(0);
+        file.write(bytes);
+    }
+    QVERIFY(finished.wait(2'000));
     QCOMPARE(column(model, 7), QStringList{u"Oslo"_s});
 }
 

@@ -5,10 +5,15 @@
 
 #include <QElapsedTimer>
 #include <QSet>
+#include <QSocketNotifier>
 #include <QThread>
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -32,7 +37,73 @@ Card readCard(const QString& folder, const QString& fileName, const FileStamp& s
     return card;
 }
 
+// Whether changes made on other machines reach the folder without the kernel seeing them:
+// a network file system, or one in user space, where a watch hears only local writes.
+bool isSharedOverNetwork(const QString& folder)
+{
+    struct statfs status {};
+    if (::statfs(profile::encodeFileName(folder).constData(), &status) != 0)
+        return true;
+    switch (static_cast<unsigned long>(status.f_type)) {
+    case 0x6969:     // NFS
+    case 0x517B:     // SMB
+    case 0xFF534D42: // CIFS
+    case 0xFE534D42: // SMB2
+    case 0x65735546: // FUSE: sshfs, rclone and their like
+    case 0x00C36400: // Ceph
+    case 0x5346414F: // AFS
+    case 0x01021997: // 9P
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
+
+FolderWatch::FolderWatch(QObject* parent)
+    : QObject(parent)
+{
+}
+
+FolderWatch::~FolderWatch()
+{
+    stop();
+}
+
+bool FolderWatch::watch(const QString& folder)
+{
+    stop();
+    handle_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (handle_ < 0)
+        return false;
+    // A card written in place changes no entry of the folder: its writes are heard too.
+    constexpr uint32_t events = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
+                                IN_CLOSE_WRITE | IN_MODIFY | IN_ATTRIB | IN_DELETE_SELF |
+                                IN_MOVE_SELF | IN_ONLYDIR;
+    if (::inotify_add_watch(handle_, profile::encodeFileName(folder).constData(), events) < 0) {
+        stop();
+        return false;
+    }
+    notifier_ = new QSocketNotifier(handle_, QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, [this] {
+        // What changed is looked at anew anyway: the events only say that something did.
+        alignas(inotify_event) char events[16 * 1024];
+        while (::read(handle_, events, sizeof events) > 0) {
+        }
+        emit changed();
+    });
+    return true;
+}
+
+void FolderWatch::stop()
+{
+    delete notifier_;
+    notifier_ = nullptr;
+    if (handle_ >= 0)
+        ::close(handle_);
+    handle_ = -1;
+}
 
 void scan(const QString& folder, const Stamps& known, const ReadCard& read,
           const std::function<void(Changes)>& deliver, const std::atomic<bool>& stop)
@@ -115,8 +186,12 @@ CardFolder::CardFolder(ReadCard read, QObject* parent)
     soon_.setSingleShot(true);
     soon_.setInterval(250ms);
     connect(&soon_, &QTimer::timeout, this, &CardFolder::rescan);
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { soon_.start(); });
-    poll_.setInterval(2s);
+    // From the first change of a burst: a folder written to without end is still looked at.
+    connect(&watch_, &FolderWatch::changed, this, [this] {
+        if (!soon_.isActive())
+            soon_.start();
+    });
+    poll_.setSingleShot(true);
     connect(&poll_, &QTimer::timeout, this, &CardFolder::rescan);
 }
 
@@ -136,19 +211,19 @@ void CardFolder::setPath(const QString& folder)
     ++generation_;
     path_ = folder;
     known_.clear();
-    if (!watcher_.directories().isEmpty())
-        watcher_.removePaths(watcher_.directories());
+    watch_.stop();
+    watched_ = false;
+    poll_.stop();
     emit reset();
     rescan();
-    poll_.start();
 }
 
 void CardFolder::rescan()
 {
     if (path_.isEmpty())
         return;
-    if (watcher_.directories().isEmpty())
-        watcher_.addPath(path_); // a folder made since it was set
+    if (!watched_)
+        watched_ = watch_.watch(path_); // a folder made since it was set, too
     if (worker_) {
         again_ = true;
         return;
@@ -192,13 +267,16 @@ void CardFolder::scanEnded()
 {
     delete worker_;
     worker_ = nullptr;
-    // Looking costs little in a usual folder; in one of many thousand files, not more
-    // than a twentieth of the time.
-    poll_.setInterval(std::clamp(20 * scanTime_.elapsed(), qint64(2'000), qint64(60'000)));
     if (std::exchange(again_, false) || stop_->load()) {
         startScan();
         return;
     }
+    // Where the kernel hears every change, nothing is looked at until one comes. Elsewhere
+    // (a network share, or no watch to be had) the folder is looked at again now and then:
+    // looking costs little in a usual folder, and in one of many thousand files not more
+    // than a twentieth of the time.
+    if (!watched_ || isSharedOverNetwork(path_))
+        poll_.start(std::clamp(20 * scanTime_.elapsed(), qint64(2'000), qint64(60'000)));
     emit readingFinished();
 }
 

@@ -3,7 +3,6 @@
 #include "profile/CardStore.h"
 
 #include <QElapsedTimer>
-#include <QFileSystemWatcher>
 #include <QHash>
 #include <QObject>
 #include <QTimer>
@@ -12,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class QSocketNotifier;
 class QThread;
 
 // The cards of a profiles folder as the roster lists them, read away from the windows'
@@ -48,6 +48,27 @@ void scan(const QString& folder, const Stamps& known, const ReadCard& read,
 // Every card of the folder at once, in the order of their file names.
 QList<Card> readAll(const QString& folder, const ReadCard& read = profile::loadFile);
 
+// Hears every change of a folder's entries, and writes to its files, as the kernel sees
+// them (inotify).
+class FolderWatch : public QObject {
+    Q_OBJECT
+
+public:
+    explicit FolderWatch(QObject* parent = nullptr);
+    ~FolderWatch() override;
+
+    // Watches this folder, and no other; false when it cannot be watched.
+    bool watch(const QString& folder);
+    void stop();
+
+signals:
+    void changed();
+
+private:
+    int handle_ = -1;
+    QSocketNotifier* notifier_ = nullptr;
+};
+
 // A folder's cards kept in step: read whole when the folder is set, then again in part
 // whenever it changes, each file only when its stamp did.
 class CardFolder : public QObject {
@@ -78,9 +99,10 @@ private:
     const ReadCard read_;
     QString path_;
     Stamps known_;
-    QFileSystemWatcher watcher_;
+    FolderWatch watch_;
+    bool watched_ = false;
     QTimer soon_; // gathers a burst of changes into one look
-    QTimer poll_; // what the watcher cannot see: a file written in place
+    QTimer poll_; // where no watch hears every change: a network share
     QElapsedTimer scanTime_;
     QThread* worker_ = nullptr;
     std::shared_ptr<std::atomic<bool>> stop_;
