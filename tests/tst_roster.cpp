@@ -42,6 +42,16 @@ struct CountingReader {
     }
 };
 
+// Writes the file again in place, as some editors do: the folder itself does not change.
+void replaceInPlace(const QString& path, QByteArrayView from, QByteArrayView to)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const QByteArray bytes = file.readAll().replace(from, to);
+    QVERIFY(file.seek(0));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
 QStringList column(const QAbstractItemModel& model, int column)
 {
     QStringList values;
@@ -206,13 +216,7 @@ void RosterTest::followsTheFolder()
     QTRY_VERIFY(column(model, 7).contains(u"Köln"_s));
 
     // Written in place, as some editors do: the folder itself does not change.
-    {
-        QFile file(program.profilePath(u"Hoot"_s));
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        const QByteArray bytes = file.readAll().replace("Lyon", "Oslo");
-        file.seek(0);
-        file.write(bytes);
-    }
+    replaceInPlace(program.profilePath(u"Hoot"_s), "Lyon", "Oslo");
     QTRY_VERIFY_WITH_TIMEOUT(column(model, 7).contains(u"Oslo"_s), 6000);
 
     // Another folder: only its cards.
@@ -266,12 +270,7 @@ void RosterTest::aRewriteWithinTheSameSecondIsSeen()
     QVERIFY(finished.wait(10'000));
     QCOMPARE(column(model, 7), QStringList{u"Lyon"_s});
 
-    QFile file(program.profilePath(u"Mira"_s));
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    const QByteArray bytes = file.readAll().replace("Lyon", "Oslo");
-    file.seek(0);
-    file.write(bytes);
-    file.close();
+    replaceInPlace(program.profilePath(u"Mira"_s), "Lyon", "Oslo");
     stampAt(200);
     folder.rescan();
     QVERIFY(finished.wait(10'000));
@@ -291,13 +290,7 @@ void RosterTest::anIdleFolderIsNotLookedAt()
     folder.setPath(program.profiles().path);
     QVERIFY(finished.wait(10'000));
     QVERIFY(!finished.wait(3'000)); // longer than the shortest time between two looks
-    {
-        QFile file(program.profilePath(u"Mira"_s));
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        const QByteArray bytes = file.readAll().replace("Lyon", "Oslo");
-        file.seek(0);
-        file.write(bytes);
-    }
+    replaceInPlace(program.profilePath(u"Mira"_s), "Lyon", "Oslo");
     QVERIFY(finished.wait(2'000));
     QCOMPARE(column(model, 7), QStringList{u"Oslo"_s});
 }
