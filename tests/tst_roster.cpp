@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <fcntl.h>
+#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -121,14 +122,43 @@ void RosterTest::folding()
 
 void RosterTest::naturalOrder()
 {
-    QStringList ranks = {u"Rank 10"_s, u"rank 2"_s,   u"Rank 1"_s, u"Rank 02b"_s, u"Rank 9"_s,
-                         u"Rank"_s,    u"Rank 100"_s, u"Ränk 3"_s, u"Rank 90"_s,  u"Rank 0"_s};
+    QStringList ranks = {u"Rank 10"_s,
+                         u"rank 2"_s,
+                         u"Rank 1"_s,
+                         u"Rank 02b"_s,
+                         u"Rank 9"_s,
+                         u"Rank"_s,
+                         u"Rank 100"_s,
+                         u"Ränk 3"_s,
+                         u"Rank 90"_s,
+                         u"Rank 0"_s,
+                         u"Rank 12345678901234567890"_s};
     std::sort(ranks.begin(), ranks.end(), [](const QString& a, const QString& b) {
         return roster::naturalSortKey(a) < roster::naturalSortKey(b);
     });
-    QCOMPARE(ranks,
-             QStringList({u"Rank"_s, u"Rank 0"_s, u"Rank 1"_s, u"rank 2"_s, u"Rank 02b"_s,
-                          u"Ränk 3"_s, u"Rank 9"_s, u"Rank 10"_s, u"Rank 90"_s, u"Rank 100"_s}));
+    QCOMPARE(ranks, QStringList({u"Rank"_s, u"Rank 0"_s, u"Rank 1"_s, u"rank 2"_s, u"Rank 02b"_s,
+                                 u"Ränk 3"_s, u"Rank 9"_s, u"Rank 10"_s, u"Rank 90"_s,
+                                 u"Rank 100"_s, u"Rank 12345678901234567890"_s}));
+    // Letters of their own among the letters they are read as.
+    QStringList names = {u"Zoe"_s, u"Łukasz"_s, u"lukas"_s, u"Søren"_s, u"Straße"_s, u"Stras"_s};
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return roster::naturalSortKey(a) < roster::naturalSortKey(b);
+    });
+    QCOMPARE(names,
+             QStringList({u"lukas"_s, u"Łukasz"_s, u"Søren"_s, u"Stras"_s, u"Straße"_s, u"Zoe"_s}));
+
+    // In the user's language: in Lithuanian, y comes between i and j.
+    QStringList lithuanian;
+    std::thread([&lithuanian] {
+        QLocale::setDefault(QLocale(u"lt_LT"_s));
+        QStringList words = {u"jonas"_s, u"yra"_s, u"ila"_s};
+        std::sort(words.begin(), words.end(), [](const QString& a, const QString& b) {
+            return roster::naturalSortKey(a) < roster::naturalSortKey(b);
+        });
+        lithuanian = words;
+        QLocale::setDefault(QLocale::system());
+    }).join();
+    QCOMPARE(lithuanian, QStringList({u"ila"_s, u"yra"_s, u"jonas"_s}));
 }
 
 void RosterTest::everyFileIsListed()

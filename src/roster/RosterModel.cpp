@@ -2,8 +2,10 @@
 
 #include "text/ShownText.h"
 
+#include <QLocale>
 #include <climits>
 #include <memory>
+#include <unicode/ucol.h>
 #include <unicode/utrans.h>
 
 using namespace Qt::StringLiterals;
@@ -88,26 +90,37 @@ QString foldedForSearch(const QString& text)
 
 QString naturalSortKey(const QString& text)
 {
+    struct CollatorCloser {
+        void operator()(UCollator* collator) const { ucol_close(collator); }
+    };
+    // In the user's language, numbers by their value; a collator is not to be shared
+    // between threads, so each keeps its own.
+    thread_local const std::unique_ptr<UCollator, CollatorCloser> collator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        UCollator* opened = ucol_open(QLocale().name().toLatin1().constData(), &status);
+        if (U_FAILURE(status))
+            return std::unique_ptr<UCollator, CollatorCloser>();
+        ucol_setAttribute(opened, UCOL_NUMERIC_COLLATION, UCOL_ON, &status);
+        return std::unique_ptr<UCollator, CollatorCloser>(opened);
+    }();
     const QString folded = foldedForSearch(text);
-    QString key;
-    key.reserve(folded.size() + 8);
-    for (qsizetype i = 0; i < folded.size();) {
-        if (folded[i] < u'0' || folded[i] > u'9') {
-            key += folded[i++];
-            continue;
-        }
-        qsizetype end = i;
-        while (end < folded.size() && folded[end] >= u'0' && folded[end] <= u'9')
-            ++end;
-        qsizetype start = i;
-        while (start + 1 < end && folded[start] == u'0')
-            ++start;
-        // A number sorts before any letter, and by its count of digits before its digits.
-        key += QChar(1);
-        key += QChar(char16_t(std::min<qsizetype>(end - start, 0xFFFF)));
-        key += QStringView(folded).sliced(start, end - start);
-        i = end;
+    if (!collator)
+        return folded;
+    const auto keyInto = [&](QByteArray& bytes) {
+        return ucol_getSortKey(collator.get(), reinterpret_cast<const UChar*>(folded.utf16()),
+                               int(folded.size()), reinterpret_cast<uint8_t*>(bytes.data()),
+                               int(bytes.size()));
+    };
+    QByteArray bytes(std::min<qsizetype>(folded.size() * 3 + 16, INT_MAX / 2), Qt::Uninitialized);
+    int length = keyInto(bytes);
+    if (length > bytes.size()) {
+        bytes.resize(length);
+        length = keyInto(bytes);
     }
+    // One character a byte, without the closing zero: compared as text, in the key's order.
+    QString key(std::max(length - 1, 0), Qt::Uninitialized);
+    for (int i = 0; i < key.size(); ++i)
+        key[i] = QChar(char16_t(uchar(bytes[i])));
     return key;
 }
 

@@ -10,8 +10,9 @@ namespace roster {
 // A text as the filter compares it: case and accents gone, so "koln" finds "Köln".
 QString foldedForSearch(const QString& text);
 
-// A text as the roster sorts it: folded, and each run of digits ordered by its value, so
-// "Rank 2" comes before "Rank 10".
+// A text as the roster sorts it: folded as the filter folds it, then collated in the user's
+// language with each run of digits ordered by its value, so "Rank 2" comes before
+// "Rank 10".
 QString naturalSortKey(const QString& text);
 
 // The cards of the folder as a table: the twelve fields in card order under the main
