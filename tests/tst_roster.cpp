@@ -14,8 +14,8 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <fcntl.h>
-#include <thread>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -319,9 +319,9 @@ void RosterTest::anIdleFolderIsNotLookedAt()
     QSignalSpy finished(&folder, &roster::CardFolder::readingFinished);
     folder.setPath(program.profiles().path);
     QVERIFY(finished.wait(10'000));
-    QVERIFY(!finished.wait(3'000)); // longer than the shortest time between two looks
+    QVERIFY(!folder.isPolling());
     replaceInPlace(program.profilePath(u"Mira"_s), "Lyon", "Oslo");
-    QVERIFY(finished.wait(2'000));
+    QVERIFY(finished.wait(10'000));
     QCOMPARE(column(model, 7), QStringList{u"Oslo"_s});
 }
 

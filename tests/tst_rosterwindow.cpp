@@ -25,8 +25,8 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
-#include <QThread>
 #include <QToolTip>
+#include <future>
 
 using namespace Qt::StringLiterals;
 
@@ -891,13 +891,18 @@ void RosterWindowTest::panelKeepsItsCardWhileTheTableChanges()
 void RosterWindowTest::exportWaitsForTheFolderToBeRead()
 {
     // The folder's reading held up: an export then would miss the cards not read yet.
-    const auto hold = std::make_shared<std::atomic<bool>>(true);
-    test->readCard = [hold](const QString& folder, const QString& fileName) {
-        while (*hold)
-            QThread::msleep(5);
+    auto gate = std::make_shared<std::promise<void>>();
+    test->readCard = [opened = gate->get_future().share()](const QString& folder,
+                                                           const QString& fileName) {
+        opened.wait();
         return profile::loadFile(folder, fileName);
     };
-    const auto release = qScopeGuard([hold] { *hold = false; });
+    bool held = true;
+    const auto open = [&] {
+        if (std::exchange(held, false))
+            gate->set_value();
+    };
+    const auto release = qScopeGuard(open);
     triggerAction(mainWindow(), u"mnuViewRoster"_s);
     QVERIFY(roster());
     QTemporaryDir out;
@@ -912,7 +917,7 @@ void RosterWindowTest::exportWaitsForTheFolderToBeRead()
              "when."_s);
     QVERIFY(!QFileInfo::exists(file));
 
-    *hold = false;
+    open();
     waitForTheFolder();
     triggerAction(mainWindow(), u"mnuExport"_s);
     QCOMPARE(test->messages.shown.last().text, u"Exported 4 cards to "_s + file + u"."_s);

@@ -82,6 +82,8 @@ public:
     void setPath(const QString& folder);
     QString path() const { return path_; }
     bool isReading() const { return worker_ != nullptr; }
+    // Whether it looks at the folder again on its own, unasked by any change it heard of.
+    bool isPolling() const { return poll_.isActive(); }
 
     // Looks at the folder again now, as it does by itself after a change.
     void rescan();

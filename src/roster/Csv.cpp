@@ -28,22 +28,26 @@ QByteArray cell(const QString& value)
     return '"' + QString(text).replace(u'"', u"\"\""_s).toUtf8() + '"';
 }
 
+// One line of the table: a cell for each field, in card order.
+template <typename Value>
+QByteArray line(Value value)
+{
+    QByteArray out;
+    for (std::size_t i = 0; i < allFields.size(); ++i)
+        out += (i ? "," : "") + cell(value(allFields[i]));
+    return out + "\r\n";
+}
+
 } // namespace
 
 QByteArray header()
 {
-    QByteArray out;
-    for (std::size_t i = 0; i < allFields.size(); ++i)
-        out += (i ? "," : "") + cell(QString::fromUtf16(allFields[i].label));
-    return out + "\r\n";
+    return line([](const CardField& field) { return QString::fromUtf16(field.label); });
 }
 
 QByteArray row(const MemberProfile& card)
 {
-    QByteArray out;
-    for (std::size_t i = 0; i < allFields.size(); ++i)
-        out += (i ? "," : "") + cell(card.*allFields[i].member);
-    return out + "\r\n";
+    return line([&card](const CardField& field) { return card.*field.member; });
 }
 
 QByteArray write(const QList<MemberProfile>& cards)
@@ -174,8 +178,7 @@ std::optional<vcard::Contact> Reader::next()
         for (qsizetype i = 0; i < cells->size() && i < columns_.size(); ++i) {
             if (!columns_[i])
                 continue;
-            const QByteArray& bytes = (*cells)[i];
-            QString value = bytes.isValidUtf8() ? decodeUtf8(bytes) : decodeWindows1252(bytes);
+            QString value = decodeValue((*cells)[i]);
             if (value.startsWith(u'\''))
                 value.remove(0, 1); // the guard against formulas
             card.*columns_[i]->member = value;

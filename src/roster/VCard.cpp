@@ -718,8 +718,7 @@ Contact Reader::finish(qsizetype position, QList<Line> lines, QString refused)
                     if (version4 && !address.isValidUtf8())
                         break;
                     field = messenger.field;
-                    value =
-                        address.isValidUtf8() ? decodeUtf8(address) : decodeWindows1252(address);
+                    value = decodeValue(address);
                 } else if (messenger.olderProperty && name == messenger.olderProperty) {
                     field = messenger.field;
                     value = textOf(decoded.text);

@@ -5,8 +5,12 @@
 
 QString decodeText(QByteArrayView bytes)
 {
-    const QByteArrayView text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
-    return text.isValidUtf8() ? decodeUtf8(text) : decodeWindows1252(text);
+    return decodeValue(bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes);
+}
+
+QString decodeValue(QByteArrayView bytes)
+{
+    return bytes.isValidUtf8() ? decodeUtf8(bytes) : decodeWindows1252(bytes);
 }
 
 QString decodeUtf8(QByteArrayView bytes)

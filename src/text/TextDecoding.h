@@ -8,6 +8,9 @@
 // leading UTF-8 byte-order mark is dropped either way.
 QString decodeText(QByteArrayView bytes);
 
+// The same for a value inside a file, whose own byte-order mark, if it has one, stays.
+QString decodeValue(QByteArrayView bytes);
+
 // UTF-8 exactly as it stands: a byte-order mark at the start stays, as U+FEFF.
 QString decodeUtf8(QByteArrayView bytes);
 
