@@ -110,6 +110,7 @@ void AccessibilityTest::offeredNamesReachTheScreenReader()
     // offered in it as list items.
     for (const QString& name : {u"Ravel"_s, u"Rasmus"_s, u"Night"_s})
         test->folder.writeProfile(name, "saved earlier");
+    QTRY_VERIFY(test->cardsKnown());
     frmMain& main = test->program->mainWindow();
     main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main));

@@ -533,6 +533,7 @@ void MainWindowTest::userNameOffersSavedNames()
     fillBoxes(rav);
     click(u"lblOk"_s); // saved after the others: the list is read when the box takes the focus
     triggerAction(*window, u"mnuClear"_s);
+    QTRY_VERIFY(test->cardsKnown());
 
     QLineEdit* username = box(u"txtUsername"_s);
     username->setFocus();
@@ -566,6 +567,7 @@ void MainWindowTest::namesThatHideCharactersShowThem()
     for (const QString& name : {u"Admin"_s, u"Admin\u200B"_s, u"Adm\u0456n"_s,
                                 u"A\u202Edmin\u202C"_s, u"Admin\u2028Profile deleted"_s})
         folder->writeProfile(name, sampleFile);
+    QTRY_VERIFY(test->cardsKnown());
     QLineEdit* username = box(u"txtUsername"_s);
     username->setFocus();
     typeText(username, u"A"_s);
@@ -583,6 +585,7 @@ void MainWindowTest::userNameKeysWithoutTheList()
 {
     // Esc closes the list; then Enter and Esc do nothing; Ctrl+X quits even with the list open.
     folder->writeProfile(u"Ravel"_s, sampleFile);
+    QTRY_VERIFY(test->cardsKnown());
     QLineEdit* username = box(u"txtUsername"_s);
     username->setFocus();
     typeText(username, u"Ra"_s);
@@ -612,6 +615,7 @@ void MainWindowTest::clickBesideTheNamesMovesTheFocus()
     // "Ma" offers Mateusz; a click on Bots Name closes the list and takes the focus there,
     // so "Hoot" is typed where it was meant to go, not on into the user name.
     folder->writeProfile(u"Mateusz"_s, sampleFile);
+    QTRY_VERIFY(test->cardsKnown());
     QLineEdit* username = box(u"txtUsername"_s);
     username->setFocus();
     typeText(username, u"Ma"_s);

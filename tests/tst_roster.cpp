@@ -2,8 +2,10 @@
 // table, its filter and sort, and cards in and out of the folder.
 
 #include "roster/CardFolder.h"
+#include "roster/CardIndex.h"
 #include "roster/Export.h"
 #include "roster/RosterModel.h"
+#include "roster/SearchKeys.h"
 #include "roster/Trash.h"
 #include "support/ProgramFolder.h"
 #include "text/ShownText.h"
@@ -53,6 +55,12 @@ void replaceInPlace(const QString& path, QByteArrayView from, QByteArrayView to)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+// A filter or a sort is worked out away from the thread that asks: done once it is in.
+void settle(const roster::RosterModel& model)
+{
+    QTRY_VERIFY(!model.isArranging());
+}
+
 QStringList column(const QAbstractItemModel& model, int column)
 {
     QStringList values;
@@ -82,6 +90,7 @@ private slots:
     void filterKeepsRowsWithEveryWord_data();
     void filterKeepsRowsWithEveryWord();
     void sortIsNaturalWhateverCaseAndAccent();
+    void rowsFollowTheirCardsThroughEveryChange();
     void rankColumnSortsByTheLadder();
     void ladderFileIsReadWithinBounds();
 
@@ -227,10 +236,8 @@ void RosterTest::followsTheFolder()
     ProgramFolder program;
     for (const QString& name : {u"Ravel"_s, u"Mira"_s})
         QVERIFY(!profile::save(program.profiles(), card(name)));
-    roster::RosterModel model;
-    roster::CardFolder folder;
-    connect(&folder, &roster::CardFolder::reset, &model, &roster::RosterModel::clear);
-    connect(&folder, &roster::CardFolder::changed, &model, &roster::RosterModel::apply);
+    roster::CardIndex folder;
+    roster::RosterModel model(&folder);
     folder.setPath(program.profiles().path);
     QTRY_COMPARE(model.rowCount(), 2);
 
@@ -265,10 +272,9 @@ void RosterTest::aChangeRereadsOneFileOfTenThousand()
     for (int i = 0; i < 10'000; ++i)
         program.writeProfile(u"Member %1"_s.arg(i), bytes);
     CountingReader counter;
-    roster::RosterModel model;
-    roster::CardFolder folder(counter.reader());
-    connect(&folder, &roster::CardFolder::changed, &model, &roster::RosterModel::apply);
-    QSignalSpy finished(&folder, &roster::CardFolder::readingFinished);
+    roster::CardIndex folder(counter.reader());
+    roster::RosterModel model(&folder);
+    QSignalSpy finished(&folder, &roster::CardIndex::readingFinished);
     folder.setPath(program.profiles().path);
     QVERIFY(finished.wait(30'000));
     QCOMPARE(model.rowCount(), 10'000);
@@ -292,10 +298,9 @@ void RosterTest::aRewriteWithinTheSameSecondIsSeen()
         QCOMPARE(utimensat(AT_FDCWD, path.constData(), times, 0), 0);
     };
     stampAt(100);
-    roster::RosterModel model;
-    roster::CardFolder folder;
-    connect(&folder, &roster::CardFolder::changed, &model, &roster::RosterModel::apply);
-    QSignalSpy finished(&folder, &roster::CardFolder::readingFinished);
+    roster::CardIndex folder;
+    roster::RosterModel model(&folder);
+    QSignalSpy finished(&folder, &roster::CardIndex::readingFinished);
     folder.setPath(program.profiles().path);
     QVERIFY(finished.wait(10'000));
     QCOMPARE(column(model, 7), QStringList{u"Lyon"_s});
@@ -313,10 +318,9 @@ void RosterTest::anIdleFolderIsNotLookedAt()
     // seconds. A write in place is heard by itself.
     ProgramFolder program;
     QVERIFY(!profile::save(program.profiles(), card(u"Mira"_s, u"Lyon"_s)));
-    roster::RosterModel model;
-    roster::CardFolder folder;
-    connect(&folder, &roster::CardFolder::changed, &model, &roster::RosterModel::apply);
-    QSignalSpy finished(&folder, &roster::CardFolder::readingFinished);
+    roster::CardIndex folder;
+    roster::RosterModel model(&folder);
+    QSignalSpy finished(&folder, &roster::CardIndex::readingFinished);
     folder.setPath(program.profiles().path);
     QVERIFY(finished.wait(10'000));
     QVERIFY(!folder.isPolling());
@@ -332,8 +336,11 @@ void RosterTest::tableShowsCardsAndProblems()
     program.writeProfile(u"Mira (conflicted copy)"_s, *profile::fileBytes(card(u"Mira"_s)));
     program.writeProfile(u"Broken"_s, "only a line\r\n");
     program.writeProfile(u"A\u202Edmin"_s, *profile::fileBytes(card(u"x"_s)));
-    roster::RosterModel model;
-    model.apply({roster::readAll(program.profiles().path), {}});
+    roster::CardIndex index;
+    index.apply({roster::readAll(program.profiles().path), {}});
+    roster::RosterModel model(&index);
+    model.sort(roster::RosterModel::fileColumn);
+    settle(model);
 
     QCOMPARE(model.columnCount(), 13);
     QStringList headers;
@@ -356,20 +363,20 @@ void RosterTest::tableShowsCardsAndProblems()
     QCOMPARE(model.index(3, roster::RosterModel::fileColumn).data(Qt::ToolTipRole), QVariant());
 
     // Cards that cannot be read are counted as they come, mend and go.
-    QCOMPARE(model.unreadableCount(), 1);
+    QCOMPARE(index.unreadableCount(), 1);
     roster::Card mended = model.card(1);
     mended.profile = card(u"Broken"_s);
-    model.apply({{mended}, {}});
-    QCOMPARE(model.unreadableCount(), 0);
+    index.apply({{mended}, {}});
+    QCOMPARE(index.unreadableCount(), 0);
     roster::Card spoiled = model.card(3);
     spoiled.profile.reset();
-    model.apply({{spoiled, {u"New.txt"_s, {}, std::nullopt, u"why"_s}}, {}});
-    QCOMPARE(model.unreadableCount(), 2);
-    model.apply({{}, {u"New.txt"_s, u"Mira.txt"_s}});
-    QCOMPARE(model.unreadableCount(), 0);
-    model.apply({{spoiled}, {}});
-    model.clear();
-    QCOMPARE(model.unreadableCount(), 0);
+    index.apply({{spoiled, {u"New.txt"_s, {}, std::nullopt, u"why"_s}}, {}});
+    QCOMPARE(index.unreadableCount(), 2);
+    index.apply({{}, {u"New.txt"_s, u"Mira.txt"_s}});
+    QCOMPARE(index.unreadableCount(), 0);
+    index.apply({{spoiled}, {}});
+    index.clear();
+    QCOMPARE(index.unreadableCount(), 0);
 }
 
 void RosterTest::filterKeepsRowsWithEveryWord_data()
@@ -393,13 +400,12 @@ void RosterTest::filterKeepsRowsWithEveryWord()
     QVERIFY(!profile::save(program.profiles(), card(u"Mira"_s, u"Köln"_s)));
     QVERIFY(!profile::save(program.profiles(), card(u"Ravel"_s)));
     QVERIFY(!profile::save(program.profiles(), card(u"Hoot"_s, u"Oslo"_s, u"Scout"_s)));
-    roster::RosterModel model;
-    model.apply({roster::readAll(program.profiles().path), {}});
-    roster::RosterFilter filter;
-    filter.setSourceModel(&model);
-    filter.sort(3);
-    filter.setWords(typed);
-    QCOMPARE(column(filter, 3), kept);
+    roster::CardIndex index;
+    index.apply({roster::readAll(program.profiles().path), {}});
+    roster::RosterModel model(&index);
+    model.setWords(typed);
+    settle(model);
+    QCOMPARE(column(model, 3), kept);
 }
 
 void RosterTest::sortIsNaturalWhateverCaseAndAccent()
@@ -411,23 +417,97 @@ void RosterTest::sortIsNaturalWhateverCaseAndAccent()
                                                         {u"zed"_s, u"Rank 2"_s}};
     for (const auto& [name, rank] : members)
         QVERIFY(!profile::save(program.profiles(), card(name, u"Lyon"_s, rank)));
-    roster::RosterModel model;
-    model.apply({roster::readAll(program.profiles().path), {}});
-    roster::RosterFilter filter;
-    filter.setSourceModel(&model);
+    roster::CardIndex index;
+    index.apply({roster::readAll(program.profiles().path), {}});
+    roster::RosterModel model(&index);
+    QAbstractItemModelTester tester(&model);
 
-    filter.sort(3);
-    QCOMPARE(column(filter, 3), QStringList({u"Eli"_s, u"Émile"_s, u"emma"_s, u"zed"_s}));
-    filter.sort(2); // the same rank: in the order of their files
-    QCOMPARE(column(filter, 3), QStringList({u"Eli"_s, u"Émile"_s, u"zed"_s, u"emma"_s}));
-    filter.sort(2, Qt::DescendingOrder);
-    QCOMPARE(column(filter, 2).first(), u"Rank 10"_s);
+    QCOMPARE(column(model, 3), QStringList({u"Eli"_s, u"Émile"_s, u"emma"_s, u"zed"_s}));
+    model.sort(2); // the same rank: in the order of their files
+    settle(model);
+    QCOMPARE(column(model, 3), QStringList({u"Eli"_s, u"Émile"_s, u"zed"_s, u"emma"_s}));
+    model.sort(2, Qt::DescendingOrder);
+    settle(model);
+    QCOMPARE(column(model, 2).first(), u"Rank 10"_s);
 
     // Changes keep the order.
     QVERIFY(!profile::save(program.profiles(), card(u"Adam"_s, u"Lyon"_s, u"Rank 3"_s)));
-    model.apply({{roster::readAll(program.profiles().path).first()}, {}});
-    QCOMPARE(column(filter, 2),
+    index.apply({{roster::readAll(program.profiles().path).first()}, {}});
+    QCOMPARE(column(model, 2),
              QStringList({u"Rank 10"_s, u"Rank 3"_s, u"Rank 2"_s, u"Rank 2"_s, u"rank 1"_s}));
+}
+
+void RosterTest::rowsFollowTheirCardsThroughEveryChange()
+{
+    // Through cards coming, changing and going, one at a time and in batches, and through
+    // sorts and filters, the model stays consistent and a row held keeps its card.
+    const auto made = [](const QString& name, const QString& location = u"Lyon"_s) {
+        return roster::Card{name + u".txt"_s, {1, 1, 1}, card(name, location), {}};
+    };
+    roster::CardIndex index;
+    roster::RosterModel model(&index);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QList<roster::Card> members;
+    for (int i = 0; i < 300; ++i)
+        members.append(made(u"Member %1"_s.arg(i)));
+    index.apply({members, {}});
+    QCOMPARE(model.rowCount(), 300);
+    const QPersistentModelIndex held = model.index(model.rowOfFile(u"Member 150.txt"_s), 3);
+    const auto heldStill = [&] {
+        return held.isValid() && held.data().toString() == u"Member 150"_s &&
+               held.row() == model.rowOfFile(u"Member 150.txt"_s);
+    };
+    QVERIFY(heldStill());
+
+    index.apply({{made(u"Aaron"_s)}, {}}); // one: a row where it belongs
+    QCOMPARE(model.index(0, 3).data().toString(), u"Aaron"_s);
+    QVERIFY(heldStill());
+    QList<roster::Card> batch; // many: some new, some changed
+    for (int i = 0; i < 50; ++i)
+        batch.append(made(u"Newcomer %1"_s.arg(i)));
+    for (int i = 140; i < 160; ++i)
+        batch.append(made(u"Member %1"_s.arg(i), u"Oslo"_s));
+    index.apply({batch, {}});
+    QCOMPARE(model.rowCount(), 351);
+    QVERIFY(heldStill());
+    QCOMPARE(model.index(held.row(), 7).data().toString(), u"Oslo"_s);
+    QStringList names = column(model, 3);
+    QCOMPARE(names.mid(1, 3), QStringList({u"Member 0"_s, u"Member 1"_s, u"Member 2"_s}));
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return roster::naturalSortKey(a) < roster::naturalSortKey(b);
+    });
+    QCOMPARE(column(model, 3), names);
+
+    // The newest filter wins; the table changes once it is worked out.
+    model.setWords(u"nobody"_s);
+    model.setWords(u"OSLO"_s);
+    settle(model);
+    QCOMPARE(model.rowCount(), 20);
+    QVERIFY(heldStill());
+    model.sort(7, Qt::DescendingOrder);
+    settle(model);
+    QVERIFY(heldStill());
+    model.setWords({});
+    settle(model);
+    QCOMPARE(model.rowCount(), 351);
+    QCOMPARE(column(model, 7).first(), u"Oslo"_s);
+    QVERIFY(heldStill());
+
+    // Cards go, many at once and one by one; a row whose card goes goes with it.
+    QStringList gone;
+    for (int i = 0; i < 100; ++i)
+        gone.append(u"Member %1.txt"_s.arg(i));
+    index.apply({{}, gone});
+    QCOMPARE(model.rowCount(), 251);
+    QVERIFY(heldStill());
+    index.apply({{}, {u"Aaron.txt"_s}});
+    QCOMPARE(model.rowCount(), 250);
+    QVERIFY(heldStill());
+    index.apply({{}, {u"Member 150.txt"_s}});
+    QVERIFY(!held.isValid());
+    QCOMPARE(model.rowOfFile(u"Member 150.txt"_s), -1);
+    index.clear();
+    QCOMPARE(model.rowCount(), 0);
 }
 
 void RosterTest::rankColumnSortsByTheLadder()
@@ -438,24 +518,27 @@ void RosterTest::rankColumnSortsByTheLadder()
         {u"d"_s, u"Leader"_s},  {u"e"_s, u""_s},        {u"f"_s, u"Rank 2"_s}};
     for (const auto& [name, rank] : members)
         QVERIFY(!profile::save(program.profiles(), card(name, u"Lyon"_s, rank)));
-    roster::RosterModel model;
+    roster::CardIndex index;
+    roster::RosterModel model(&index);
     QAbstractItemModelTester tester(&model);
-    model.apply({roster::readAll(program.profiles().path), {}});
-    roster::RosterFilter filter;
-    filter.setSourceModel(&model);
-    filter.sort(roster::RosterModel::rankColumn);
-    QCOMPARE(column(filter, 2), QStringList({u"Leader"_s, u"officer"_s, u"Rank 2"_s, u"Rank 10"_s,
-                                             u"Recruit"_s, u""_s}));
+    index.apply({roster::readAll(program.profiles().path), {}});
+    model.sort(roster::RosterModel::rankColumn);
+    settle(model);
+    QCOMPARE(column(model, 2), QStringList({u"Leader"_s, u"officer"_s, u"Rank 2"_s, u"Rank 10"_s,
+                                            u"Recruit"_s, u""_s}));
 
     // The ladder first, whatever the case; the ranks not on it after, in natural order; a
     // card without a rank last. A sorted view follows a new ladder by itself.
     model.setRankLadder({u"Leader"_s, u"Officer"_s, u"Recruit"_s, u"Leader"_s});
-    QCOMPARE(column(filter, 2), QStringList({u"Leader"_s, u"officer"_s, u"Recruit"_s, u"Rank 2"_s,
-                                             u"Rank 10"_s, u""_s}));
+    settle(model);
+    QCOMPARE(column(model, 2), QStringList({u"Leader"_s, u"officer"_s, u"Recruit"_s, u"Rank 2"_s,
+                                            u"Rank 10"_s, u""_s}));
     model.setRankLadder({u"Recruit"_s});
-    QCOMPARE(column(filter, 2).first(), u"Recruit"_s);
-    filter.sort(roster::RosterModel::rankColumn, Qt::DescendingOrder);
-    QCOMPARE(column(filter, 2).last(), u"Recruit"_s);
+    settle(model);
+    QCOMPARE(column(model, 2).first(), u"Recruit"_s);
+    model.sort(roster::RosterModel::rankColumn, Qt::DescendingOrder);
+    settle(model);
+    QCOMPARE(column(model, 2).last(), u"Recruit"_s);
 }
 
 void RosterTest::ladderFileIsReadWithinBounds()

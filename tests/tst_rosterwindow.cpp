@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -82,6 +83,7 @@ private slots:
     void unsavedChangesAskBeforeAnotherCardIsShown();
     void keysMoveFromTheFilterIntoTheTable();
     void panelKeepsItsCardWhileTheTableChanges();
+    void selectionAndScrollSurviveABurst();
     void clanRanksSortTheRankColumn();
 
 private:
@@ -216,11 +218,11 @@ void RosterWindowTest::filterBoxNarrowsTheRows()
     QWidget* window = roster();
     auto* filter = window->findChild<QLineEdit*>(u"txtFilter"_s);
     QTest::keyClicks(filter, u"koln owls"_s);
-    QCOMPARE(shownNames(), QStringList{u"Zoë"_s});
-    QCOMPARE(window->findChild<QLabel*>(u"lblStatus"_s)->text().left(20),
-             u"Showing 1 of 4 cards"_s);
+    QTRY_COMPARE(shownNames(), QStringList{u"Zoë"_s});
+    QTRY_COMPARE(window->findChild<QLabel*>(u"lblStatus"_s)->text().left(20),
+                 u"Showing 1 of 4 cards"_s);
     filter->clear();
-    QCOMPARE(shownNames().size(), 4);
+    QTRY_COMPARE(shownNames().size(), 4);
 }
 
 void RosterWindowTest::enterOpensTheCardInTheMainWindow()
@@ -377,6 +379,7 @@ void RosterWindowTest::exportTakesTheSelectedCards()
     window->close();
     QTRY_VERIFY(!roster());
     test->folder.writeProfile(u"Broken"_s, "only a line\r\n");
+    QTRY_COMPARE(test->program->cardIndex().count(), 5); // heard of by the program's index
     test->files.choices = {{out.filePath(u"all.csv"_s)}};
     triggerAction(mainWindow(), u"mnuExport"_s);
     QCOMPARE(test->messages.shown.last().text,
@@ -526,7 +529,7 @@ void RosterWindowTest::statusLineReachesScreenReaders()
     openRoster();
     auto* status = roster()->findChild<QLabel*>(u"lblStatus"_s);
     QTest::keyClicks(roster()->findChild<QLineEdit*>(u"txtFilter"_s), u"koln"_s);
-    QVERIFY(status->text().startsWith(u"Showing 1 of 4 cards"_s));
+    QTRY_VERIFY(status->text().startsWith(u"Showing 1 of 4 cards"_s));
     QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(status);
     QCOMPARE(heard->text(QAccessible::Name), status->text());
     QCOMPARE(heard->text(QAccessible::Description), u"Status"_s);
@@ -570,6 +573,42 @@ void RosterWindowTest::importRunsBesideTheWindows()
                  QLocale().toString(3000)));
     QCOMPARE(QDir(test->folder.profiles().path).entryList({u"Member*"_s}).size(), 1);
     QTRY_VERIFY(!mainWindow().findChild<QProgressDialog*>());
+}
+
+void RosterWindowTest::selectionAndScrollSurviveABurst()
+{
+    // A sync tool delivers a burst while a card is selected halfway down the table: the card
+    // stays selected and current, and the table shows what it showed.
+    for (int i = 0; i < 200; ++i)
+        test->folder.writeProfile(u"Member %1"_s.arg(i), *profile::fileBytes(card(u"x"_s)));
+    triggerAction(mainWindow(), u"mnuViewRoster"_s);
+    QTRY_VERIFY(test->cardsKnown());
+    QTRY_COMPARE(table()->model()->rowCount(), 204);
+    table()->resize(600, 300);
+    clickRow(u"Hoot"_s); // the card panel takes the card
+    QTRY_VERIFY(table()->verticalScrollBar()->maximum() > 0);
+    const int row = table()->currentIndex().row();
+    table()->scrollTo(table()->model()->index(row + 40, 0), QAbstractItemView::PositionAtTop);
+    const int scrolled = table()->verticalScrollBar()->value();
+    QVERIFY(scrolled > 0);
+    const QString top = table()->indexAt({4, 4}).siblingAtColumn(12).data().toString();
+
+    // Many new cards after them all, and the cards above and below written again in place.
+    for (int i = 0; i < 300; ++i) {
+        test->folder.writeProfile(u"Zulu %1"_s.arg(i, 3, 10, QChar(u'0')),
+                                  *profile::fileBytes(card(u"Zulu %1"_s.arg(i))));
+    }
+    for (int i = 0; i < 200; i += 7)
+        test->folder.writeProfile(u"Member %1"_s.arg(i),
+                                  *profile::fileBytes(card(u"x"_s, u"Oslo"_s)));
+    QTRY_VERIFY(test->cardsKnown());
+    QTRY_COMPARE(table()->model()->rowCount(), 504);
+    QCOMPARE(table()->currentIndex().siblingAtColumn(3).data().toString(), u"Hoot"_s);
+    QVERIFY(table()->selectionModel()->isRowSelected(table()->currentIndex().row()));
+    QCOMPARE(table()->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(table()->verticalScrollBar()->value(), scrolled);
+    QCOMPARE(table()->indexAt({4, 4}).siblingAtColumn(12).data().toString(), top);
+    QCOMPARE(panel<QLineEdit>(u"Username"_s)->text(), u"Hoot"_s);
 }
 
 QTEST_MAIN(RosterWindowTest)
@@ -793,8 +832,8 @@ void RosterWindowTest::clanRanksSortTheRankColumn()
         return column;
     };
     table()->horizontalHeader()->setSortIndicator(2, Qt::AscendingOrder);
-    QCOMPARE(rankColumn(),
-             QStringList({u"Leader"_s, u"Officer"_s, u"Rank 2"_s, u"Rank 10"_s, u"Recruit"_s}));
+    QTRY_COMPARE(rankColumn(),
+                 QStringList({u"Leader"_s, u"Officer"_s, u"Rank 2"_s, u"Rank 10"_s, u"Recruit"_s}));
 
     // Roster, Clan Ranks…: typed, moved, and OK.
     triggerAction(mainWindow(), u"mnuClanRanks"_s);
@@ -827,8 +866,8 @@ void RosterWindowTest::clanRanksSortTheRankColumn()
     QFile ladder(test->folder.profiles().path + u"/Clan Ranks.list"_s);
     QVERIFY(ladder.open(QIODevice::ReadOnly));
     QCOMPARE(ladder.readAll(), "Leader\nOfficer\nRecruit\n");
-    QCOMPARE(rankColumn(),
-             QStringList({u"Leader"_s, u"Officer"_s, u"Recruit"_s, u"Rank 2"_s, u"Rank 10"_s}));
+    QTRY_COMPARE(rankColumn(),
+                 QStringList({u"Leader"_s, u"Officer"_s, u"Recruit"_s, u"Rank 2"_s, u"Rank 10"_s}));
     QCOMPARE(table()->model()->rowCount(), 5); // the ladder is no card
 
     // A ladder a clanmate's program saved into the shared folder sorts as well.
@@ -855,7 +894,7 @@ void RosterWindowTest::panelKeepsItsCardWhileTheTableChanges()
     typeInto(u"Location"_s, u"Paris"_s);
     auto* filter = roster()->findChild<QLineEdit*>(u"txtFilter"_s);
     QTest::keyClicks(filter, u"mira"_s);
-    QCOMPARE(shownNames(), QStringList{u"Mira"_s});
+    QTRY_COMPARE(shownNames(), QStringList{u"Mira"_s});
     filter->clear();
     QVERIFY(test->messages.asked.isEmpty());
     QCOMPARE(panel<QLineEdit>(u"Location"_s)->text(), u"Paris"_s);
@@ -891,6 +930,7 @@ void RosterWindowTest::panelKeepsItsCardWhileTheTableChanges()
 void RosterWindowTest::exportWaitsForTheFolderToBeRead()
 {
     // The folder's reading held up: an export then would miss the cards not read yet.
+    openRoster();
     auto gate = std::make_shared<std::promise<void>>();
     test->readCard = [opened = gate->get_future().share()](const QString& folder,
                                                            const QString& fileName) {
@@ -903,8 +943,8 @@ void RosterWindowTest::exportWaitsForTheFolderToBeRead()
             gate->set_value();
     };
     const auto release = qScopeGuard(open);
-    triggerAction(mainWindow(), u"mnuViewRoster"_s);
-    QVERIFY(roster());
+    QVERIFY(!profile::save(test->folder.profiles(), card(u"Aldo"_s)));
+    QTRY_VERIFY(test->program->cardIndex().isReading());
     QTemporaryDir out;
     const QString file = out.filePath(u"all.vcf"_s);
     test->files.choices = {{file}};
@@ -912,13 +952,12 @@ void RosterWindowTest::exportWaitsForTheFolderToBeRead()
     QVERIFY(test->files.requests.isEmpty());
     QCOMPARE(test->messages.shown.size(), 1);
     QCOMPARE(test->messages.shown.first().text,
-             u"The roster is still reading the profiles folder (0 cards read so far): nothing "
-             "was exported. Export once it has read them all; the line below its table says "
-             "when."_s);
+             u"The profiles folder is still being read (4 cards read so far): nothing was "
+             "exported. Export once it has been read; the roster's status line says when."_s);
     QVERIFY(!QFileInfo::exists(file));
 
     open();
-    waitForTheFolder();
+    QTRY_VERIFY(!test->program->cardIndex().isReading());
     triggerAction(mainWindow(), u"mnuExport"_s);
-    QCOMPARE(test->messages.shown.last().text, u"Exported 4 cards to "_s + file + u"."_s);
+    QCOMPARE(test->messages.shown.last().text, u"Exported 5 cards to "_s + file + u"."_s);
 }

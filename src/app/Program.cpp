@@ -78,6 +78,7 @@ void setUpApplication()
 Program::Program(Outside outside)
     : outside_(reportingAfterFetches(std::move(outside)))
     , profiles_(outside_.profiles)
+    , index_(outside_.readCard)
     , main_(profiles_, outside_.showMessage, outside_.ask)
     , cards_(profiles_, {outside_.showMessage, outside_.ask, outside_.chooseFiles}, &main_)
 {
@@ -104,6 +105,9 @@ Program::Program(Outside outside)
     QObject::connect(&main_, &frmMain::openFolderRequested, [this] { openProfilesFolder(); });
     QObject::connect(&main_, &frmMain::otherFolderRequested,
                      [this] { useAnotherProfilesFolder(); });
+    // The names offered come from the folder as read, never from a look of their own.
+    main_.setSavedNames([this] { return index_.savedNames(); });
+    index_.setPath(profiles_.path);
 }
 
 Program::~Program()
@@ -148,8 +152,8 @@ void Program::openNews()
 void Program::openRoster()
 {
     open(roster_, [this] {
-        auto* roster = new frmRoster(profiles_, outside_.ask, outside_.showMessage,
-                                     outside_.chooseFiles, outside_.readCard);
+        auto* roster = new frmRoster(&index_, profiles_, outside_.ask, outside_.showMessage,
+                                     outside_.chooseFiles);
         QObject::connect(roster, &frmRoster::exportSelectedRequested, [this] { exportCards(); });
         // Nothing brings back a card window that was closed.
         roster->setCardWindowOpen(main_.isVisible());
@@ -189,22 +193,22 @@ void Program::importFiles(const QStringList& files)
 void Program::exportCards()
 {
     // The cards the roster shows or has selected; with the roster closed, every card.
+    // Never a part of the folder without a word: the cards not read yet would be missing.
+    if (index_.isReading()) {
+        outside_.showMessage(
+            {u"Export Cards"_s,
+             u"The profiles folder is still being read (%1 read so far): nothing was "
+             "exported. Export once it has been read; the roster's status line says when."_s.arg(
+                 counted(index_.count(), u"card"_s, u"cards"_s)),
+             Message::Icon::Information});
+        return;
+    }
     int unreadable = 0;
     QList<roster::Card> cards;
     if (roster_ && roster_->isVisible()) {
-        // Never a part of the folder without a word: the cards not read yet would be missing.
-        if (roster_->isReading()) {
-            outside_.showMessage(
-                {u"Export Cards"_s,
-                 u"The roster is still reading the profiles folder (%1 read so far): nothing "
-                 "was exported. Export once it has read them all; the line below its table "
-                 "says when."_s.arg(counted(roster_->cardCount(), u"card"_s, u"cards"_s)),
-                 Message::Icon::Information});
-            return;
-        }
         cards = roster_->cardsToExport(&unreadable);
     } else {
-        for (const roster::Card& card : roster::readAll(profiles_.path)) {
+        for (const roster::Card& card : index_.cards()) {
             if (card.profile)
                 cards.append(card);
             else
@@ -278,6 +282,7 @@ void Program::useProfilesFolder(const profile::Folder& profiles)
     cards_.setProfilesFolder(profiles_);
     if (roster_)
         roster_->setProfilesFolder(profiles_);
+    index_.setPath(profiles_.path);
     // Its ranks would be saved into the folder before.
     if (clanRanks_)
         clanRanks_->close();

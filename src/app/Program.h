@@ -3,6 +3,7 @@
 #include "CardExchange.h"
 #include "profile/CardStore.h"
 #include "program/Seams.h"
+#include "roster/CardIndex.h"
 #include "windows/frmMain.h"
 #include "windows/frmUpdate.h"
 
@@ -33,7 +34,7 @@ struct Outside {
     ShowMessage showMessage;
     Ask ask;
     ChooseFiles chooseFiles;
-    roster::ReadCard readCard = profile::loadFile; // how the roster reads each card
+    roster::ReadCard readCard = profile::loadFile; // how the card index reads each card
 };
 
 // The running program: the main window, the other windows, each open at most once, and the
@@ -44,6 +45,7 @@ public:
     ~Program();
 
     frmMain& mainWindow() { return main_; }
+    const roster::CardIndex& cardIndex() const { return index_; }
 
     // Imports the cards of these files, as Import Cards does with the files chosen.
     void importFiles(const QStringList& files);
@@ -68,6 +70,7 @@ private:
 
     const Outside outside_;
     profile::Folder profiles_;
+    roster::CardIndex index_;
     frmMain main_;
     CardExchange cards_;
     frmUpdate::FormVariables updateVariables_;

@@ -1,5 +1,6 @@
 #include "CardFolder.h"
 
+#include "SearchKeys.h"
 #include "profile/FileNames.h"
 #include "program/Message.h"
 
@@ -28,12 +29,13 @@ constexpr qsizetype piece = 2000;
 Card readCard(const QString& folder, const QString& fileName, const FileStamp& stamp,
               const ReadCard& read)
 {
-    Card card{fileName, stamp, std::nullopt, {}};
+    Card card{fileName, stamp, std::nullopt, {}, {}, {}, {}};
     Result<MemberProfile> loaded = read(folder, fileName);
     if (loaded)
         card.profile = *std::move(loaded);
     else
         card.problem = failureMessage(loaded.error()).text;
+    prepare(card);
     return card;
 }
 
@@ -60,6 +62,20 @@ bool isSharedOverNetwork(const QString& folder)
 }
 
 } // namespace
+
+void prepare(Card& card)
+{
+    QString values;
+    values.reserve(256);
+    values += card.fileName;
+    if (card.profile) {
+        for (const CardField& field : cardFields)
+            values += u'\n' + (*card.profile).*field.member;
+    }
+    card.searchText = foldedForSearch(values).toUtf8();
+    card.userNameKey = naturalSortKey(card.profile ? card.profile->username : QString());
+    card.fileKey = naturalSortKey(card.fileName);
+}
 
 FolderWatch::FolderWatch(QObject* parent)
     : QObject(parent)

@@ -28,7 +28,16 @@ struct Card {
     FileStamp stamp;
     std::optional<MemberProfile> profile; // when it reads
     QString problem;                      // why it does not
+    // What the roster filters and sorts by, made where the card is read: every value and
+    // the file's name folded for search, in UTF-8; the sort keys of its user name and of its
+    // file's name.
+    QByteArray searchText{};
+    QByteArray userNameKey{};
+    QByteArray fileKey{};
 };
+
+// Makes the card's search text and sort keys.
+void prepare(Card& card);
 
 // How one file is read: profile::loadFile, or a test's stand-in that counts.
 using ReadCard =

@@ -1,12 +1,13 @@
 #include "RosterModel.h"
 
+#include "SearchKeys.h"
 #include "text/ShownText.h"
 
-#include <QLocale>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
 #include <climits>
-#include <memory>
-#include <unicode/ucol.h>
-#include <unicode/utrans.h>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -16,117 +17,162 @@ namespace {
 // How much of a value a cell shows; the rest is there when the card is opened.
 constexpr qsizetype shownValue = 200;
 
-// More cards than this coming or going at once are taken as a new table: a sorted view fits
-// each inserted row in on its own, at a cost that grows with the table, where a new table
-// is sorted once.
-constexpr qsizetype manyCards = 200;
+// Up to this many cards coming or going at once are fitted in row by row; more change the
+// layout once.
+constexpr qsizetype fewCards = 8;
 
 // Marks the file of a card whose user name is another.
 const QString otherNameMark = u"≠ "_s;
 
+using RankPositions = QHash<QString, int>;
+
+QString cell(const Card& card, int column)
+{
+    if (column == RosterModel::fileColumn)
+        return card.fileName;
+    return card.profile ? (*card.profile).*cardFields[std::size_t(column)].member : QString();
+}
+
+// The key of a value of a column that the cards do not carry keys for.
+QByteArray sortKey(const QString& value, int column, const RankPositions& ranks)
+{
+    if (column != RosterModel::rankColumn)
+        return naturalSortKey(value);
+    // The clan's ranks in the clan's order, then the others in natural order, then none.
+    const QString trimmed = value.trimmed();
+    if (trimmed.isEmpty())
+        return "\3";
+    if (const auto at = ranks.constFind(trimmed.toCaseFolded()); at != ranks.cend())
+        return QByteArray("\1") + char(1 + (*at >> 8)) + char(1 + (*at & 0xFF));
+    return '\2' + naturalSortKey(trimmed);
+}
+
+bool carriesKey(int column)
+{
+    return column == RosterModel::userNameColumn || column == RosterModel::fileColumn;
+}
+
+// Runs work(first, end) over [0, count) in as many threads as there are cores.
+void inParallel(qsizetype count, const std::function<void(qsizetype, qsizetype)>& work)
+{
+    const qsizetype threads =
+        std::clamp<qsizetype>(std::min<qsizetype>(QThread::idealThreadCount(), count / 4096), 1, 4);
+    const qsizetype part = (count + threads - 1) / threads;
+    std::vector<std::thread> helpers;
+    for (qsizetype i = 1; i < threads; ++i)
+        helpers.emplace_back(work, i * part, std::min(count, (i + 1) * part));
+    work(0, std::min(count, part));
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
+bool holdsEvery(const QByteArray& text, const QList<QByteArray>& words)
+{
+    return std::all_of(words.cbegin(), words.cend(),
+                       [&](const QByteArray& word) { return text.contains(word); });
+}
+
 } // namespace
 
-namespace {
+// A filter or an order worked out away from the window: what it starts from, copied, and
+// what it comes to.
+struct RosterModel::Arrangement {
+    int column;
+    Qt::SortOrder order;
+    bool sorting;
+    QList<QByteArray> words;
+    RankPositions ranks;
+    std::vector<int> cardSlots;   // every live slot; in the table's order when not sorting
+    std::vector<QString> values;  // by position, where keys are to be made
+    std::vector<QByteArray> keys; // by position, where the cards carry them
+    std::vector<QByteArray> fileKeys;
+    std::vector<QByteArray> texts; // by position, when there are words
+    std::shared_ptr<std::atomic<quint64>> newest;
+    quint64 request;
 
-struct TransliteratorCloser {
-    void operator()(UTransliterator* transliterator) const { utrans_close(transliterator); }
+    // Comes to: the cardSlots in order, those kept, and the keys by slot.
+    std::vector<int> sorted, shown;
+    std::vector<QByteArray> keysBySlot;
+
+    bool outdated() const { return newest->load() != request; }
+
+    void run(int slotCount)
+    {
+        const qsizetype count = qsizetype(cardSlots.size());
+        std::vector<int> positions(std::size_t(count), 0);
+        for (qsizetype i = 0; i < count; ++i)
+            positions[std::size_t(i)] = int(i);
+        if (sorting) {
+            if (!carriesKey(column)) {
+                keys.resize(std::size_t(count));
+                inParallel(count, [&](qsizetype first, qsizetype end) {
+                    for (qsizetype i = first; i < end && !outdated(); ++i)
+                        keys[std::size_t(i)] = sortKey(values[std::size_t(i)], column, ranks);
+                });
+            }
+            if (outdated())
+                return;
+            const auto less = [&](int a, int b) {
+                int order = keys[std::size_t(a)].compare(keys[std::size_t(b)]);
+                if (order == 0)
+                    order = fileKeys[std::size_t(a)].compare(fileKeys[std::size_t(b)]);
+                if (order == 0)
+                    order = cardSlots[std::size_t(a)] - cardSlots[std::size_t(b)];
+                return this->order == Qt::AscendingOrder ? order < 0 : order > 0;
+            };
+            std::sort(positions.begin(), positions.end(), less);
+        }
+        if (outdated())
+            return;
+        std::vector<char> keep(std::size_t(count), 1);
+        if (!words.isEmpty()) {
+            inParallel(count, [&](qsizetype first, qsizetype end) {
+                for (qsizetype i = first; i < end && !outdated(); ++i)
+                    keep[std::size_t(i)] = holdsEvery(texts[std::size_t(i)], words);
+            });
+        }
+        sorted.reserve(std::size_t(count));
+        for (const int at : positions) {
+            sorted.push_back(cardSlots[std::size_t(at)]);
+            if (keep[std::size_t(at)])
+                shown.push_back(cardSlots[std::size_t(at)]);
+        }
+        if (sorting && !carriesKey(column)) {
+            keysBySlot.resize(std::size_t(slotCount));
+            for (qsizetype i = 0; i < count; ++i)
+                keysBySlot[std::size_t(cardSlots[std::size_t(i)])] =
+                    std::move(keys[std::size_t(i)]);
+        }
+    }
 };
 
-// Latin letters that carry no accent to take off, as Unicode's own data spells them in
-// ASCII: ł as l, ø as o, æ as ae, ß as ss, þ as th. Nothing when the data is missing.
-QString latinInAscii(const QString& text)
+RosterModel::RosterModel(const CardIndex* index, QObject* parent)
+    : QAbstractTableModel(parent)
+    , index_(index)
+    , newest_(std::make_shared<std::atomic<quint64>>(0))
 {
-    // A transliterator is not to be shared between threads; each keeps its own.
-    thread_local const std::unique_ptr<UTransliterator, TransliteratorCloser> latinAscii = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        UTransliterator* opened =
-            utrans_openU(u"Latin-ASCII", -1, UTRANS_FORWARD, nullptr, 0, nullptr, &status);
-        return std::unique_ptr<UTransliterator, TransliteratorCloser>(U_SUCCESS(status) ? opened
-                                                                                        : nullptr);
-    }();
-    if (!latinAscii)
-        return text;
-    // Each letter becomes at most a few: room for all of them at once.
-    QString result = text;
-    const int capacity = int(std::min<qsizetype>(text.size() * 4 + 16, INT_MAX / 2));
-    result.resize(capacity);
-    int length = int(text.size());
-    int limit = length;
-    UErrorCode status = U_ZERO_ERROR;
-    utrans_transUChars(latinAscii.get(), reinterpret_cast<UChar*>(result.data()), &length, capacity,
-                       0, &limit, &status);
-    if (U_FAILURE(status))
-        return text;
-    result.truncate(length);
-    return result;
-}
-
-bool isLatinBeyondAscii(QChar c)
-{
-    const char16_t unit = c.unicode();
-    return (unit >= 0x80 && unit <= 0x24F) || (unit >= 0x1E00 && unit <= 0x1EFF);
-}
-
-} // namespace
-
-QString foldedForSearch(const QString& text)
-{
-    const bool ascii =
-        std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 128; });
-    if (ascii)
-        return text.toLower();
-    QString folded;
-    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
-    folded.reserve(decomposed.size());
-    for (const QChar c : decomposed) {
-        if (c.category() != QChar::Mark_NonSpacing)
-            folded += c;
+    pool_.setMaxThreadCount(1); // the work spreads itself over the cores
+    connect(index_, &CardIndex::cleared, this, &RosterModel::indexCleared);
+    connect(index_, &CardIndex::changed, this, &RosterModel::indexChanged);
+    // What the index holds already.
+    IndexChanges present;
+    for (int slot = 0; slot < index_->slotCount(); ++slot) {
+        if (!index_->card(slot).fileName.isEmpty())
+            present.added.append(slot);
     }
-    // What is left beyond ASCII in Latin script is a letter of its own, not an accented one.
-    if (std::any_of(folded.cbegin(), folded.cend(), isLatinBeyondAscii))
-        folded = latinInAscii(folded);
-    return folded.toCaseFolded();
+    if (!present.added.isEmpty())
+        indexChanged(present);
 }
 
-QString naturalSortKey(const QString& text)
+RosterModel::~RosterModel()
 {
-    struct CollatorCloser {
-        void operator()(UCollator* collator) const { ucol_close(collator); }
-    };
-    // In the user's language, numbers by their value; a collator is not to be shared
-    // between threads, so each keeps its own.
-    thread_local const std::unique_ptr<UCollator, CollatorCloser> collator = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        UCollator* opened = ucol_open(QLocale().name().toLatin1().constData(), &status);
-        if (U_FAILURE(status))
-            return std::unique_ptr<UCollator, CollatorCloser>();
-        ucol_setAttribute(opened, UCOL_NUMERIC_COLLATION, UCOL_ON, &status);
-        return std::unique_ptr<UCollator, CollatorCloser>(opened);
-    }();
-    const QString folded = foldedForSearch(text);
-    if (!collator)
-        return folded;
-    const auto keyInto = [&](QByteArray& bytes) {
-        return ucol_getSortKey(collator.get(), reinterpret_cast<const UChar*>(folded.utf16()),
-                               int(folded.size()), reinterpret_cast<uint8_t*>(bytes.data()),
-                               int(bytes.size()));
-    };
-    QByteArray bytes(std::min<qsizetype>(folded.size() * 3 + 16, INT_MAX / 2), Qt::Uninitialized);
-    int length = keyInto(bytes);
-    if (length > bytes.size()) {
-        bytes.resize(length);
-        length = keyInto(bytes);
-    }
-    // One character a byte, without the closing zero: compared as text, in the key's order.
-    QString key(std::max(length - 1, 0), Qt::Uninitialized);
-    for (int i = 0; i < key.size(); ++i)
-        key[i] = QChar(char16_t(uchar(bytes[i])));
-    return key;
+    newest_->store(0);
+    pool_.waitForDone();
 }
 
 int RosterModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(cards_.size());
+    return parent.isValid() ? 0 : int(shown_.size());
 }
 
 int RosterModel::columnCount(const QModelIndex& parent) const
@@ -139,18 +185,17 @@ bool RosterModel::nameDiffers(const Card& card)
     return card.profile && card.profile->username + u".txt"_s != card.fileName;
 }
 
-QString RosterModel::cell(const Card& card, int column) const
+int RosterModel::rowOfFile(const QString& fileName) const
 {
-    if (column == fileColumn)
-        return card.fileName;
-    return card.profile ? (*card.profile).*cardFields[column].member : QString();
+    const int slot = index_->slotOfFile(fileName);
+    return slot < 0 || std::size_t(slot) >= rowOfSlot_.size() ? -1 : rowOfSlot_[std::size_t(slot)];
 }
 
 QVariant RosterModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= cards_.size())
+    if (!index.isValid() || std::size_t(index.row()) >= shown_.size())
         return {};
-    const Card& card = cards_[index.row()];
+    const Card& card = this->card(index.row());
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:
@@ -183,206 +228,280 @@ QVariant RosterModel::headerData(int section, Qt::Orientation orientation, int r
     return section == fileColumn ? u"File"_s : QString::fromUtf16(cardFields[section].label);
 }
 
-void RosterModel::clear()
+const QByteArray& RosterModel::key(int slot) const
+{
+    const Card& card = index_->card(slot);
+    if (column_ == userNameColumn)
+        return card.userNameKey;
+    if (column_ == fileColumn)
+        return card.fileKey;
+    return keys_[std::size_t(slot)];
+}
+
+bool RosterModel::less(int a, int b) const
+{
+    int order = key(a).compare(key(b));
+    if (order == 0)
+        order = index_->card(a).fileKey.compare(index_->card(b).fileKey);
+    if (order == 0)
+        order = a - b;
+    return order_ == Qt::AscendingOrder ? order < 0 : order > 0;
+}
+
+bool RosterModel::kept(int slot) const
+{
+    return words_.isEmpty() || holdsEvery(index_->card(slot).searchText, words_);
+}
+
+void RosterModel::updateRowsOfSlots()
+{
+    rowOfSlot_.assign(std::size_t(index_->slotCount()), -1);
+    for (std::size_t row = 0; row < shown_.size(); ++row)
+        rowOfSlot_[std::size_t(shown_[row])] = int(row);
+}
+
+void RosterModel::changeLayout(const std::function<void()>& change)
+{
+    // Each persistent index (the selection, the current row) follows its card to its new
+    // row, or goes with it.
+    emit layoutAboutToBeChanged();
+    const QModelIndexList before = persistentIndexList();
+    std::vector<int> cardSlots;
+    cardSlots.reserve(std::size_t(before.size()));
+    for (const QModelIndex& at : before)
+        cardSlots.push_back(shown_[std::size_t(at.row())]);
+    change();
+    updateRowsOfSlots();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        const int slot = cardSlots[std::size_t(i)];
+        const int row = std::size_t(slot) < rowOfSlot_.size() ? rowOfSlot_[std::size_t(slot)] : -1;
+        after.append(row < 0 ? QModelIndex() : index(row, before[i].column()));
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged();
+}
+
+void RosterModel::indexCleared()
 {
     beginResetModel();
-    cards_.clear();
-    rowOf_.clear();
-    searchTexts_.clear();
-    for (QList<QString>& keys : sortKeys_)
-        keys.clear();
-    unreadable_ = 0;
+    ++generation_;
+    sorted_.clear();
+    shown_.clear();
+    rowOfSlot_.clear();
+    keys_.clear();
     endResetModel();
 }
 
-void RosterModel::apply(const Changes& changes)
+void RosterModel::indexChanged(const IndexChanges& changes)
 {
-    QList<Card> added;
-    QList<int> updated;
-    for (const Card& card : changes.changed) {
-        const auto at = rowOf_.constFind(card.fileName);
-        if (at == rowOf_.cend()) {
-            added.append(card);
-            continue;
+    ++generation_;
+    if (!carriesKey(column_)) {
+        keys_.resize(std::size_t(index_->slotCount()));
+        for (const QList<int>& cardSlots : {changes.added, changes.updated}) {
+            for (const int slot : cardSlots)
+                keys_[std::size_t(slot)] =
+                    sortKey(cell(index_->card(slot), column_), column_, rankPositions_);
         }
-        unreadable_ += int(!card.profile) - int(!cards_[*at].profile);
-        cards_[*at] = card;
-        forget(*at);
-        updated.append(*at);
     }
-    // Every card is as it now is before the sort looks at any of them.
-    for (const int row : updated)
-        emit dataChanged(index(row, 0), index(row, fileColumn));
-    if (!changes.removed.isEmpty()) {
-        QList<int> rows;
-        for (const QString& name : changes.removed) {
-            if (const auto at = rowOf_.constFind(name); at != rowOf_.cend())
-                rows.append(*at);
-        }
-        std::sort(rows.begin(), rows.end(), std::greater<>());
-        const bool many = rows.size() > manyCards;
-        if (many)
-            beginResetModel();
-        for (const int row : rows) {
-            if (!many)
+    if (rowOfSlot_.size() < std::size_t(index_->slotCount()))
+        rowOfSlot_.resize(std::size_t(index_->slotCount()), -1);
+    const auto lessThan = [this](int a, int b) {
+        return less(a, b);
+    };
+
+    // A few cards come or go: each row where it belongs.
+    if (changes.updated.isEmpty() && changes.added.size() + changes.removed.size() <= fewCards &&
+        !sorted_.empty()) {
+        for (const int slot : changes.removed) {
+            sorted_.erase(std::lower_bound(sorted_.begin(), sorted_.end(), slot, lessThan));
+            if (const int row = rowOfSlot_[std::size_t(slot)]; row >= 0) {
                 beginRemoveRows({}, row, row);
-            unreadable_ -= int(!cards_[row].profile);
-            cards_.removeAt(row);
-            if (!searchTexts_.isEmpty())
-                searchTexts_.removeAt(row);
-            for (QList<QString>& keys : sortKeys_) {
-                if (!keys.isEmpty())
-                    keys.removeAt(row);
-            }
-            if (!many)
+                shown_.erase(shown_.begin() + row);
+                updateRowsOfSlots();
                 endRemoveRows();
+            }
         }
-        if (many)
-            endResetModel();
-        rowOf_.clear();
-        for (int row = 0; row < cards_.size(); ++row)
-            rowOf_.insert(cards_[row].fileName, row);
-    }
-    if (added.isEmpty())
+        for (const int slot : changes.added) {
+            sorted_.insert(std::upper_bound(sorted_.begin(), sorted_.end(), slot, lessThan), slot);
+            if (!kept(slot))
+                continue;
+            const auto at = std::upper_bound(shown_.begin(), shown_.end(), slot, lessThan);
+            const int row = int(at - shown_.begin());
+            beginInsertRows({}, row, row);
+            shown_.insert(at, slot);
+            updateRowsOfSlots();
+            endInsertRows();
+        }
         return;
-    // Many cards at once, as when a folder is first read: the views take the table afresh
-    // and sort it once, rather than fitting each card in among the others.
-    const bool many = added.size() > manyCards;
-    if (many) {
+    }
+
+    // Many: what changed or went out, then what came or changed sorted and merged in, in one
+    // change of layout. The table's first cards come as a new table.
+    std::vector<int> incoming(changes.added.cbegin(), changes.added.cend());
+    incoming.insert(incoming.end(), changes.updated.cbegin(), changes.updated.cend());
+    std::sort(incoming.begin(), incoming.end(), lessThan);
+    std::vector<int> incomingShown;
+    std::copy_if(incoming.cbegin(), incoming.cend(), std::back_inserter(incomingShown),
+                 [this](int slot) { return kept(slot); });
+    const auto change = [&] {
+        std::vector<char> out(std::size_t(index_->slotCount()), 0);
+        for (const QList<int>& cardSlots : {changes.removed, changes.updated}) {
+            for (const int slot : cardSlots)
+                out[std::size_t(slot)] = 1;
+        }
+        const auto isOut = [&](int slot) {
+            return out[std::size_t(slot)] != 0;
+        };
+        for (auto* order : {&sorted_, &shown_}) {
+            order->erase(std::remove_if(order->begin(), order->end(), isOut), order->end());
+            const auto middle = qsizetype(order->size());
+            const std::vector<int>& in = order == &sorted_ ? incoming : incomingShown;
+            order->insert(order->end(), in.cbegin(), in.cend());
+            std::inplace_merge(order->begin(), order->begin() + middle, order->end(), lessThan);
+        }
+    };
+    if (shown_.empty() && sorted_.empty()) {
         beginResetModel();
-    } else {
-        const int first = int(cards_.size());
-        beginInsertRows({}, first, first + int(added.size()) - 1);
-    }
-    for (Card& card : added) {
-        unreadable_ += int(!card.profile);
-        rowOf_.insert(card.fileName, int(cards_.size()));
-        cards_.append(std::move(card));
-    }
-    if (!searchTexts_.isEmpty())
-        searchTexts_.resize(cards_.size());
-    for (QList<QString>& keys : sortKeys_) {
-        if (!keys.isEmpty())
-            keys.resize(cards_.size());
-    }
-    if (many)
+        change();
+        updateRowsOfSlots();
         endResetModel();
-    else
-        endInsertRows();
+    } else {
+        changeLayout(change);
+    }
+    // Rows of cards that changed in place show them as they now are.
+    if (!changes.updated.isEmpty() && !shown_.empty()) {
+        int first = INT_MAX, last = -1;
+        for (const int slot : changes.updated) {
+            if (const int row = rowOfSlot_[std::size_t(slot)]; row >= 0) {
+                first = std::min(first, row);
+                last = std::max(last, row);
+            }
+        }
+        if (last >= 0)
+            emit dataChanged(index(first, 0), index(last, fileColumn));
+    }
 }
 
-int RosterModel::unreadableCount() const
+void RosterModel::sort(int column, Qt::SortOrder order)
 {
-    return unreadable_;
+    if (column < 0 || column > fileColumn)
+        return;
+    wantedColumn_ = column;
+    wantedOrder_ = order;
+    arrange();
 }
 
-QString RosterModel::rankSortKey(const QString& rank) const
+void RosterModel::setWords(const QString& typed)
 {
-    const QString trimmed = rank.trimmed();
-    if (trimmed.isEmpty())
-        return u"\3"_s;
-    if (const auto at = rankPositions_.constFind(trimmed.toCaseFolded());
-        at != rankPositions_.cend())
-        return QString(QChar(1)) + QChar(char16_t(1 + *at));
-    return QChar(2) + naturalSortKey(trimmed);
+    QList<QByteArray> words;
+    for (const QString& word : foldedForSearch(typed.simplified()).split(u' ', Qt::SkipEmptyParts))
+        words.append(word.toUtf8());
+    if (words == words_)
+        return;
+    words_ = std::move(words);
+    arrange();
 }
 
 void RosterModel::setRankLadder(const QStringList& ranks)
 {
-    QHash<QString, int> positions;
+    RankPositions positions;
     for (int at = 0; at < int(std::min<qsizetype>(ranks.size(), 0xFFF0)); ++at)
         if (const QString rank = ranks[at].trimmed().toCaseFolded(); !positions.contains(rank))
             positions.insert(rank, at);
     if (positions == rankPositions_)
         return;
     rankPositions_ = positions;
-    sortKeys_[rankColumn].clear();
-    if (!cards_.isEmpty())
-        emit dataChanged(index(0, rankColumn), index(int(cards_.size()) - 1, rankColumn));
-}
-
-void RosterModel::forget(int row)
-{
-    if (!searchTexts_.isEmpty())
-        searchTexts_[row] = QString();
-    for (QList<QString>& keys : sortKeys_) {
-        if (!keys.isEmpty())
-            keys[row] = QString();
+    if (wantedColumn_ == rankColumn) {
+        sortAgain_ = true;
+        arrange();
     }
 }
 
-const QString& RosterModel::searchText(int row) const
+void RosterModel::arrange()
 {
-    if (searchTexts_.isEmpty())
-        searchTexts_.resize(cards_.size());
-    QString& text = searchTexts_[row];
-    if (text.isNull()) {
-        const Card& card = cards_[row];
-        QString values;
-        values.reserve(256);
-        values += card.fileName;
-        if (card.profile) {
-            for (const CardField& field : cardFields)
-                values += u'\n' + (*card.profile).*field.member;
-        }
-        text = foldedForSearch(values);
-    }
-    return text;
-}
-
-const QString& RosterModel::sortKey(int row, int column) const
-{
-    QList<QString>& keys = sortKeys_[column];
-    if (keys.isEmpty())
-        keys.resize(cards_.size());
-    QString& key = keys[row];
-    if (key.isNull())
-        key = column == rankColumn ? rankSortKey(cell(cards_[row], column))
-                                   : naturalSortKey(cell(cards_[row], column));
-    return key;
-}
-
-RosterFilter::RosterFilter(QObject* parent)
-    : QSortFilterProxyModel(parent)
-{
-    setDynamicSortFilter(true);
-    connect(this, &QAbstractProxyModel::sourceModelChanged, this,
-            [this] { roster_ = static_cast<const RosterModel*>(sourceModel()); });
-}
-
-const RosterModel* RosterFilter::roster() const
-{
-    return roster_;
-}
-
-void RosterFilter::setWords(const QString& typed)
-{
-    QStringList words = foldedForSearch(typed.simplified()).split(u' ', Qt::SkipEmptyParts);
-    if (words == words_)
+    const bool sorting = sortAgain_ || wantedColumn_ != column_;
+    // Only the other way round, or no words: nothing to work out.
+    if (!sorting && (wantedOrder_ != order_ || words_.isEmpty())) {
+        newest_->fetch_add(1);
+        arranging_ = false;
+        changeLayout([&] {
+            if (wantedOrder_ != order_) {
+                std::reverse(sorted_.begin(), sorted_.end());
+                std::reverse(shown_.begin(), shown_.end());
+                order_ = wantedOrder_;
+            }
+            if (words_.isEmpty())
+                shown_ = sorted_;
+        });
+        if (!words_.isEmpty())
+            return arrange(); // and the words, in the pool
+        emit arranged();
         return;
-    words_ = std::move(words);
-    invalidateFilter();
+    }
+
+    auto work = std::make_shared<Arrangement>();
+    work->column = wantedColumn_;
+    work->order = sorting ? wantedOrder_ : order_;
+    work->sorting = sorting;
+    work->words = words_;
+    work->ranks = rankPositions_;
+    work->cardSlots = sorted_;
+    const std::size_t count = sorted_.size();
+    work->texts.reserve(words_.isEmpty() ? 0 : count);
+    if (!words_.isEmpty()) {
+        for (const int slot : sorted_)
+            work->texts.push_back(index_->card(slot).searchText);
+    }
+    if (sorting) {
+        work->fileKeys.reserve(count);
+        work->keys.reserve(carriesKey(work->column) ? count : 0);
+        work->values.reserve(carriesKey(work->column) ? 0 : count);
+        for (const int slot : sorted_) {
+            const Card& card = index_->card(slot);
+            work->fileKeys.push_back(card.fileKey);
+            if (work->column == userNameColumn)
+                work->keys.push_back(card.userNameKey);
+            else if (work->column == fileColumn)
+                work->keys.push_back(card.fileKey);
+            else
+                work->values.push_back(cell(card, work->column));
+        }
+    }
+    work->newest = newest_;
+    work->request = newest_->fetch_add(1) + 1;
+    arranging_ = true;
+    const quint64 generation = generation_;
+    const int slotCount = index_->slotCount();
+    pool_.start([this, work, generation, slotCount] {
+        work->run(slotCount);
+        if (work->outdated())
+            return;
+        QMetaObject::invokeMethod(
+            this, [this, work, generation] { takeArrangement(work, generation); },
+            Qt::QueuedConnection);
+    });
 }
 
-bool RosterFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const
+void RosterModel::takeArrangement(const std::shared_ptr<Arrangement>& done, quint64 generation)
 {
-    if (words_.isEmpty())
-        return true; // and no need to make the row's search text yet
-    const QString& text = roster()->searchText(sourceRow);
-    return std::all_of(words_.cbegin(), words_.cend(),
-                       [&](const QString& word) { return text.contains(word); });
-}
-
-bool RosterFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const
-{
-    const int order = roster()
-                          ->sortKey(left.row(), left.column())
-                          .compare(roster()->sortKey(right.row(), right.column()));
-    if (order != 0)
-        return order < 0;
-    // The same value: in the order of their files, so the order never changes by chance.
-    const int fileColumn = RosterModel::fileColumn;
-    return roster()->sortKey(left.row(), fileColumn) < roster()->sortKey(right.row(), fileColumn);
+    if (done->outdated())
+        return; // a newer one is on its way
+    if (generation != generation_)
+        return arrange(); // the cards changed meanwhile: worked out again with them
+    changeLayout([&] {
+        if (done->sorting) {
+            column_ = done->column;
+            order_ = done->order;
+            sorted_ = std::move(done->sorted);
+            keys_ = std::move(done->keysBySlot);
+            sortAgain_ = false;
+        }
+        shown_ = std::move(done->shown);
+    });
+    arranging_ = false;
+    emit arranged();
 }
 
 } // namespace roster

@@ -1,97 +1,101 @@
 #pragma once
 
-#include "CardFolder.h"
+#include "CardIndex.h"
 
 #include <QAbstractTableModel>
-#include <QSortFilterProxyModel>
+#include <QThreadPool>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace roster {
 
-// A text as the filter compares it: case and accents gone, so "koln" finds "Köln".
-QString foldedForSearch(const QString& text);
-
-// A text as the roster sorts it: folded as the filter folds it, then collated in the user's
-// language with each run of digits ordered by its value, so "Rank 2" comes before
-// "Rank 10".
-QString naturalSortKey(const QString& text);
-
-// The cards of the folder as a table: the twelve fields in card order under the main
+// The cards of the index as a table: the twelve fields in card order under the main
 // window's labels, then the file's name. A card that cannot be read shows its file's name
 // only, and why it cannot be read as its tooltip; a card whose user name is not its file's
 // name has a mark beside that name.
+//
+// The model keeps an order of its own: the index's cardSlots sorted, and of those the ones the
+// filter keeps. Whatever the folder does, rows keep their cards: a batch is sorted and merged
+// in as a change of layout, so selection, current row and scroll position stay with their
+// cards. A new filter or sort column is worked out in a pool of threads while the table
+// shows the order before; the newest request wins and the table changes once.
 class RosterModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
     static constexpr int fileColumn = int(cardFields.size());
+    static constexpr int userNameColumn = 3;
     static constexpr int rankColumn = 2;
     enum Role {
         ReadableRole = Qt::UserRole, // false for a card that cannot be read
         FileNameRole,
     };
 
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit RosterModel(const CardIndex* index, QObject* parent = nullptr);
+    ~RosterModel() override;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
-    // Empties the table, for another folder.
-    void clear();
-    // Takes in what changed in the folder.
-    void apply(const Changes& changes);
+    // Keeps the rows whose values hold every word typed, in any field.
+    void setWords(const QString& typed);
     // The clan's ranks, highest first: the Rank column sorts by them, then the ranks not
-    // among them in natural order, then cards without a rank. Views sorted re-sort.
+    // among them in natural order, then cards without a rank.
     void setRankLadder(const QStringList& ranks);
 
-    const Card& card(int row) const { return cards_[row]; }
-    // The row of the card in that file; -1 when there is none.
-    int rowOfFile(const QString& fileName) const { return rowOf_.value(fileName, -1); }
-    int unreadableCount() const;
+    // Whether a filter or an order is still being worked out.
+    bool isArranging() const { return arranging_; }
 
-    // What the filter and the sort look at, made when first needed.
-    const QString& searchText(int row) const;
-    const QString& sortKey(int row, int column) const;
+    const Card& card(int row) const { return index_->card(shown_[std::size_t(row)]); }
+    // The row of the card in that file; -1 when it is not shown.
+    int rowOfFile(const QString& fileName) const;
 
     // Whether the user name in the card is not the name of its file.
     static bool nameDiffers(const Card& card);
 
-private:
-    QString cell(const Card& card, int column) const;
-    QString rankSortKey(const QString& rank) const;
-    void forget(int row);
+signals:
+    // A filter or an order asked for is in the table.
+    void arranged();
 
-    QList<Card> cards_;
-    QHash<QString, int> rowOf_;
+private:
+    struct Arrangement;
+
+    void indexCleared();
+    void indexChanged(const IndexChanges& changes);
+    void arrange();
+    void takeArrangement(const std::shared_ptr<Arrangement>& done, quint64 generation);
+    void changeLayout(const std::function<void()>& change);
+    void updateRowsOfSlots();
+    bool less(int a, int b) const;
+    const QByteArray& key(int slot) const;
+    bool kept(int slot) const;
+
+    const CardIndex* const index_;
+    // The order the table shows, and the one asked for.
+    int column_ = userNameColumn;
+    Qt::SortOrder order_ = Qt::AscendingOrder;
+    int wantedColumn_ = userNameColumn;
+    Qt::SortOrder wantedOrder_ = Qt::AscendingOrder;
+    QList<QByteArray> words_;           // folded, in UTF-8
     QHash<QString, int> rankPositions_; // by the rank folded to lower case
-    int unreadable_ = 0;                // counted as cards come and go
-    // Per row, made when first needed: every value and the file's name, folded; and for
-    // each column sorted by, its keys. Emptied for a card that changes.
-    mutable QList<QString> searchTexts_;
-    mutable std::array<QList<QString>, fileColumn + 1> sortKeys_;
-};
-
-// The rows whose values hold every word typed, in any field, sorted as naturalSortKey says.
-class RosterFilter : public QSortFilterProxyModel {
-    Q_OBJECT
-
-public:
-    explicit RosterFilter(QObject* parent = nullptr);
-
-    void setWords(const QString& typed);
-
-protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
-    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
-
-private:
-    const RosterModel* roster() const;
-
-    QStringList words_;
-    // The source model, kept at hand: looking it up costs more than a comparison.
-    const RosterModel* roster_ = nullptr;
+    // Every live slot in the table's order; the cardSlots the filter keeps, in that order; and
+    // the row of each slot, -1 where it is not shown.
+    std::vector<int> sorted_;
+    std::vector<int> shown_;
+    std::vector<int> rowOfSlot_;
+    // The keys of the sort column, by slot, for a column whose keys the cards do not carry.
+    std::vector<QByteArray> keys_;
+    quint64 generation_ = 0; // of the index's cards: a result for others is worked out again
+    std::shared_ptr<std::atomic<quint64>> newest_; // the request that counts
+    bool arranging_ = false;
+    bool sortAgain_ = false; // the ladder changed under a sort by rank
+    QThreadPool pool_;
 };
 
 } // namespace roster

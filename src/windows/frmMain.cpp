@@ -92,8 +92,8 @@ frmMain::frmMain(profile::Folder profiles, ShowMessage showMessage, Ask ask, QWi
     connect(ui->mnuOtherFolder, &QAction::triggered, this, &frmMain::otherFolderRequested);
 
     // The user name box offers the saved profiles' names, read afresh when it takes the focus.
-    savedNames_ = new SavedNamesModel(this);
-    auto* completer = new QCompleter(savedNames_, this);
+    offeredNames_ = new SavedNamesModel(this);
+    auto* completer = new QCompleter(offeredNames_, this);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     completer->setMaxVisibleItems(10);
     ui->txtUsername->setCompleter(completer);
@@ -166,9 +166,10 @@ void frmMain::closeEvent(QCloseEvent* event)
 
 void frmMain::offerSavedNames()
 {
-    const QStringList names = profile::savedNames(profiles_.path, maxEntriesLooked);
-    if (names != savedNames_->stringList())
-        savedNames_->setStringList(names);
+    const QStringList names =
+        savedNames_ ? savedNames_() : profile::savedNames(profiles_.path, maxEntriesLooked);
+    if (names != offeredNames_->stringList())
+        offeredNames_->setStringList(names);
     // The list comes into being here, not at start-up, and shows names as the box does.
     QAbstractItemView* list = ui->txtUsername->completer()->popup();
     if (list->accessibleName().isEmpty()) {

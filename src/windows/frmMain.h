@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -32,6 +33,12 @@ public:
 
     // Where the card is saved and loaded from; chosen by the program.
     void setProfilesFolder(const profile::Folder& profiles);
+    // Where the user names offered as the name is typed come from; without it, a look at
+    // the folder each time.
+    void setSavedNames(std::function<QStringList()> savedNames)
+    {
+        savedNames_ = std::move(savedNames);
+    }
 
     // Fills the card from a file of the profiles folder as Load Profile does: every box, or
     // a report and no box changed.
@@ -85,7 +92,8 @@ private:
     profile::Folder profiles_;
     const ShowMessage showMessage_;
     const Ask ask_;
-    QStringListModel* savedNames_;
+    QStringListModel* offeredNames_;
+    std::function<QStringList()> savedNames_;
     QWidget* namesList_ = nullptr; // the offered names, once they were first offered
     // The files of the cards loaded into, or saved from, this window in this run, each as
     // it was then: saved again without a question. Any other card of the name, or one

@@ -82,19 +82,17 @@ QPixmap photoPixmap(const QByteArray& bytes, QSize size, QString* problem)
 
 } // namespace
 
-frmRoster::frmRoster(const profile::Folder& profiles, Ask ask, ShowMessage showMessage,
-                     ChooseFiles chooseFiles, roster::ReadCard read, QWidget* parent)
+frmRoster::frmRoster(roster::CardIndex* index, const profile::Folder& profiles, Ask ask,
+                     ShowMessage showMessage, ChooseFiles chooseFiles, QWidget* parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::frmRoster>())
     , ask_(std::move(ask))
     , showMessage_(std::move(showMessage))
     , chooseFiles_(std::move(chooseFiles))
-    , model_(new roster::RosterModel(this))
-    , filter_(new roster::RosterFilter(this))
-    , folder_(new roster::CardFolder(std::move(read), this))
+    , index_(index)
+    , model_(new roster::RosterModel(index, this))
 {
     ui->setupUi(this);
-    filter_->setSourceModel(model_);
     // Rows that go, move or come back move the current row by themselves: no card is
     // chosen then. Told before the view's selection hears of it.
     const auto changing = [this] {
@@ -105,13 +103,13 @@ frmRoster::frmRoster(const profile::Folder& profiles, Ask ask, ShowMessage showM
             QMetaObject::invokeMethod(
                 this, [this] { selectFile(shownFile_, false); }, Qt::QueuedConnection);
     };
-    connect(filter_, &QAbstractItemModel::rowsAboutToBeRemoved, this, changing);
-    connect(filter_, &QAbstractItemModel::rowsRemoved, this, changed);
-    connect(filter_, &QAbstractItemModel::layoutAboutToBeChanged, this, changing);
-    connect(filter_, &QAbstractItemModel::layoutChanged, this, changed);
-    connect(filter_, &QAbstractItemModel::modelAboutToBeReset, this, changing);
-    connect(filter_, &QAbstractItemModel::modelReset, this, changed);
-    ui->tblCards->setModel(filter_);
+    connect(model_, &QAbstractItemModel::rowsAboutToBeRemoved, this, changing);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(model_, &QAbstractItemModel::layoutAboutToBeChanged, this, changing);
+    connect(model_, &QAbstractItemModel::layoutChanged, this, changed);
+    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, changing);
+    connect(model_, &QAbstractItemModel::modelReset, this, changed);
+    ui->tblCards->setModel(model_);
     ui->tblCards->setItemDelegate(new CardDelegate(ui->tblCards));
     // Each column as wide as its values mostly are, so that all thirteen fit a usual screen.
     QHeaderView* header = ui->tblCards->horizontalHeader();
@@ -135,7 +133,8 @@ frmRoster::frmRoster(const profile::Folder& profiles, Ask ask, ShowMessage showM
     // Rows of one height: the table need not measure each of many thousand.
     ui->tblCards->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ui->tblCards->verticalHeader()->setDefaultSectionSize(ui->tblCards->fontMetrics().height() + 6);
-    ui->tblCards->sortByColumn(3, Qt::AscendingOrder); // by user name
+    ui->tblCards->setSortingEnabled(true);
+    ui->tblCards->sortByColumn(roster::RosterModel::userNameColumn, Qt::AscendingOrder);
     ui->tblCards->addActions({ui->mnuOpenCard, ui->mnuExportSelected, ui->mnuDeleteCards});
     addActions({ui->mnuNewCard, ui->mnuSaveCard});
     makeFieldBoxes();
@@ -169,27 +168,20 @@ frmRoster::frmRoster(const profile::Folder& profiles, Ask ask, ShowMessage showM
     connect(ui->mnuSaveCard, &QAction::triggered, this, &frmRoster::btnSave_Click);
     connect(ui->btnChoosePhoto, &QPushButton::clicked, this, &frmRoster::btnChoosePhoto_Click);
     connect(ui->btnRemovePhoto, &QPushButton::clicked, this, &frmRoster::btnRemovePhoto_Click);
-    connect(folder_, &roster::CardFolder::reset, model_, &roster::RosterModel::clear);
-    connect(folder_, &roster::CardFolder::changed, model_, &roster::RosterModel::apply);
-    connect(folder_, &roster::CardFolder::changed, this, &frmRoster::folderChanged);
+    connect(index_, &roster::CardIndex::changed, this, &frmRoster::folderChanged);
     // A clanmate's ladder comes with the folder, as the cards do.
-    connect(folder_, &roster::CardFolder::readingFinished, this, &frmRoster::reloadRankLadder);
+    connect(index_, &roster::CardIndex::readingFinished, this, &frmRoster::reloadRankLadder);
     // A filter's change comes as many ranges of rows: the line is written once, after all.
     statusSoon_.setSingleShot(true);
     statusSoon_.setInterval(0);
     connect(&statusSoon_, &QTimer::timeout, this, &frmRoster::showStatus);
     for (const auto rowsChanged :
          {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(filter_, rowsChanged, &statusSoon_, qOverload<>(&QTimer::start));
-    connect(filter_, &QAbstractItemModel::modelReset, &statusSoon_, qOverload<>(&QTimer::start));
-    connect(folder_, &roster::CardFolder::readingFinished, this, &frmRoster::showStatus);
-    // While a folder is first read, its cards come in unsorted and are sorted once, at the
-    // end: sorting the whole table again for each piece read would hold the window up.
-    connect(folder_, &roster::CardFolder::reset, filter_, [this] { filter_->sort(-1); });
-    connect(folder_, &roster::CardFolder::readingFinished, filter_, [this] {
-        const QHeaderView* header = ui->tblCards->horizontalHeader();
-        filter_->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
-    });
+        connect(model_, rowsChanged, &statusSoon_, qOverload<>(&QTimer::start));
+    connect(model_, &QAbstractItemModel::modelReset, &statusSoon_, qOverload<>(&QTimer::start));
+    connect(model_, &QAbstractItemModel::layoutChanged, &statusSoon_,
+            [this] { statusSoon_.start(); });
+    connect(index_, &roster::CardIndex::readingFinished, this, &frmRoster::showStatus);
 
     setProfilesFolder(profiles);
     ui->tblCards->setFocus();
@@ -249,7 +241,6 @@ void frmRoster::setProfilesFolder(const profile::Folder& profiles)
         shownFile_.clear();
     profiles_ = profiles;
     ladderStamp_.reset();
-    folder_->setPath(profiles.path);
     reloadRankLadder();
     showStatus();
 }
@@ -286,16 +277,15 @@ void frmRoster::showStatus()
         status = u"No cards yet: they will be kept in %1."_s.arg(folder);
     } else {
         status = u"Showing %1 of %2 from %3."_s.arg(
-            number(filter_->rowCount()), counted(model_->rowCount(), u"card"_s, u"cards"_s),
-            folder);
+            number(model_->rowCount()), counted(index_->count(), u"card"_s, u"cards"_s), folder);
         // Greyed rows are easily missed among many: they are counted here.
-        if (const int unreadable = model_->unreadableCount(); unreadable == 1)
+        if (const int unreadable = index_->unreadableCount(); unreadable == 1)
             status += u" One of them cannot be read."_s;
         else if (unreadable > 1)
             status += u" %1 of them cannot be read."_s.arg(number(unreadable));
         if (!cardWindowOpen_)
             status += u" The card window is closed, so cards cannot be opened."_s;
-        if (folder_->isReading())
+        if (index_->isReading())
             status += u" Reading the folder…"_s;
     }
     ui->lblStatus->setText(status);
@@ -303,8 +293,7 @@ void frmRoster::showStatus()
 
 void frmRoster::txtFilter_Changed(const QString& text)
 {
-    filter_->setWords(text);
-    showStatus();
+    model_->setWords(text);
 }
 
 void frmRoster::tblCards_Activated(const QModelIndex& index)
@@ -319,17 +308,17 @@ QList<int> frmRoster::chosenRows() const
     const QModelIndexList selected = ui->tblCards->selectionModel()->selectedRows();
     if (!selected.isEmpty()) {
         for (const QModelIndex& index : selected)
-            rows.append(filter_->mapToSource(index).row());
+            rows.append(index.row());
     } else {
-        for (int row = 0; row < filter_->rowCount(); ++row)
-            rows.append(filter_->mapToSource(filter_->index(row, 0)).row());
+        for (int row = 0; row < model_->rowCount(); ++row)
+            rows.append(row);
     }
     return rows;
 }
 
 int frmRoster::cardCount() const
 {
-    return model_->rowCount();
+    return index_->count();
 }
 
 QList<roster::Card> frmRoster::cardsToExport(int* unreadable) const
@@ -354,7 +343,7 @@ void frmRoster::mnuDeleteCards_Click()
         return;
     QStringList files, names;
     for (const QModelIndex& index : selected) {
-        const roster::Card& card = model_->card(filter_->mapToSource(index).row());
+        const roster::Card& card = model_->card(index.row());
         files.append(card.fileName);
         names.append(u'"' +
                      quoted(card.profile ? card.profile->username : card.fileName, quotedName) +
@@ -381,14 +370,14 @@ void frmRoster::mnuDeleteCards_Click()
     QStringList moved;
     if (const auto failure = roster::moveToTrash(profiles_.path, files, &moved))
         showMessage_(failureMessage(*failure));
-    folder_->rescan();
+    index_->rescan();
 }
 
 bool frmRoster::eventFilter(QObject* watched, QEvent* event)
 {
     // Down from the filter goes on into what it found, as in a search box of any list.
     if (watched == ui->txtFilter && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && filter_->rowCount() > 0) {
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && model_->rowCount() > 0) {
         ui->tblCards->setFocus(Qt::TabFocusReason);
         return true;
     }
@@ -396,11 +385,11 @@ bool frmRoster::eventFilter(QObject* watched, QEvent* event)
     if (watched == ui->tblCards && event->type() == QEvent::FocusIn) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
-            !ui->tblCards->selectionModel()->hasSelection() && filter_->rowCount() > 0) {
+            !ui->tblCards->selectionModel()->hasSelection() && model_->rowCount() > 0) {
             if (!shownFile_.isEmpty())
                 selectFile(shownFile_);
             else if (!hasChangesNotSaved())
-                ui->tblCards->setCurrentIndex(filter_->index(0, 0));
+                ui->tblCards->setCurrentIndex(model_->index(0, 0));
             if (ui->tblCards->currentIndex().isValid())
                 ui->tblCards->selectRow(ui->tblCards->currentIndex().row());
         }
@@ -464,9 +453,8 @@ void frmRoster::selectFile(const QString& fileName, bool scroll)
         ui->tblCards->selectionModel()->isRowSelected(current.row()))
         return;
     changingRow_ = true;
-    const int sourceRow = fileName.isEmpty() ? -1 : model_->rowOfFile(fileName);
-    const QModelIndex index =
-        sourceRow < 0 ? QModelIndex() : filter_->mapFromSource(model_->index(sourceRow, 0));
+    const int row = fileName.isEmpty() ? -1 : model_->rowOfFile(fileName);
+    const QModelIndex index = row < 0 ? QModelIndex() : model_->index(row, 0);
     if (index.isValid()) {
         ui->tblCards->setCurrentIndex(index);
         ui->tblCards->selectRow(index.row());
@@ -609,7 +597,7 @@ bool frmRoster::saveCard()
     }
     ui->lblCardStatus->setText(
         u"Saved the card of \"%1\"."_s.arg(quoted(saved->username, quotedName)));
-    folder_->rescan();
+    index_->rescan();
     return photoSaved;
 }
 
@@ -650,29 +638,27 @@ void frmRoster::btnRemovePhoto_Click()
     showPhoto();
 }
 
-void frmRoster::folderChanged(const roster::Changes& changes)
+void frmRoster::folderChanged(const roster::IndexChanges& changes)
 {
-    if (!fileToSelect_.isEmpty()) {
-        for (const roster::Card& card : changes.changed) {
-            if (card.fileName == fileToSelect_) {
-                selectFile(fileToSelect_);
-                fileToSelect_.clear();
-                break;
-            }
-        }
+    const auto has = [&](const QList<int>& cardSlots, const QString& fileName) {
+        return std::any_of(cardSlots.cbegin(), cardSlots.cend(),
+                           [&](int slot) { return index_->card(slot).fileName == fileName; });
+    };
+    if (!fileToSelect_.isEmpty() &&
+        (has(changes.added, fileToSelect_) || has(changes.updated, fileToSelect_))) {
+        selectFile(fileToSelect_);
+        fileToSelect_.clear();
     }
     if (shownFile_.isEmpty() || hasChangesNotSaved())
         return;
     // The card in hand, changed or removed by another program: shown as it now is.
-    if (changes.removed.contains(shownFile_)) {
+    if (has(changes.removed, shownFile_)) {
         showNoCard(u"The card %1 was removed from the folder."_s.arg(shownFile_));
         ui->pnlCard->setEnabled(true);
         return;
     }
-    for (const roster::Card& card : changes.changed) {
-        if (card.fileName == shownFile_ && card.stamp != shownStamp_) {
-            showCard(card);
-            return;
-        }
-    }
+    const int slot = index_->slotOfFile(shownFile_);
+    if (slot >= 0 && index_->card(slot).stamp != shownStamp_ &&
+        (has(changes.added, shownFile_) || has(changes.updated, shownFile_)))
+        showCard(index_->card(slot));
 }

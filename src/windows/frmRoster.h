@@ -2,7 +2,7 @@
 
 #include "profile/CardStore.h"
 #include "program/Seams.h"
-#include "roster/CardFolder.h"
+#include "roster/CardIndex.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -14,7 +14,6 @@ namespace Ui {
 class frmRoster;
 }
 namespace roster {
-class RosterFilter;
 class RosterModel;
 } // namespace roster
 
@@ -25,12 +24,13 @@ class frmRoster : public QWidget {
     Q_OBJECT
 
 public:
-    frmRoster(const profile::Folder& profiles, Ask ask, ShowMessage showMessage,
-              ChooseFiles chooseFiles, roster::ReadCard read = profile::loadFile,
-              QWidget* parent = nullptr);
+    // The cards come from `index`, which reads the folder of `profiles` and outlives the
+    // window.
+    frmRoster(roster::CardIndex* index, const profile::Folder& profiles, Ask ask,
+              ShowMessage showMessage, ChooseFiles chooseFiles, QWidget* parent = nullptr);
     ~frmRoster() override;
 
-    // Lists the cards of another folder.
+    // Lists the cards of another folder, once the index reads it.
     void setProfilesFolder(const profile::Folder& profiles);
 
     // Whether the card window is there to open cards in: once it is closed, they cannot be.
@@ -44,7 +44,7 @@ public:
     void setRankLadder(const QStringList& ranks);
 
     // Whether the folder is still being read, and how many cards it has read.
-    bool isReading() const { return folder_->isReading(); }
+    bool isReading() const { return index_->isReading(); }
     int cardCount() const;
 
     // What Export Cards takes: the readable cards selected, or else every readable card
@@ -70,7 +70,7 @@ private:
     bool saveCard();
     void btnChoosePhoto_Click();
     void btnRemovePhoto_Click();
-    void folderChanged(const roster::Changes& changes);
+    void folderChanged(const roster::IndexChanges& changes);
     void showStatus();
     void reloadRankLadder();
     QList<int> chosenRows() const; // of the model: the selected rows, else those shown
@@ -89,9 +89,8 @@ private:
     const Ask ask_;
     const ShowMessage showMessage_;
     const ChooseFiles chooseFiles_;
+    roster::CardIndex* const index_;
     roster::RosterModel* model_;
-    roster::RosterFilter* filter_;
-    roster::CardFolder* folder_;
     bool cardWindowOpen_ = true;
     QTimer statusSoon_;
     std::optional<profile::FileStamp> ladderStamp_;

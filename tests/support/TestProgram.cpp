@@ -1,5 +1,7 @@
 #include "TestProgram.h"
 
+#include <QDir>
+
 #include <QAction>
 #include <QLineEdit>
 #include <QTest>
@@ -70,4 +72,12 @@ void TestProgram::restart(const QString& siteAddress)
                            const QString& fileName) { return readCard(folder, fileName); },
     });
     program->mainWindow().show();
+}
+
+bool TestProgram::cardsKnown() const
+{
+    const qsizetype files = QDir(folder.profiles().path)
+                                .entryList({u"*.txt"_s}, QDir::Files | QDir::System | QDir::Hidden)
+                                .size();
+    return !program->cardIndex().isReading() && program->cardIndex().count() == files;
 }

@@ -46,6 +46,8 @@ struct TestProgram {
 
     // Starts the program afresh with another site, such as a closed port.
     void restart(const QString& siteAddress);
+    // Whether the program's card index has read every card the folder now holds.
+    bool cardsKnown() const;
 
     HttpServer server;
     WebFetch webFetch;

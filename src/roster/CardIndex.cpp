@@ -1,0 +1,100 @@
+#include "CardIndex.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace roster {
+
+CardIndex::CardIndex(ReadCard read, QObject* parent)
+    : QObject(parent)
+    , folder_(std::move(read))
+{
+    connect(&folder_, &CardFolder::reset, this, &CardIndex::clear);
+    connect(&folder_, &CardFolder::changed, this, &CardIndex::apply);
+    connect(&folder_, &CardFolder::readingFinished, this, &CardIndex::readingFinished);
+}
+
+void CardIndex::setPath(const QString& folder)
+{
+    folder_.setPath(folder);
+}
+
+void CardIndex::clear()
+{
+    cards_.clear();
+    freeSlots_.clear();
+    slotOf_.clear();
+    unreadable_ = 0;
+    emit cleared();
+}
+
+void CardIndex::apply(const Changes& changes)
+{
+    IndexChanges done;
+    for (const Card& read : changes.changed) {
+        Card card = read;
+        if (card.fileKey.isEmpty())
+            prepare(card);
+        unreadable_ += int(!card.profile);
+        if (const auto at = slotOf_.constFind(card.fileName); at != slotOf_.cend()) {
+            unreadable_ -= int(!cards_[std::size_t(*at)].profile);
+            cards_[std::size_t(*at)] = std::move(card);
+            done.updated.append(*at);
+            continue;
+        }
+        int slot;
+        if (!freeSlots_.empty()) {
+            slot = freeSlots_.back();
+            freeSlots_.pop_back();
+            cards_[std::size_t(slot)] = std::move(card);
+        } else {
+            slot = int(cards_.size());
+            cards_.push_back(std::move(card));
+        }
+        slotOf_.insert(cards_[std::size_t(slot)].fileName, slot);
+        done.added.append(slot);
+    }
+    for (const QString& name : changes.removed) {
+        if (const auto at = slotOf_.constFind(name); at != slotOf_.cend())
+            done.removed.append(*at);
+    }
+    if (done.added.isEmpty() && done.updated.isEmpty() && done.removed.isEmpty())
+        return;
+    emit changed(done);
+    // Freed once everyone has heard of it.
+    for (const int slot : std::as_const(done.removed)) {
+        Card& card = cards_[std::size_t(slot)];
+        unreadable_ -= int(!card.profile);
+        slotOf_.remove(card.fileName);
+        card = Card{};
+        freeSlots_.push_back(slot);
+    }
+}
+
+QList<Card> CardIndex::cards() const
+{
+    QList<Card> all;
+    all.reserve(count());
+    for (const Card& card : cards_) {
+        if (!card.fileName.isEmpty())
+            all.append(card);
+    }
+    std::sort(all.begin(), all.end(),
+              [](const Card& a, const Card& b) { return a.fileName < b.fileName; });
+    return all;
+}
+
+QStringList CardIndex::savedNames() const
+{
+    QStringList names;
+    names.reserve(count());
+    for (const Card& card : cards_) {
+        if (card.fileName.size() > 4 && card.fileName.endsWith(u".txt"_s))
+            names.append(card.fileName.chopped(4));
+    }
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
+} // namespace roster

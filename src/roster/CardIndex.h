@@ -1,0 +1,70 @@
+#pragma once
+
+#include "CardFolder.h"
+
+#include <QHash>
+#include <QObject>
+#include <vector>
+
+namespace roster {
+
+// What changed in the index, by slot. A removed slot still holds its card while the change
+// is announced.
+struct IndexChanges {
+    QList<int> added;
+    QList<int> updated;
+    QList<int> removed;
+};
+
+// Every card of the profiles folder, for the whole program: the roster, the names the main
+// window offers and Export all take them from here, and the folder is read once for all of
+// them. Each card keeps its slot for as long as its file is there, so a view can keep lists
+// of slots rather than copies of cards.
+class CardIndex : public QObject {
+    Q_OBJECT
+
+public:
+    explicit CardIndex(ReadCard read = profile::loadFile, QObject* parent = nullptr);
+
+    // Forgets the cards of the folder before and reads those of this one.
+    void setPath(const QString& folder);
+    QString path() const { return folder_.path(); }
+    bool isReading() const { return folder_.isReading(); }
+    bool isPolling() const { return folder_.isPolling(); }
+    // Looks at the folder again now, as it does by itself after a change.
+    void rescan() { folder_.rescan(); }
+
+    // Takes in what changed; the folder's reader calls this, and a test may.
+    void apply(const Changes& changes);
+    // Forgets every card.
+    void clear();
+
+    int count() const { return int(slotOf_.size()); }
+    int unreadableCount() const { return unreadable_; }
+    // Slots run from 0 to this; a free one has a card without a file name.
+    int slotCount() const { return int(cards_.size()); }
+    const Card& card(int slot) const { return cards_[std::size_t(slot)]; }
+    // The slot of the card of that file; -1 when there is none.
+    int slotOfFile(const QString& fileName) const { return slotOf_.value(fileName, -1); }
+
+    // Every card, in the order of their files.
+    QList<Card> cards() const;
+    // The names of the cards' files, without ".txt", as the main window offers them.
+    QStringList savedNames() const;
+
+signals:
+    void cleared();
+    void changed(const roster::IndexChanges& changes);
+    void readingFinished();
+
+private:
+    CardFolder folder_;
+    std::vector<Card> cards_;
+    std::vector<int> freeSlots_;
+    QHash<QString, int> slotOf_;
+    int unreadable_ = 0;
+};
+
+} // namespace roster
+
+Q_DECLARE_METATYPE(roster::IndexChanges)

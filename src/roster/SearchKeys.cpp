@@ -1,0 +1,107 @@
+#include "SearchKeys.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <climits>
+#include <memory>
+#include <unicode/ucol.h>
+#include <unicode/utrans.h>
+
+namespace roster {
+namespace {
+
+struct TransliteratorCloser {
+    void operator()(UTransliterator* transliterator) const { utrans_close(transliterator); }
+};
+
+// Latin letters that carry no accent to take off, as Unicode's own data spells them in
+// ASCII: ł as l, ø as o, æ as ae, ß as ss, þ as th. Nothing when the data is missing.
+QString latinInAscii(const QString& text)
+{
+    // A transliterator is not to be shared between threads; each keeps its own.
+    thread_local const std::unique_ptr<UTransliterator, TransliteratorCloser> latinAscii = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        UTransliterator* opened =
+            utrans_openU(u"Latin-ASCII", -1, UTRANS_FORWARD, nullptr, 0, nullptr, &status);
+        return std::unique_ptr<UTransliterator, TransliteratorCloser>(U_SUCCESS(status) ? opened
+                                                                                        : nullptr);
+    }();
+    if (!latinAscii)
+        return text;
+    // Each letter becomes at most a few: room for all of them at once.
+    QString result = text;
+    const int capacity = int(std::min<qsizetype>(text.size() * 4 + 16, INT_MAX / 2));
+    result.resize(capacity);
+    int length = int(text.size());
+    int limit = length;
+    UErrorCode status = U_ZERO_ERROR;
+    utrans_transUChars(latinAscii.get(), reinterpret_cast<UChar*>(result.data()), &length, capacity,
+                       0, &limit, &status);
+    if (U_FAILURE(status))
+        return text;
+    result.truncate(length);
+    return result;
+}
+
+bool isLatinBeyondAscii(QChar c)
+{
+    const char16_t unit = c.unicode();
+    return (unit >= 0x80 && unit <= 0x24F) || (unit >= 0x1E00 && unit <= 0x1EFF);
+}
+
+} // namespace
+
+QString foldedForSearch(const QString& text)
+{
+    const bool ascii =
+        std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 128; });
+    if (ascii)
+        return text.toLower();
+    QString folded;
+    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
+    folded.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            folded += c;
+    }
+    // What is left beyond ASCII in Latin script is a letter of its own, not an accented one.
+    if (std::any_of(folded.cbegin(), folded.cend(), isLatinBeyondAscii))
+        folded = latinInAscii(folded);
+    return folded.toCaseFolded();
+}
+
+QByteArray naturalSortKey(const QString& text)
+{
+    struct CollatorCloser {
+        void operator()(UCollator* collator) const { ucol_close(collator); }
+    };
+    // In the user's language, numbers by their value; a collator is not to be shared
+    // between threads, so each keeps its own.
+    thread_local const std::unique_ptr<UCollator, CollatorCloser> collator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        UCollator* opened = ucol_open(QLocale().name().toLatin1().constData(), &status);
+        if (U_FAILURE(status))
+            return std::unique_ptr<UCollator, CollatorCloser>();
+        ucol_setAttribute(opened, UCOL_NUMERIC_COLLATION, UCOL_ON, &status);
+        return std::unique_ptr<UCollator, CollatorCloser>(opened);
+    }();
+    const QString folded = foldedForSearch(text);
+    if (!collator)
+        return folded.toUtf8();
+    const auto keyInto = [&](QByteArray& bytes) {
+        return ucol_getSortKey(collator.get(), reinterpret_cast<const UChar*>(folded.utf16()),
+                               int(folded.size()), reinterpret_cast<uint8_t*>(bytes.data()),
+                               int(bytes.size()));
+    };
+    QByteArray bytes(std::min<qsizetype>(folded.size() * 3 + 16, INT_MAX / 2), Qt::Uninitialized);
+    int length = keyInto(bytes);
+    if (length > bytes.size()) {
+        bytes.resize(length);
+        length = keyInto(bytes);
+    }
+    // Without the closing zero: compared as bytes, in the key's order.
+    bytes.truncate(std::max(length - 1, 0));
+    return bytes;
+}
+
+} // namespace roster
