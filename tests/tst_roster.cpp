@@ -421,6 +421,7 @@ void RosterTest::sortIsNaturalWhateverCaseAndAccent()
     index.apply({roster::readAll(program.profiles().path), {}});
     roster::RosterModel model(&index);
     QAbstractItemModelTester tester(&model);
+    settle(model); // the cards the index held already, sorted away from this thread
 
     QCOMPARE(column(model, 3), QStringList({u"Eli"_s, u"Émile"_s, u"emma"_s, u"zed"_s}));
     model.sort(2); // the same rank: in the order of their files
@@ -484,13 +485,19 @@ void RosterTest::rowsFollowTheirCardsThroughEveryChange()
     settle(model);
     QCOMPARE(model.rowCount(), 20);
     QVERIFY(heldStill());
+    // Cards that change while an order is worked out go where they belong in it.
     model.sort(7, Qt::DescendingOrder);
+    index.apply({{made(u"Member 141"_s, u"Zagreb"_s), made(u"Newbie"_s, u"Oslo"_s)}, {}});
     settle(model);
+    QCOMPARE(model.rowCount(), 20);
+    QCOMPARE(model.rowOfFile(u"Member 141.txt"_s), -1);
+    QVERIFY(model.rowOfFile(u"Newbie.txt"_s) >= 0);
     QVERIFY(heldStill());
     model.setWords({});
     settle(model);
-    QCOMPARE(model.rowCount(), 351);
-    QCOMPARE(column(model, 7).first(), u"Oslo"_s);
+    QCOMPARE(model.rowCount(), 352);
+    QCOMPARE(column(model, 7).first(), u"Zagreb"_s);
+    QCOMPARE(column(model, 7).at(1), u"Oslo"_s);
     QVERIFY(heldStill());
 
     // Cards go, many at once and one by one; a row whose card goes goes with it.
@@ -498,10 +505,10 @@ void RosterTest::rowsFollowTheirCardsThroughEveryChange()
     for (int i = 0; i < 100; ++i)
         gone.append(u"Member %1.txt"_s.arg(i));
     index.apply({{}, gone});
-    QCOMPARE(model.rowCount(), 251);
+    QCOMPARE(model.rowCount(), 252);
     QVERIFY(heldStill());
     index.apply({{}, {u"Aaron.txt"_s}});
-    QCOMPARE(model.rowCount(), 250);
+    QCOMPARE(model.rowCount(), 251);
     QVERIFY(heldStill());
     index.apply({{}, {u"Member 150.txt"_s}});
     QVERIFY(!held.isValid());

@@ -154,14 +154,15 @@ RosterModel::RosterModel(const CardIndex* index, QObject* parent)
     pool_.setMaxThreadCount(1); // the work spreads itself over the cores
     connect(index_, &CardIndex::cleared, this, &RosterModel::indexCleared);
     connect(index_, &CardIndex::changed, this, &RosterModel::indexChanged);
-    // What the index holds already.
-    IndexChanges present;
+    // What the index holds already is sorted in the pool; the table stays empty meanwhile.
     for (int slot = 0; slot < index_->slotCount(); ++slot) {
         if (!index_->card(slot).fileName.isEmpty())
-            present.added.append(slot);
+            sorted_.push_back(slot);
     }
-    if (!present.added.isEmpty())
-        indexChanged(present);
+    if (!sorted_.empty()) {
+        ordered_ = false;
+        arrange();
+    }
 }
 
 RosterModel::~RosterModel()
@@ -286,7 +287,7 @@ void RosterModel::changeLayout(const std::function<void()>& change)
 void RosterModel::indexCleared()
 {
     beginResetModel();
-    ++generation_;
+    touched_.clear();
     sorted_.clear();
     shown_.clear();
     rowOfSlot_.clear();
@@ -296,7 +297,21 @@ void RosterModel::indexCleared()
 
 void RosterModel::indexChanged(const IndexChanges& changes)
 {
-    ++generation_;
+    if (arranging_) {
+        for (const QList<int>& cardSlots : {changes.added, changes.updated, changes.removed})
+            touched_.insert(touched_.end(), cardSlots.cbegin(), cardSlots.cend());
+    }
+    if (!ordered_) {
+        // Gathered as they are, for the order on its way.
+        std::vector<char> out(std::size_t(index_->slotCount()), 0);
+        for (const int slot : changes.removed)
+            out[std::size_t(slot)] = 1;
+        sorted_.erase(std::remove_if(sorted_.begin(), sorted_.end(),
+                                     [&](int slot) { return out[std::size_t(slot)] != 0; }),
+                      sorted_.end());
+        sorted_.insert(sorted_.end(), changes.added.cbegin(), changes.added.cend());
+        return;
+    }
     if (!carriesKey(column_)) {
         keys_.resize(std::size_t(index_->slotCount()));
         for (const QList<int>& cardSlots : {changes.added, changes.updated}) {
@@ -339,12 +354,6 @@ void RosterModel::indexChanged(const IndexChanges& changes)
 
     // Many: what changed or went out, then what came or changed sorted and merged in, in one
     // change of layout. The table's first cards come as a new table.
-    std::vector<int> incoming(changes.added.cbegin(), changes.added.cend());
-    incoming.insert(incoming.end(), changes.updated.cbegin(), changes.updated.cend());
-    std::sort(incoming.begin(), incoming.end(), lessThan);
-    std::vector<int> incomingShown;
-    std::copy_if(incoming.cbegin(), incoming.cend(), std::back_inserter(incomingShown),
-                 [this](int slot) { return kept(slot); });
     const auto change = [&] {
         std::vector<char> out(std::size_t(index_->slotCount()), 0);
         for (const QList<int>& cardSlots : {changes.removed, changes.updated}) {
@@ -354,13 +363,11 @@ void RosterModel::indexChanged(const IndexChanges& changes)
         const auto isOut = [&](int slot) {
             return out[std::size_t(slot)] != 0;
         };
-        for (auto* order : {&sorted_, &shown_}) {
-            order->erase(std::remove_if(order->begin(), order->end(), isOut), order->end());
-            const auto middle = qsizetype(order->size());
-            const std::vector<int>& in = order == &sorted_ ? incoming : incomingShown;
-            order->insert(order->end(), in.cbegin(), in.cend());
-            std::inplace_merge(order->begin(), order->begin() + middle, order->end(), lessThan);
-        }
+        sorted_.erase(std::remove_if(sorted_.begin(), sorted_.end(), isOut), sorted_.end());
+        shown_.erase(std::remove_if(shown_.begin(), shown_.end(), isOut), shown_.end());
+        std::vector<int> incoming(changes.added.cbegin(), changes.added.cend());
+        incoming.insert(incoming.end(), changes.updated.cbegin(), changes.updated.cend());
+        mergeIn(std::move(incoming), true);
     };
     if (shown_.empty() && sorted_.empty()) {
         beginResetModel();
@@ -421,7 +428,7 @@ void RosterModel::setRankLadder(const QStringList& ranks)
 
 void RosterModel::arrange()
 {
-    const bool sorting = sortAgain_ || wantedColumn_ != column_;
+    const bool sorting = !ordered_ || sortAgain_ || wantedColumn_ != column_;
     // Only the other way round, or no words: nothing to work out.
     if (!sorting && (wantedOrder_ != order_ || words_.isEmpty())) {
         newest_->fetch_add(1);
@@ -472,34 +479,85 @@ void RosterModel::arrange()
     work->newest = newest_;
     work->request = newest_->fetch_add(1) + 1;
     arranging_ = true;
-    const quint64 generation = generation_;
+    touched_.clear();
     const int slotCount = index_->slotCount();
-    pool_.start([this, work, generation, slotCount] {
+    pool_.start([this, work, slotCount] {
         work->run(slotCount);
         if (work->outdated())
             return;
         QMetaObject::invokeMethod(
-            this, [this, work, generation] { takeArrangement(work, generation); },
-            Qt::QueuedConnection);
+            this, [this, work] { takeArrangement(*work); }, Qt::QueuedConnection);
     });
 }
 
-void RosterModel::takeArrangement(const std::shared_ptr<Arrangement>& done, quint64 generation)
+void RosterModel::mergeIn(std::vector<int> incoming, bool intoSorted)
 {
-    if (done->outdated())
+    const auto lessThan = [this](int a, int b) {
+        return less(a, b);
+    };
+    std::sort(incoming.begin(), incoming.end(), lessThan);
+    if (intoSorted) {
+        const auto middle = qsizetype(sorted_.size());
+        sorted_.insert(sorted_.end(), incoming.cbegin(), incoming.cend());
+        std::inplace_merge(sorted_.begin(), sorted_.begin() + middle, sorted_.end(), lessThan);
+    }
+    const auto middle = qsizetype(shown_.size());
+    std::copy_if(incoming.cbegin(), incoming.cend(), std::back_inserter(shown_),
+                 [this](int slot) { return kept(slot); });
+    std::inplace_merge(shown_.begin(), shown_.begin() + middle, shown_.end(), lessThan);
+}
+
+void RosterModel::takeArrangement(Arrangement& done)
+{
+    if (done.outdated())
         return; // a newer one is on its way
-    if (generation != generation_)
-        return arrange(); // the cards changed meanwhile: worked out again with them
-    changeLayout([&] {
-        if (done->sorting) {
-            column_ = done->column;
-            order_ = done->order;
-            sorted_ = std::move(done->sorted);
-            keys_ = std::move(done->keysBySlot);
+    const auto change = [&] {
+        if (done.sorting) {
+            column_ = done.column;
+            order_ = done.order;
+            sorted_ = std::move(done.sorted);
+            keys_ = std::move(done.keysBySlot);
+            if (!carriesKey(column_))
+                keys_.resize(std::size_t(index_->slotCount()));
             sortAgain_ = false;
         }
-        shown_ = std::move(done->shown);
-    });
+        shown_ = std::move(done.shown);
+        if (touched_.empty())
+            return;
+        // What changed while the order was worked out goes where it now belongs.
+        std::vector<char> out(std::size_t(index_->slotCount()), 0);
+        for (const int slot : touched_)
+            out[std::size_t(slot)] = 1;
+        const auto isOut = [&](int slot) {
+            return out[std::size_t(slot)] != 0;
+        };
+        if (done.sorting)
+            sorted_.erase(std::remove_if(sorted_.begin(), sorted_.end(), isOut), sorted_.end());
+        shown_.erase(std::remove_if(shown_.begin(), shown_.end(), isOut), shown_.end());
+        std::vector<int> incoming;
+        for (int slot = 0; slot < index_->slotCount(); ++slot) {
+            if (out[std::size_t(slot)] && !index_->card(slot).fileName.isEmpty())
+                incoming.push_back(slot);
+        }
+        if (!carriesKey(column_)) {
+            for (const int slot : incoming)
+                keys_[std::size_t(slot)] =
+                    sortKey(cell(index_->card(slot), column_), column_, rankPositions_);
+        }
+        // Without a new order, the changes themselves kept the cards in order: only the
+        // filter's part is fitted in.
+        mergeIn(std::move(incoming), done.sorting);
+    };
+    if (shown_.empty()) {
+        beginResetModel();
+        change();
+        updateRowsOfSlots();
+        endResetModel();
+    } else {
+        changeLayout(change);
+    }
+    ordered_ = true;
+    touched_.clear();
     arranging_ = false;
     emit arranged();
 }

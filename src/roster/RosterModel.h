@@ -69,7 +69,8 @@ private:
     void indexCleared();
     void indexChanged(const IndexChanges& changes);
     void arrange();
-    void takeArrangement(const std::shared_ptr<Arrangement>& done, quint64 generation);
+    void takeArrangement(Arrangement& done);
+    void mergeIn(std::vector<int> incoming, bool intoSorted);
     void changeLayout(const std::function<void()>& change);
     void updateRowsOfSlots();
     bool less(int a, int b) const;
@@ -91,7 +92,11 @@ private:
     std::vector<int> rowOfSlot_;
     // The keys of the sort column, by slot, for a column whose keys the cards do not carry.
     std::vector<QByteArray> keys_;
-    quint64 generation_ = 0; // of the index's cards: a result for others is worked out again
+    // Until the first order is in, the cards are only gathered: none is shown.
+    bool ordered_ = true;
+    // The slots whose cards came, changed or went since the newest request was made: fitted
+    // into its result when it comes.
+    std::vector<int> touched_;
     std::shared_ptr<std::atomic<quint64>> newest_; // the request that counts
     bool arranging_ = false;
     bool sortAgain_ = false; // the ladder changed under a sort by rank
