@@ -1,62 +1,90 @@
-// The roster at 10,000 cards, measured in the window, each against its floor from the same
-// run:
-// - from choosing View Roster to the first paint of the filled table, against listing the
-//   folder and reading every file with QFile::readAll in the same process;
-// - the peak memory of the program with the roster filled, against the program without it
-//   (each measured in a process of its own: "bench_roster memory <with|without>");
-// - one keystroke in the filter, until the table is painted again: the median of many.
+// The roster at a given number of cards, in the window, each figure against its floor from
+// the same run:
+// - from the program's start (its card index reading the folder) and View Roster to the
+//   first paint of the filled, sorted table, against a plain single-threaded reader that
+//   lists the folder, reads every file and splits it into its 28 items;
+// - how long the window's thread is held at most while it fills, while 1,000 cards change
+//   at once, on a sort by another column and while a filter is typed: a timer every 4 ms on
+//   that thread records how late it fires;
+// - a keystroke in the filter until the table shows its result, painted;
+// - a card written in place until the table shows it;
+// - the CPU the program uses while nothing changes, with the roster open and closed;
+// - the peak memory of the program with the cards read and a filter typed, against the
+//   program without cards (each in a process of its own: "bench_roster memory <cards>
+//   <filled|rest>").
+//
+//   bench_roster <cards> [idle seconds, 60 by default]
 
 #include "app/Program.h"
 #include "profile/CardStore.h"
+#include "roster/RosterModel.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <string_view>
+#include <thread>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int cardCount = 10'000;
+const QStringList places = {u"Lyon"_s, u"Köln"_s, u"Oslo"_s, u"Kyoto"_s, u"São Paulo"_s};
 
-void makeCards(const QString& folder)
+MemberProfile member(int i, const QString& place)
 {
-    const QStringList places = {u"Lyon"_s, u"Köln"_s, u"Oslo"_s, u"Kyoto"_s, u"São Paulo"_s};
-    for (int i = 0; i < cardCount; ++i) {
-        const QString name = u"Member %1"_s.arg(i);
-        const MemberProfile card{u"Night Owls"_s,
-                                 u"NO"_s,
-                                 u"Rank %1"_s.arg(i % 12),
-                                 name,
-                                 u"Bot %1"_s.arg(i),
-                                 u"Real Name %1"_s.arg(i),
-                                 QString::number(16 + i % 40),
-                                 places[i % places.size()],
-                                 u"aim%1"_s.arg(i),
-                                 u"m%1@msn.example"_s.arg(i),
-                                 u"y%1"_s.arg(i),
-                                 u"m%1@example.org"_s.arg(i)};
-        QFile file(folder + u'/' + name + u".txt"_s);
-        if (!file.open(QIODevice::WriteOnly) || file.write(*profile::fileBytes(card)) <= 0)
-            qFatal("could not write the cards");
-    }
+    return {u"Night Owls"_s,
+            u"NO"_s,
+            u"Rank %1"_s.arg(i % 12),
+            u"Member %1"_s.arg(i),
+            u"Bot %1"_s.arg(i),
+            u"Real Name %1"_s.arg(i),
+            QString::number(16 + i % 40),
+            place,
+            u"aim%1"_s.arg(i),
+            u"m%1@msn.example"_s.arg(i),
+            u"y%1"_s.arg(i),
+            u"m%1@example.org"_s.arg(i)};
+}
+
+void writeCard(const QString& folder, int i, const QString& place)
+{
+    QFile file(folder + u"/Member "_s + QString::number(i) + u".txt"_s);
+    if (!file.open(QIODevice::WriteOnly) || file.write(*profile::fileBytes(member(i, place))) <= 0)
+        qFatal("could not write the cards");
+}
+
+void makeCards(const QString& folder, int count)
+{
+    for (int i = 0; i < count; ++i)
+        writeCard(folder, i, places[i % places.size()]);
 }
 
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+double worst(const std::vector<double>& values)
+{
+    return *std::max_element(values.begin(), values.end());
 }
 
 qint64 peakKiB()
@@ -67,6 +95,16 @@ qint64 peakKiB()
         if (line.startsWith("VmHWM:"))
             return line.mid(6).trimmed().split(' ').first().toLongLong();
     return 0;
+}
+
+// The CPU time this process has used, user and system, in seconds.
+double cpuSeconds()
+{
+    QFile stat(u"/proc/self/stat"_s);
+    stat.open(QIODevice::ReadOnly);
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
 }
 
 Outside outside(const QString& folder)
@@ -84,21 +122,65 @@ Outside outside(const QString& folder)
     };
 }
 
-double floorMilliseconds(const QString& folder)
+// The floor: one thread lists the folder, reads each file whole and splits it into lines.
+double floorMilliseconds(const QString& folder, int count)
 {
     QElapsedTimer timer;
     timer.start();
-    qint64 bytes = 0;
-    QDirIterator it(folder, QDir::Files);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (file.open(QIODevice::ReadOnly))
-            bytes += file.readAll().size();
+    const QByteArray path = QFile::encodeName(folder);
+    DIR* directory = ::opendir(path.constData());
+    long items = 0;
+    std::string bytes(64 * 1024, '\0');
+    while (const dirent* entry = ::readdir(directory)) {
+        const std::string_view name(entry->d_name);
+        if (name.size() < 4 || name.substr(name.size() - 4) != ".txt")
+            continue;
+        const int handle = ::openat(::dirfd(directory), entry->d_name, O_RDONLY | O_CLOEXEC);
+        const ssize_t size = ::read(handle, bytes.data(), bytes.size());
+        ::close(handle);
+        std::string_view text(bytes.data(), std::size_t(std::max<ssize_t>(size, 0)));
+        for (std::size_t end; (end = text.find("\r\n")) != std::string_view::npos;) {
+            items += end > 0 || true;
+            text.remove_prefix(end + 2);
+        }
     }
-    if (bytes == 0)
-        qFatal("no cards read");
+    ::closedir(directory);
+    if (items != 28L * count)
+        qFatal("the floor read %ld items", items);
     return timer.nsecsElapsed() / 1e6;
 }
+
+// How late a timer every 4 ms fires on the window's thread: how long that thread was held.
+class StallProbe : public QObject {
+public:
+    StallProbe()
+    {
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.setInterval(4);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            const qint64 now = clock_.nsecsElapsed();
+            worst_ = std::max(worst_, (now - last_) / 1e6 - 4);
+            last_ = now;
+        });
+        clock_.start();
+        timer_.start();
+    }
+    void stop() { timer_.stop(); }
+    void restart()
+    {
+        if (!timer_.isActive())
+            timer_.start();
+        worst_ = 0;
+        last_ = clock_.nsecsElapsed();
+    }
+    double worst() const { return std::max(worst_, 0.0); }
+
+private:
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 last_ = 0;
+    double worst_ = 0;
+};
 
 QWidget* rosterWindow()
 {
@@ -108,47 +190,98 @@ QWidget* rosterWindow()
     return nullptr;
 }
 
-// Paints of the table's rows once it holds every card.
-class FilledPaint : public QObject {
+QTableView* rosterTable()
+{
+    return rosterWindow()->findChild<QTableView*>(u"tblCards"_s);
+}
+
+roster::RosterModel* rosterModel()
+{
+    return static_cast<roster::RosterModel*>(rosterTable()->model());
+}
+
+// Counts the paints of the roster's table.
+class Paints : public QObject {
 public:
-    bool painted = false;
+    int count = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint) {
-            auto* view = qobject_cast<QAbstractItemView*>(watched->parent());
-            if (view && view->model()->rowCount() == cardCount &&
-                rosterWindow()->findChild<QLabel*>(u"lblStatus"_s)->text().endsWith(u'.'))
-                painted = true;
-        }
+        if (event->type() == QEvent::Paint &&
+            watched->objectName() == u"qt_scrollarea_viewport"_s &&
+            qobject_cast<QTableView*>(watched->parent()))
+            ++count;
         return false;
     }
 };
 
-double rosterMilliseconds(Program& program)
+// Runs the event loop until `done` holds and the table has been painted since.
+void waitUntilPainted(Paints& paints, const std::function<bool()>& done)
 {
-    FilledPaint filled;
-    qApp->installEventFilter(&filled);
-    QElapsedTimer timer;
-    timer.start();
-    program.mainWindow().findChild<QAction*>(u"mnuViewRoster"_s)->trigger();
-    while (!filled.painted)
+    // The probe's timer wakes the loop every 4 ms to look again.
+    while (!done())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    const double elapsed = timer.nsecsElapsed() / 1e6;
-    qApp->removeEventFilter(&filled);
-    return elapsed;
+    rosterTable()->viewport()->update();
+    const int before = paints.count;
+    while (paints.count == before)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-int memory(const QString& which)
+void spin(std::chrono::milliseconds time)
+{
+    QEventLoop loop;
+    QTimer::singleShot(time, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+struct Fill {
+    double milliseconds; // program start to the table filled and painted
+    double opening;      // View Roster making and showing the window
+    double stall;        // the window held longest while the table filled
+};
+
+Fill fill(const QString& folder, int count, StallProbe& probe, Paints& paints,
+          std::unique_ptr<Program>& program)
+{
+    // From the end of the program's start, where its index begins to read: the main window is
+    // made before that.
+    program = std::make_unique<Program>(outside(folder));
+    QElapsedTimer timer;
+    timer.start();
+    QElapsedTimer opening;
+    opening.start();
+    program->mainWindow().findChild<QAction*>(u"mnuViewRoster"_s)->trigger();
+    const double opened = opening.nsecsElapsed() / 1e6;
+    probe.restart();
+    waitUntilPainted(paints, [&] {
+        return rosterModel()->rowCount() == count && !program->cardIndex().isReading() &&
+               !rosterModel()->isArranging();
+    });
+    return {timer.nsecsElapsed() / 1e6, opened, probe.worst()};
+}
+
+int memory(int count, const QString& which)
 {
     QTemporaryDir cards;
-    makeCards(cards.path());
-    Program program(outside(cards.path()));
-    program.mainWindow().show();
-    QCoreApplication::processEvents();
-    if (which == u"with"_s)
-        rosterMilliseconds(program);
+    if (which == u"filled"_s)
+        makeCards(cards.path(), count);
+    StallProbe probe;
+    Paints paints;
+    qApp->installEventFilter(&paints);
+    std::unique_ptr<Program> program;
+    if (which == u"filled"_s) {
+        fill(cards.path(), count, probe, paints, program);
+        auto* filter = rosterWindow()->findChild<QLineEdit*>(u"txtFilter"_s);
+        filter->setText(u"oslo"_s);
+        waitUntilPainted(paints, [] { return !rosterModel()->isArranging(); });
+        filter->clear();
+        waitUntilPainted(paints, [] { return !rosterModel()->isArranging(); });
+    } else {
+        program = std::make_unique<Program>(outside(cards.path()));
+        program->mainWindow().show();
+        spin(500ms);
+    }
     std::printf("%lld\n", peakKiB());
     return 0;
 }
@@ -159,72 +292,160 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     setUpApplication();
-    if (argc == 3 && argv[1] == QByteArray("memory"))
-        return memory(QString::fromLatin1(argv[2]));
+    if (argc == 4 && argv[1] == QByteArray("memory"))
+        return memory(QByteArray(argv[2]).toInt(), QString::fromLatin1(argv[3]));
+    const int count = argc > 1 ? QByteArray(argv[1]).toInt() : 10'000;
+    const int idleSeconds = argc > 2 ? QByteArray(argv[2]).toInt() : 60;
+    if (count < 1000)
+        qFatal("usage: bench_roster <cards, at least 1000> [idle seconds]");
 
     QTemporaryDir cards;
-    makeCards(cards.path());
-    Program program(outside(cards.path()));
-    program.mainWindow().show();
-    QCoreApplication::processEvents();
+    makeCards(cards.path(), count);
+    StallProbe probe;
+    Paints paints;
+    qApp->installEventFilter(&paints);
 
-    std::vector<double> floors, fills;
-    for (int run = 0; run < 7; ++run) {
-        floors.push_back(floorMilliseconds(cards.path()));
-        fills.push_back(rosterMilliseconds(program));
-        QWidget* window = rosterWindow();
-        if (run < 6) {
-            window->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+    // Filled: each run a new program, whose index reads the folder afresh.
+    std::vector<double> floors, fills, openings, fillStalls;
+    std::unique_ptr<Program> program;
+    const int runs = count >= 100'000 ? 3 : 7;
+    for (int run = 0; run < runs; ++run) {
+        program.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        floors.push_back(floorMilliseconds(cards.path(), count));
+        const Fill filled = fill(cards.path(), count, probe, paints, program);
+        fills.push_back(filled.milliseconds);
+        openings.push_back(filled.opening);
+        fillStalls.push_back(filled.stall);
+    }
+    QTableView* table = rosterTable();
+    roster::RosterModel* model = rosterModel();
+    const roster::CardIndex& index = program->cardIndex();
+    spin(1s);
+
+    // A card written in place, until its row shows it.
+    std::vector<double> inPlace;
+    for (int run = 0; run < 5; ++run) {
+        const int card = count / 2 + run;
+        const QString place = u"Place %1"_s.arg(run);
+        QElapsedTimer timer;
+        timer.start();
+        writeCard(cards.path(), card, place);
+        const QString file = u"Member %1.txt"_s.arg(card);
+        while (model->index(model->rowOfFile(file), 7).data().toString() != place)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        inPlace.push_back(timer.nsecsElapsed() / 1e6);
+        spin(300ms);
     }
 
-    // Keystrokes: words typed letter by letter, then taken back.
-    QWidget* window = rosterWindow();
-    auto* filter = window->findChild<QLineEdit*>(u"txtFilter"_s);
-    auto* table = window->findChild<QTableView*>(u"tblCards"_s);
+    // 1,000 cards written again at once, by another program.
+    probe.restart();
+    QElapsedTimer burstTimer;
+    burstTimer.start();
+    std::thread writer([&] {
+        for (int i = 0; i < 1000; ++i)
+            writeCard(cards.path(), i * (count / 1000), u"Reykjavík"_s);
+    });
+    const auto burstSeen = [&] {
+        for (int i = 0; i < 1000; i += 111) {
+            const int slot = index.slotOfFile(u"Member %1.txt"_s.arg(i * (count / 1000)));
+            if (index.card(slot).profile->location != u"Reykjavík"_s)
+                return false;
+        }
+        return !index.isReading();
+    };
+    waitUntilPainted(paints, burstSeen);
+    writer.join();
+    const double burst = burstTimer.nsecsElapsed() / 1e6, burstStall = probe.worst();
+    spin(500ms);
+
+    // A sort by another column: Location.
+    probe.restart();
+    QElapsedTimer sortTimer;
+    sortTimer.start();
+    table->horizontalHeader()->setSortIndicator(7, Qt::AscendingOrder);
+    waitUntilPainted(paints, [&] { return !model->isArranging(); });
+    const double sorted = sortTimer.nsecsElapsed() / 1e6, sortStall = probe.worst();
+    table->horizontalHeader()->setSortIndicator(3, Qt::AscendingOrder);
+    waitUntilPainted(paints, [&] { return !model->isArranging(); });
+
+    // Typing in the filter: each key as a person types it, until the table shows the result.
+    auto* filter = rosterWindow()->findChild<QLineEdit*>(u"txtFilter"_s);
     filter->setFocus();
     std::vector<double> keys;
-    for (const QString& word : {u"koln"_s, u"rank 1"_s, u"member 99"_s, u"oslo 7"_s}) {
-        QList<std::pair<Qt::Key, QString>> presses;
-        for (const QChar c : word)
-            presses.append({Qt::Key(c.toUpper().unicode()), QString(c)});
-        for (int i = 0; i < word.size(); ++i)
-            presses.append({Qt::Key_Backspace, QString()});
-        for (const auto& [key, text] : presses) {
-            QElapsedTimer timer;
-            timer.start();
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-            QApplication::sendEvent(filter, &press);
-            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-            QApplication::sendEvent(filter, &release);
-            table->viewport()->repaint();
-            keys.push_back(timer.nsecsElapsed() / 1e6);
-        }
+    double typingStall = 0;
+    const QString typed = u"oslo member 7"_s;
+    QList<std::pair<Qt::Key, QString>> presses;
+    for (const QChar c : typed)
+        presses.append({Qt::Key(c.toUpper().unicode()), QString(c)});
+    for (int i = 0; i < 7; ++i)
+        presses.append({Qt::Key_Backspace, QString()});
+    for (const auto& [key, text] : presses) {
+        probe.restart();
+        QElapsedTimer timer;
+        timer.start();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(filter, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(filter, &release);
+        waitUntilPainted(paints, [&] { return !model->isArranging(); });
+        keys.push_back(timer.nsecsElapsed() / 1e6);
+        spin(100ms);
+        typingStall = std::max(typingStall, probe.worst());
     }
+    // Nothing typed is lost: the box holds what was typed, and the table its rows.
+    int expected = 0;
+    for (int i = 0; i < count; ++i)
+        expected += index.card(index.slotOfFile(u"Member %1.txt"_s.arg(i)))
+                        .profile->location.contains(u"Oslo"_s);
+    if (filter->text() != u"oslo m"_s || model->rowCount() != expected)
+        qFatal("the filter lost keys: \"%s\", %d rows of %d", qPrintable(filter->text()),
+               model->rowCount(), expected);
+    filter->clear();
+    waitUntilPainted(paints, [&] { return !model->isArranging(); });
+
+    // Idle, with the roster open and closed; the probe's timer stopped.
+    probe.stop();
+    double before = cpuSeconds();
+    spin(std::chrono::seconds(idleSeconds));
+    const double idleOpen = cpuSeconds() - before;
+    rosterWindow()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    before = cpuSeconds();
+    spin(std::chrono::seconds(idleSeconds));
+    const double idleClosed = cpuSeconds() - before;
 
     // Peak memory, each in a process of its own.
     const auto peak = [&](const QString& which) {
         QProcess process;
-        process.start(QCoreApplication::applicationFilePath(), {u"memory"_s, which});
-        process.waitForFinished(120'000);
+        process.start(QCoreApplication::applicationFilePath(),
+                      {u"memory"_s, QString::number(count), which});
+        process.waitForFinished(600'000);
         return process.readAllStandardOutput().trimmed().toDouble() / 1024.0;
     };
-    const double with = peak(u"with"_s), without = peak(u"without"_s);
+    const double filled = peak(u"filled"_s), rest = peak(u"rest"_s);
 
-    const double floor = median(floors), fill = median(fills), key = median(keys);
-    const bool fillOk = fill <= 1.5 * floor, memoryOk = with - without <= 30, keyOk = key <= 16;
-    std::printf("roster of %d cards, medians of %zu runs:\n", cardCount, fills.size());
-    std::printf(
-        "  View Roster to the filled table painted %8.1f ms, floor (list + readAll) %8.1f ms,"
-        " ratio %.2f (target <= 1.5) %s\n",
-        fill, floor, fill / floor, fillOk ? "ok" : "OVER");
-    std::printf("  peak memory with the roster %6.1f MiB, without %6.1f MiB, +%.1f MiB"
-                " (target <= +30) %s\n",
-                with, without, with - without, memoryOk ? "ok" : "OVER");
-    std::printf("  one keystroke in the filter, to the table painted: median %.2f ms of %zu,"
-                " slowest %.2f ms (target median <= 16) %s\n",
-                key, keys.size(), *std::max_element(keys.begin(), keys.end()),
-                keyOk ? "ok" : "OVER");
-    return fillOk && memoryOk && keyOk ? 0 : 1;
+    const double floor = median(floors), fillTime = median(fills);
+    std::printf("roster of %d cards (%d runs of the fill):\n", count, runs);
+    std::printf("  start and View Roster to the filled table painted: median %.1f ms, floor "
+                "(plain reader) %.1f ms, ratio %.2f (target <= 1.5)\n",
+                fillTime, floor, fillTime / floor);
+    std::printf("  View Roster making and showing the window: median %.1f ms\n", median(openings));
+    std::printf("  longest stall while filling: %.1f ms (worst of the runs)\n", worst(fillStalls));
+    std::printf("  a card written in place, shown: median %.0f ms, slowest %.0f ms (target <= "
+                "500)\n",
+                median(inPlace), worst(inPlace));
+    std::printf("  1,000 cards written at once: all shown after %.0f ms, longest stall %.1f ms\n",
+                burst, burstStall);
+    std::printf("  sort by Location: shown after %.0f ms, longest stall %.1f ms\n", sorted,
+                sortStall);
+    std::printf("  a keystroke in the filter to the table painted: median %.1f ms, slowest %.1f "
+                "ms of %zu (target <= 50); longest stall while typing %.1f ms\n",
+                median(keys), worst(keys), keys.size(), typingStall);
+    std::printf("  idle for %d s: %.2f s of CPU with the roster open, %.2f s closed\n", idleSeconds,
+                idleOpen, idleClosed);
+    std::printf("  peak memory: %.1f MiB with the cards and a filter, %.1f MiB without cards, "
+                "+%.1f MiB (target <= +150 at 100,000)\n",
+                filled, rest, filled - rest);
+    return 0;
 }

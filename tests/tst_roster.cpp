@@ -38,9 +38,10 @@ struct CountingReader {
 
     roster::ReadCard reader() const
     {
-        return [reads = reads](const QString& folder, const QString& fileName) {
+        return [reads = reads](const QString& folder, const QString& fileName,
+                               profile::FileStamp* stamp) {
             ++*reads;
-            return profile::loadFile(folder, fileName);
+            return profile::loadCard(folder, fileName, stamp);
         };
     }
 };
@@ -365,12 +366,12 @@ void RosterTest::tableShowsCardsAndProblems()
     // Cards that cannot be read are counted as they come, mend and go.
     QCOMPARE(index.unreadableCount(), 1);
     roster::Card mended = model.card(1);
-    mended.profile = card(u"Broken"_s);
+    mended.profile = std::make_shared<const MemberProfile>(card(u"Broken"_s));
     index.apply({{mended}, {}});
     QCOMPARE(index.unreadableCount(), 0);
     roster::Card spoiled = model.card(3);
     spoiled.profile.reset();
-    index.apply({{spoiled, {u"New.txt"_s, {}, std::nullopt, u"why"_s}}, {}});
+    index.apply({{spoiled, {u"New.txt"_s, {}, nullptr, u"why"_s}}, {}});
     QCOMPARE(index.unreadableCount(), 2);
     index.apply({{}, {u"New.txt"_s, u"Mira.txt"_s}});
     QCOMPARE(index.unreadableCount(), 0);
@@ -443,7 +444,10 @@ void RosterTest::rowsFollowTheirCardsThroughEveryChange()
     // Through cards coming, changing and going, one at a time and in batches, and through
     // sorts and filters, the model stays consistent and a row held keeps its card.
     const auto made = [](const QString& name, const QString& location = u"Lyon"_s) {
-        return roster::Card{name + u".txt"_s, {1, 1, 1}, card(name, location), {}};
+        return roster::Card{name + u".txt"_s,
+                            {1, 1, 1},
+                            std::make_shared<const MemberProfile>(card(name, location)),
+                            {}};
     };
     roster::CardIndex index;
     roster::RosterModel model(&index);

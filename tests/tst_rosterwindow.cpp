@@ -933,9 +933,10 @@ void RosterWindowTest::exportWaitsForTheFolderToBeRead()
     openRoster();
     auto gate = std::make_shared<std::promise<void>>();
     test->readCard = [opened = gate->get_future().share()](const QString& folder,
-                                                           const QString& fileName) {
+                                                           const QString& fileName,
+                                                           profile::FileStamp* stamp) {
         opened.wait();
-        return profile::loadFile(folder, fileName);
+        return profile::loadCard(folder, fileName, stamp);
     };
     bool held = true;
     const auto open = [&] {

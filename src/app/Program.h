@@ -34,7 +34,7 @@ struct Outside {
     ShowMessage showMessage;
     Ask ask;
     ChooseFiles chooseFiles;
-    roster::ReadCard readCard = profile::loadFile; // how the card index reads each card
+    roster::ReadCard readCard = profile::loadCard; // how the card index reads each card
 };
 
 // The running program: the main window, the other windows, each open at most once, and the

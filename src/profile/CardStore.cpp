@@ -151,9 +151,10 @@ std::optional<QByteArray> readUpTo(int handle, qint64 most)
             continue;
         if (n < 0)
             return std::nullopt;
-        if (n == 0)
-            break;
         got += n;
+        // A regular file gives less than asked only at its end.
+        if (n == 0 || got < bytes.size())
+            break;
     }
     bytes.truncate(got);
     return bytes;
@@ -585,15 +586,53 @@ std::optional<Failure> saveRankLadder(const Folder& folder, const QStringList& r
     return std::nullopt;
 }
 
+namespace {
+
+FileStamp stampFrom(const struct stat& status)
+{
+    return FileStamp{qint64(status.st_size),
+                     qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec,
+                     quint64(status.st_ino)};
+}
+
+} // namespace
+
 std::optional<FileStamp> stampOf(const QString& path)
 {
     struct stat status {};
     const QByteArray name = encodeFileName(path);
     if (::stat(name.constData(), &status) != 0 && ::lstat(name.constData(), &status) != 0)
         return std::nullopt;
-    return FileStamp{qint64(status.st_size),
-                     qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec,
-                     quint64(status.st_ino)};
+    return stampFrom(status);
+}
+
+Result<MemberProfile> loadCard(const QString& folder, const QString& fileName, FileStamp* stamp)
+{
+    // Nearly every card is a small plain file: opened at once, without a look first, and
+    // stamped from the handle it is read through.
+    const QString path = folder + u'/' + fileName;
+    const int handle = ::open(encodeFileName(path).constData(),
+                              O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
+    if (handle >= 0) {
+        struct stat status {};
+        if (::fstat(handle, &status) == 0 && S_ISREG(status.st_mode) &&
+            status.st_size <= smallFile) {
+            std::optional<QByteArray> bytes = readUpTo(handle, status.st_size + 1);
+            ::close(handle);
+            if (bytes && bytes->size() <= status.st_size) {
+                *stamp = stampFrom(status);
+                QBuffer buffer(&*bytes);
+                buffer.open(QIODevice::ReadOnly);
+                return read(buffer, path);
+            }
+        } else {
+            ::close(handle);
+        }
+    }
+    // A link, a large file, one that grew as it was read, or none: the long way, which
+    // says what is wrong with it.
+    *stamp = stampOf(path).value_or(FileStamp{});
+    return loadFile(folder, fileName);
 }
 
 bool isTemporaryFileName(const QString& fileName)

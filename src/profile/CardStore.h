@@ -93,6 +93,10 @@ struct FileStamp {
 // The stamp of a file, through a link; a link's own when it leads nowhere.
 std::optional<FileStamp> stampOf(const QString& path);
 
+// Reads one file of the folder as loadFile does, and gives the stamp of what it read: of the
+// file as it was opened, or as it was looked at before (a size of -1 when it is not there).
+Result<MemberProfile> loadCard(const QString& folder, const QString& fileName, FileStamp* stamp);
+
 // Whether a file name is that of a save's temporary file: "~<file>.XXXXXX.tmp".
 bool isTemporaryFileName(const QString& fileName);
 

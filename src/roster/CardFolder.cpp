@@ -26,13 +26,15 @@ namespace {
 // fills the table as it is read, each piece taken in about a frame's work.
 constexpr qsizetype piece = 2000;
 
-Card readCard(const QString& folder, const QString& fileName, const FileStamp& stamp,
-              const ReadCard& read)
+// The card of a file; none when the file is gone.
+std::optional<Card> readCard(const QString& folder, const QString& fileName, const ReadCard& read)
 {
-    Card card{fileName, stamp, std::nullopt, {}, {}, {}, {}};
-    Result<MemberProfile> loaded = read(folder, fileName);
+    Card card{fileName, {}, nullptr, {}, {}, {}, {}};
+    Result<MemberProfile> loaded = read(folder, fileName, &card.stamp);
+    if (!loaded && card.stamp.size < 0)
+        return std::nullopt;
     if (loaded)
-        card.profile = *std::move(loaded);
+        card.profile = std::make_shared<const MemberProfile>(*std::move(loaded));
     else
         card.problem = failureMessage(loaded.error()).text;
     prepare(card);
@@ -157,12 +159,14 @@ void scan(const QString& folder, const Stamps& known, const ReadCard& read,
         const auto work = [&] {
             for (qsizetype i = next++; i < count && !stop; i = next++) {
                 const QString& name = names[first + i];
-                const std::optional<FileStamp> stamp = profile::stampOf(folder + u'/' + name);
-                if (!stamp)
-                    continue; // gone since it was listed
+                // A new file is read at once; a known one only when its stamp changed.
                 const auto before = known.constFind(name);
-                if (before == known.cend() || *before != *stamp)
-                    cards[i] = readCard(folder, name, *stamp, read);
+                if (before != known.cend()) {
+                    const std::optional<FileStamp> stamp = profile::stampOf(folder + u'/' + name);
+                    if (!stamp || *before == *stamp)
+                        continue; // gone since it was listed, or as it was
+                }
+                cards[i] = readCard(folder, name, read);
             }
         };
         std::vector<std::thread> helpers;
@@ -195,9 +199,10 @@ QList<Card> readAll(const QString& folder, const ReadCard& read)
     return cards;
 }
 
-CardFolder::CardFolder(ReadCard read, QObject* parent)
+CardFolder::CardFolder(ReadCard read, std::function<void(Changes&&)> take, QObject* parent)
     : QObject(parent)
     , read_(std::move(read))
+    , take_(std::move(take))
 {
     soon_.setSingleShot(true);
     soon_.setInterval(250ms);
@@ -251,24 +256,26 @@ void CardFolder::startScan()
 {
     stop_ = std::make_shared<std::atomic<bool>>(false);
     const quint64 generation = generation_;
-    worker_ = QThread::create([this, folder = path_, known = known_, read = read_, stop = stop_,
-                               generation] {
-        scan(
-            folder, known, read,
-            [&](Changes changes) {
-                QMetaObject::invokeMethod(
-                    this,
-                    [this, generation, changes = std::move(changes)] { take(generation, changes); },
-                    Qt::QueuedConnection);
-            },
-            *stop);
-    });
+    worker_ = QThread::create(
+        [this, folder = path_, known = known_, read = read_, stop = stop_, generation] {
+            scan(
+                folder, known, read,
+                [&](Changes changes) {
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this, generation, changes = std::move(changes)]() mutable {
+                            take(generation, std::move(changes));
+                        },
+                        Qt::QueuedConnection);
+                },
+                *stop);
+        });
     connect(worker_, &QThread::finished, this, &CardFolder::scanEnded);
     scanTime_.start();
     worker_->start();
 }
 
-void CardFolder::take(quint64 generation, const Changes& changes)
+void CardFolder::take(quint64 generation, Changes&& changes)
 {
     if (generation != generation_)
         return;
@@ -276,7 +283,7 @@ void CardFolder::take(quint64 generation, const Changes& changes)
         known_.insert(card.fileName, card.stamp);
     for (const QString& name : changes.removed)
         known_.remove(name);
-    emit changed(changes);
+    take_(std::move(changes));
 }
 
 void CardFolder::scanEnded()

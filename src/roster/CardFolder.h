@@ -26,8 +26,9 @@ using Stamps = QHash<QString, FileStamp>;
 struct Card {
     QString fileName;
     FileStamp stamp;
-    std::optional<MemberProfile> profile; // when it reads
-    QString problem;                      // why it does not
+    // When it reads; shared, so that a card passes between threads and lists as a pointer.
+    std::shared_ptr<const MemberProfile> profile;
+    QString problem; // why it does not
     // What the roster filters and sorts by, made where the card is read: every value and
     // the file's name folded for search, in UTF-8; the sort keys of its user name and of its
     // file's name.
@@ -40,8 +41,8 @@ struct Card {
 void prepare(Card& card);
 
 // How one file is read: profile::loadFile, or a test's stand-in that counts.
-using ReadCard =
-    std::function<Result<MemberProfile>(const QString& folder, const QString& fileName)>;
+using ReadCard = std::function<Result<MemberProfile>(const QString& folder, const QString& fileName,
+                                                     FileStamp* stamp)>;
 
 // What changed in the folder since the stamps known before.
 struct Changes {
@@ -55,7 +56,7 @@ void scan(const QString& folder, const Stamps& known, const ReadCard& read,
           const std::function<void(Changes)>& deliver, const std::atomic<bool>& stop);
 
 // Every card of the folder at once, in the order of their file names.
-QList<Card> readAll(const QString& folder, const ReadCard& read = profile::loadFile);
+QList<Card> readAll(const QString& folder, const ReadCard& read = profile::loadCard);
 
 // Hears every change of a folder's entries, and writes to its files, as the kernel sees
 // them (inotify).
@@ -84,7 +85,9 @@ class CardFolder : public QObject {
     Q_OBJECT
 
 public:
-    explicit CardFolder(ReadCard read = profile::loadFile, QObject* parent = nullptr);
+    // What changed is handed to `take`, on the thread the folder belongs to.
+    explicit CardFolder(ReadCard read, std::function<void(Changes&&)> take,
+                        QObject* parent = nullptr);
     ~CardFolder() override;
 
     // Forgets the cards of the folder before and reads those of this one.
@@ -99,15 +102,15 @@ public:
 
 signals:
     void reset();
-    void changed(const roster::Changes& changes);
     void readingFinished();
 
 private:
     void startScan();
-    void take(quint64 generation, const Changes& changes);
+    void take(quint64 generation, Changes&& changes);
     void scanEnded();
 
     const ReadCard read_;
+    const std::function<void(Changes&&)> take_;
     QString path_;
     Stamps known_;
     FolderWatch watch_;

@@ -8,10 +8,9 @@ namespace roster {
 
 CardIndex::CardIndex(ReadCard read, QObject* parent)
     : QObject(parent)
-    , folder_(std::move(read))
+    , folder_(std::move(read), [this](Changes&& changes) { apply(std::move(changes)); })
 {
     connect(&folder_, &CardFolder::reset, this, &CardIndex::clear);
-    connect(&folder_, &CardFolder::changed, this, &CardIndex::apply);
     connect(&folder_, &CardFolder::readingFinished, this, &CardIndex::readingFinished);
 }
 
@@ -29,11 +28,10 @@ void CardIndex::clear()
     emit cleared();
 }
 
-void CardIndex::apply(const Changes& changes)
+void CardIndex::apply(Changes&& changes)
 {
     IndexChanges done;
-    for (const Card& read : changes.changed) {
-        Card card = read;
+    for (Card& card : changes.changed) {
         if (card.fileKey.isEmpty())
             prepare(card);
         unreadable_ += int(!card.profile);

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <deque>
 #include <vector>
 
 namespace roster {
@@ -24,7 +25,7 @@ class CardIndex : public QObject {
     Q_OBJECT
 
 public:
-    explicit CardIndex(ReadCard read = profile::loadFile, QObject* parent = nullptr);
+    explicit CardIndex(ReadCard read = profile::loadCard, QObject* parent = nullptr);
 
     // Forgets the cards of the folder before and reads those of this one.
     void setPath(const QString& folder);
@@ -35,7 +36,8 @@ public:
     void rescan() { folder_.rescan(); }
 
     // Takes in what changed; the folder's reader calls this, and a test may.
-    void apply(const Changes& changes);
+    void apply(Changes&& changes);
+    void apply(const Changes& changes) { apply(Changes(changes)); }
     // Forgets every card.
     void clear();
 
@@ -59,7 +61,7 @@ signals:
 
 private:
     CardFolder folder_;
-    std::vector<Card> cards_;
+    std::deque<Card> cards_; // by slot; a deque, so that growing moves none
     std::vector<int> freeSlots_;
     QHash<QString, int> slotOf_;
     int unreadable_ = 0;

@@ -213,7 +213,7 @@ QVariant RosterModel::data(const QModelIndex& index, int role) const
         }
         return {};
     case ReadableRole:
-        return card.profile.has_value();
+        return card.profile != nullptr;
     case FileNameRole:
         return card.fileName;
     default:

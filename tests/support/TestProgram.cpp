@@ -68,8 +68,8 @@ void TestProgram::restart(const QString& siteAddress)
         .showMessage = messages.recorder(),
         .ask = messages.asker(),
         .chooseFiles = files.chooser(),
-        .readCard = [this](const QString& folder,
-                           const QString& fileName) { return readCard(folder, fileName); },
+        .readCard = [this](const QString& folder, const QString& fileName,
+                           profile::FileStamp* stamp) { return readCard(folder, fileName, stamp); },
     });
     program->mainWindow().show();
 }

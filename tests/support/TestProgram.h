@@ -56,6 +56,6 @@ struct TestProgram {
     FileChooser files;
     OpenUrlLog urls;
     // How the roster reads each card; a test may hold it up.
-    roster::ReadCard readCard = profile::loadFile;
+    roster::ReadCard readCard = profile::loadCard;
     std::unique_ptr<Program> program;
 };
