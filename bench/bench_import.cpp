@@ -115,6 +115,7 @@ Stalls windowStalls(const QString& folder, const QString& vcard)
         .profiles = {folder},
         .programFolder = {},
         .dataFolder = {},
+        .cacheFolder = {},
         .siteAddress = u"http://127.0.0.1:9"_s,
         .fetch = [](const QUrl&) { return Result<QByteArray>(QByteArray()); },
         .openUrl = [](const QUrl&, const std::function<void()>&) {},

@@ -39,6 +39,7 @@ void showNews(benchmark::State& state, const QByteArray& body)
         .profiles = {folder.path() + u"/Profiles"_s},
         .programFolder = {},
         .dataFolder = {},
+        .cacheFolder = {},
         .siteAddress = u"http://127.0.0.1:9"_s,
         .fetch = [&](const QUrl&) { return Result<QByteArray>(body); },
         .openUrl = [](const QUrl&, const std::function<void()>&) {},

@@ -287,6 +287,7 @@ void LifetimeTest::reportDuringAFetchWaitsForIt()
         .profiles = test->folder.profiles(),
         .programFolder = test->folder.path(),
         .dataFolder = test->folder.path() + u"/data"_s,
+        .cacheFolder = {},
         .siteAddress = test->server.address(),
         .fetch = [this](const QUrl& url) { return test->webFetch.get(url); },
         .openUrl = failingOpener,

@@ -1,6 +1,7 @@
 // The roster's logic without windows: reading the folder and keeping in step with it, the
 // table, its filter and sort, and cards in and out of the folder.
 
+#include "roster/CardCache.h"
 #include "roster/CardFolder.h"
 #include "roster/CardIndex.h"
 #include "roster/Export.h"
@@ -86,6 +87,7 @@ private slots:
     void aChangeRereadsOneFileOfTenThousand();
     void aRewriteWithinTheSameSecondIsSeen();
     void anIdleFolderIsNotLookedAt();
+    void aRestartReadsOnlyWhatChanged();
 
     void tableShowsCardsAndProblems();
     void filterKeepsRowsWithEveryWord_data();
@@ -328,6 +330,59 @@ void RosterTest::anIdleFolderIsNotLookedAt()
     replaceInPlace(program.profilePath(u"Mira"_s), "Lyon", "Oslo");
     QVERIFY(finished.wait(10'000));
     QCOMPARE(column(model, 7), QStringList{u"Oslo"_s});
+}
+
+void RosterTest::aRestartReadsOnlyWhatChanged()
+{
+    // What was read is kept in the cache folder: the next run reads only the files changed
+    // since, and a cache that cannot be trusted is passed over.
+    ProgramFolder program;
+    for (int i = 0; i < 50; ++i)
+        QVERIFY(!profile::save(program.profiles(), card(u"Member %1"_s.arg(i))));
+    program.writeProfile(u"Broken"_s, "only a line\r\n");
+    QTemporaryDir cacheFolder;
+    const QString cache = roster::cacheFileFor(cacheFolder.path(), program.profiles().path);
+    // A new run: how many files it read, and Member 7's place and sort key as it has them.
+    struct Run {
+        int reads = -1;
+        QString location;
+        bool sorted = false;
+    };
+    const auto run = [&] {
+        CountingReader counter;
+        roster::CardIndex index(counter.reader());
+        index.setCacheFolder(cacheFolder.path());
+        QSignalSpy finished(&index, &roster::CardIndex::readingFinished);
+        index.setPath(program.profiles().path);
+        if (!finished.wait(10'000) || index.count() != 51 || index.unreadableCount() != 1)
+            return Run{};
+        const roster::Card& member = index.card(index.slotOfFile(u"Member 7.txt"_s));
+        return Run{counter.reads->load(), member.profile->location,
+                   member.userNameKey == roster::naturalSortKey(u"Member 7"_s)};
+    };
+    QCOMPARE(run().reads, 51);
+    QTRY_VERIFY(QFileInfo::exists(cache));
+    QCOMPARE(QFileInfo(cache).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
+    Run again = run();
+    QCOMPARE(again.reads, 0);
+    QCOMPARE(again.location, u"Lyon"_s);
+    QVERIFY(again.sorted);
+
+    // Changed since, however: read again.
+    replaceInPlace(program.profilePath(u"Member 7"_s), "Lyon", "Oslo");
+    again = run();
+    QCOMPARE(again.reads, 1);
+    QCOMPARE(again.location, u"Oslo"_s);
+    QTRY_COMPARE(run().reads, 0); // once the cache is written again
+    QCOMPARE(run().location, u"Oslo"_s);
+
+    // Cut short or spoilt: read as if there were none.
+    QFile file(cache);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.resize(file.size() / 2));
+    file.close();
+    QCOMPARE(run().reads, 51);
+    QVERIFY(roster::readCache(cacheFolder.filePath(u"none"_s)).isEmpty());
 }
 
 void RosterTest::tableShowsCardsAndProblems()

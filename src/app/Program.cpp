@@ -107,6 +107,7 @@ Program::Program(Outside outside)
                      [this] { useAnotherProfilesFolder(); });
     // The names offered come from the folder as read, never from a look of their own.
     main_.setSavedNames([this] { return index_.savedNames(); });
+    index_.setCacheFolder(outside_.cacheFolder);
     index_.setPath(profiles_.path);
 }
 

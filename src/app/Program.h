@@ -28,6 +28,7 @@ struct Outside {
     profile::Folder profiles; // as chosen at start-up
     QString programFolder;    // for going back to the default folder
     QString dataFolder;
+    QString cacheFolder; // where what was read of the profiles folder is kept between runs
     QString siteAddress;
     Fetch fetch;
     OpenUrl openUrl;

@@ -135,6 +135,7 @@ int main(int argc, char* argv[])
         .profiles = choice.folder,
         .programFolder = QCoreApplication::applicationDirPath(),
         .dataFolder = profile::userDataFolder(),
+        .cacheFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation),
         .siteAddress = QString::fromUtf16(build::siteAddress),
         .fetch = [&webFetch](const QUrl& url) { return webFetch.get(url); },
         .openUrl = openUrl,

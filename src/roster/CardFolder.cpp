@@ -1,5 +1,6 @@
 #include "CardFolder.h"
 
+#include "CardCache.h"
 #include "SearchKeys.h"
 #include "profile/FileNames.h"
 #include "program/Message.h"
@@ -124,7 +125,8 @@ void FolderWatch::stop()
 }
 
 void scan(const QString& folder, const Stamps& known, const ReadCard& read,
-          const std::function<void(Changes)>& deliver, const std::atomic<bool>& stop)
+          const std::function<void(Changes)>& deliver, const std::atomic<bool>& stop,
+          const QString& cacheFile)
 {
     // First the folder's list; then, a piece at a time and by as many threads as there are
     // cores, each file's stamp looked at and the file read when it is new or changed, each
@@ -145,6 +147,8 @@ void scan(const QString& folder, const Stamps& known, const ReadCard& read,
             profile::removeIfStale(path);
     }
 
+    const QHash<QString, Card> cached =
+        known.isEmpty() && !cacheFile.isEmpty() ? readCache(cacheFile) : QHash<QString, Card>();
     Changes pending;
     const QSet<QString> seen(names.cbegin(), names.cend());
     for (auto it = known.cbegin(); it != known.cend(); ++it) {
@@ -155,7 +159,7 @@ void scan(const QString& folder, const Stamps& known, const ReadCard& read,
     for (qsizetype first = 0; first < names.size() && !stop; first += piece) {
         const qsizetype count = std::min(piece, names.size() - first);
         std::vector<std::optional<Card>> cards(count);
-        std::atomic<qsizetype> next = 0;
+        std::atomic<qsizetype> next = 0, filesRead = 0;
         const auto work = [&] {
             for (qsizetype i = next++; i < count && !stop; i = next++) {
                 const QString& name = names[first + i];
@@ -165,8 +169,15 @@ void scan(const QString& folder, const Stamps& known, const ReadCard& read,
                     const std::optional<FileStamp> stamp = profile::stampOf(folder + u'/' + name);
                     if (!stamp || *before == *stamp)
                         continue; // gone since it was listed, or as it was
+                } else if (const auto kept = cached.constFind(name); kept != cached.cend()) {
+                    const std::optional<FileStamp> stamp = profile::stampOf(folder + u'/' + name);
+                    if (stamp && *stamp == kept->stamp) {
+                        cards[i] = *kept;
+                        continue;
+                    }
                 }
                 cards[i] = readCard(folder, name, read);
+                ++filesRead;
             }
         };
         std::vector<std::thread> helpers;
@@ -176,6 +187,7 @@ void scan(const QString& folder, const Stamps& known, const ReadCard& read,
         for (std::thread& helper : helpers)
             helper.join();
         pending.changed.reserve(count);
+        pending.filesRead = filesRead;
         for (std::optional<Card>& card : cards) {
             if (card)
                 pending.changed.append(*std::move(card));
@@ -225,8 +237,9 @@ CardFolder::~CardFolder()
     }
 }
 
-void CardFolder::setPath(const QString& folder)
+void CardFolder::setPath(const QString& folder, const QString& cacheFile)
 {
+    cacheFile_ = cacheFile;
     if (worker_)
         stop_->store(true); // its changes are of the folder before: dropped
     ++generation_;
@@ -256,20 +269,20 @@ void CardFolder::startScan()
 {
     stop_ = std::make_shared<std::atomic<bool>>(false);
     const quint64 generation = generation_;
-    worker_ = QThread::create(
-        [this, folder = path_, known = known_, read = read_, stop = stop_, generation] {
-            scan(
-                folder, known, read,
-                [&](Changes changes) {
-                    QMetaObject::invokeMethod(
-                        this,
-                        [this, generation, changes = std::move(changes)]() mutable {
-                            take(generation, std::move(changes));
-                        },
-                        Qt::QueuedConnection);
-                },
-                *stop);
-        });
+    worker_ = QThread::create([this, folder = path_, known = known_, read = read_, stop = stop_,
+                               generation, cacheFile = known_.isEmpty() ? cacheFile_ : QString()] {
+        scan(
+            folder, known, read,
+            [&](Changes changes) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, generation, changes = std::move(changes)]() mutable {
+                        take(generation, std::move(changes));
+                    },
+                    Qt::QueuedConnection);
+            },
+            *stop, cacheFile);
+    });
     connect(worker_, &QThread::finished, this, &CardFolder::scanEnded);
     scanTime_.start();
     worker_->start();

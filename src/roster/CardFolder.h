@@ -48,12 +48,16 @@ using ReadCard = std::function<Result<MemberProfile>(const QString& folder, cons
 struct Changes {
     QList<Card> changed; // new, or with another stamp: read again
     QStringList removed;
+    qsizetype filesRead = 0; // of the changed: those read from their files, not a cache
 };
 
 // Lists the folder's .txt files and reads those that are new or changed since `known`,
 // giving what changed to `deliver` in pieces as it goes. Stops early when `stop` is set.
+// With nothing known, the cards of `cacheFile` whose files kept their stamps are taken
+// from it rather than read.
 void scan(const QString& folder, const Stamps& known, const ReadCard& read,
-          const std::function<void(Changes)>& deliver, const std::atomic<bool>& stop);
+          const std::function<void(Changes)>& deliver, const std::atomic<bool>& stop,
+          const QString& cacheFile = {});
 
 // Every card of the folder at once, in the order of their file names.
 QList<Card> readAll(const QString& folder, const ReadCard& read = profile::loadCard);
@@ -90,8 +94,9 @@ public:
                         QObject* parent = nullptr);
     ~CardFolder() override;
 
-    // Forgets the cards of the folder before and reads those of this one.
-    void setPath(const QString& folder);
+    // Forgets the cards of the folder before and reads those of this one; those that did not
+    // change since they went into `cacheFile` are taken from it.
+    void setPath(const QString& folder, const QString& cacheFile = {});
     QString path() const { return path_; }
     bool isReading() const { return worker_ != nullptr; }
     // Whether it looks at the folder again on its own, unasked by any change it heard of.
@@ -112,6 +117,7 @@ private:
     const ReadCard read_;
     const std::function<void(Changes&&)> take_;
     QString path_;
+    QString cacheFile_;
     Stamps known_;
     FolderWatch watch_;
     bool watched_ = false;

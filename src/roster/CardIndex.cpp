@@ -1,4 +1,7 @@
 #include "CardIndex.h"
+#include "CardCache.h"
+
+#include <QThread>
 
 #include <algorithm>
 
@@ -12,11 +15,43 @@ CardIndex::CardIndex(ReadCard read, QObject* parent)
 {
     connect(&folder_, &CardFolder::reset, this, &CardIndex::clear);
     connect(&folder_, &CardFolder::readingFinished, this, &CardIndex::readingFinished);
+    connect(&folder_, &CardFolder::readingFinished, this, &CardIndex::writeCache);
+}
+
+CardIndex::~CardIndex()
+{
+    if (cacheWriter_) {
+        cacheWriter_->wait();
+        delete cacheWriter_;
+    }
 }
 
 void CardIndex::setPath(const QString& folder)
 {
-    folder_.setPath(folder);
+    folder_.setPath(folder,
+                    cacheFolder_.isEmpty() ? QString() : cacheFileFor(cacheFolder_, folder));
+}
+
+void CardIndex::writeCache()
+{
+    if (!cacheStale_ || cacheFolder_.isEmpty() || cacheWriter_)
+        return;
+    cacheStale_ = false;
+    // Away from the window: a large folder's cache takes a while to write.
+    QList<Card> cards;
+    cards.reserve(count());
+    for (const Card& card : cards_) {
+        if (!card.fileName.isEmpty())
+            cards.append(card);
+    }
+    cacheWriter_ = QThread::create(
+        [path = cacheFileFor(cacheFolder_, path()), cards] { roster::writeCache(path, cards); });
+    connect(cacheWriter_, &QThread::finished, this, [this] {
+        delete std::exchange(cacheWriter_, nullptr);
+        if (cacheStale_ && !isReading())
+            writeCache();
+    });
+    cacheWriter_->start();
 }
 
 void CardIndex::clear()
@@ -30,6 +65,8 @@ void CardIndex::clear()
 
 void CardIndex::apply(Changes&& changes)
 {
+    if (changes.filesRead > 0 || !changes.removed.isEmpty())
+        cacheStale_ = true;
     IndexChanges done;
     for (Card& card : changes.changed) {
         if (card.fileKey.isEmpty())

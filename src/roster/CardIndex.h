@@ -4,6 +4,8 @@
 
 #include <QHash>
 #include <QObject>
+
+class QThread;
 #include <deque>
 #include <vector>
 
@@ -26,6 +28,11 @@ class CardIndex : public QObject {
 
 public:
     explicit CardIndex(ReadCard read = profile::loadCard, QObject* parent = nullptr);
+    // Waits for the cache being written.
+    ~CardIndex() override;
+
+    // Where what was read is kept between runs; none by default.
+    void setCacheFolder(const QString& folder) { cacheFolder_ = folder; }
 
     // Forgets the cards of the folder before and reads those of this one.
     void setPath(const QString& folder);
@@ -65,6 +72,11 @@ private:
     std::vector<int> freeSlots_;
     QHash<QString, int> slotOf_;
     int unreadable_ = 0;
+    QString cacheFolder_;
+    bool cacheStale_ = false; // files were read or went since the cache was written
+    QThread* cacheWriter_ = nullptr;
+
+    void writeCache();
 };
 
 } // namespace roster

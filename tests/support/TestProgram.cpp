@@ -62,6 +62,7 @@ void TestProgram::restart(const QString& siteAddress)
         .profiles = folder.profiles(),
         .programFolder = folder.path(),
         .dataFolder = folder.path() + u"/data"_s,
+        .cacheFolder = cacheFolder.path(),
         .siteAddress = siteAddress,
         .fetch = [this](const QUrl& url) { return webFetch.get(url); },
         .openUrl = urls.recorder(),

@@ -8,6 +8,7 @@
 #include "web/WebFetch.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <memory>
 
 class frmMain;
@@ -52,6 +53,7 @@ struct TestProgram {
     HttpServer server;
     WebFetch webFetch;
     ProgramFolder folder;
+    QTemporaryDir cacheFolder; // what the program keeps of the folder between runs
     MessageLog messages;
     FileChooser files;
     OpenUrlLog urls;
