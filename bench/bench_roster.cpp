@@ -2,7 +2,8 @@
 // the same run:
 // - from the program's start (its card index reading the folder) and View Roster to the
 //   first paint of the filled, sorted table, against a plain single-threaded reader that
-//   lists the folder, reads every file and splits it into its 28 items;
+//   lists the folder, reads every file and splits it into its 28 items; once with no cache
+//   of the folder, and once as a restart finds the cache;
 // - how long the window's thread is held at most while it fills, while 1,000 cards change
 //   at once, on a sort by another column and while a filter is typed: a timer every 4 ms on
 //   that thread records how late it fires;
@@ -23,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -107,12 +109,13 @@ double cpuSeconds()
     return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
 }
 
-Outside outside(const QString& folder)
+Outside outside(const QString& folder, const QString& cacheFolder = {})
 {
     return {
         .profiles = {folder},
         .programFolder = {},
         .dataFolder = {},
+        .cacheFolder = cacheFolder,
         .siteAddress = u"http://127.0.0.1:9"_s,
         .fetch = [](const QUrl&) { return Result<QByteArray>(QByteArray()); },
         .openUrl = [](const QUrl&, const std::function<void()>&) {},
@@ -241,12 +244,12 @@ struct Fill {
     double stall;        // the window held longest while the table filled
 };
 
-Fill fill(const QString& folder, int count, StallProbe& probe, Paints& paints,
-          std::unique_ptr<Program>& program)
+Fill fill(const QString& folder, const QString& cacheFolder, int count, StallProbe& probe,
+          Paints& paints, std::unique_ptr<Program>& program)
 {
     // From the end of the program's start, where its index begins to read: the main window is
     // made before that.
-    program = std::make_unique<Program>(outside(folder));
+    program = std::make_unique<Program>(outside(folder, cacheFolder));
     QElapsedTimer timer;
     timer.start();
     QElapsedTimer opening;
@@ -271,7 +274,7 @@ int memory(int count, const QString& which)
     qApp->installEventFilter(&paints);
     std::unique_ptr<Program> program;
     if (which == u"filled"_s) {
-        fill(cards.path(), count, probe, paints, program);
+        fill(cards.path(), {}, count, probe, paints, program);
         auto* filter = rosterWindow()->findChild<QLineEdit*>(u"txtFilter"_s);
         filter->setText(u"oslo"_s);
         waitUntilPainted(paints, [] { return !rosterModel()->isArranging(); });
@@ -305,18 +308,25 @@ int main(int argc, char** argv)
     Paints paints;
     qApp->installEventFilter(&paints);
 
-    // Filled: each run a new program, whose index reads the folder afresh.
-    std::vector<double> floors, fills, openings, fillStalls;
+    // Filled: each run a new program, whose index reads the folder afresh, without a cache
+    // and then with the one the run before left.
+    QTemporaryDir cacheFolder;
+    std::vector<double> floors, fills, restarts, openings, fillStalls;
     std::unique_ptr<Program> program;
     const int runs = count >= 100'000 ? 3 : 7;
     for (int run = 0; run < runs; ++run) {
-        program.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        floors.push_back(floorMilliseconds(cards.path(), count));
-        const Fill filled = fill(cards.path(), count, probe, paints, program);
-        fills.push_back(filled.milliseconds);
-        openings.push_back(filled.opening);
-        fillStalls.push_back(filled.stall);
+        for (const bool cached : {false, true}) {
+            program.reset(); // waits for the cache to be written
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (!cached)
+                QDir(cacheFolder.path()).removeRecursively();
+            floors.push_back(floorMilliseconds(cards.path(), count));
+            const Fill filled =
+                fill(cards.path(), cacheFolder.path(), count, probe, paints, program);
+            (cached ? restarts : fills).push_back(filled.milliseconds);
+            openings.push_back(filled.opening);
+            fillStalls.push_back(filled.stall);
+        }
     }
     QTableView* table = rosterTable();
     roster::RosterModel* model = rosterModel();
@@ -430,6 +440,8 @@ int main(int argc, char** argv)
     std::printf("  start and View Roster to the filled table painted: median %.1f ms, floor "
                 "(plain reader) %.1f ms, ratio %.2f (target <= 1.5)\n",
                 fillTime, floor, fillTime / floor);
+    std::printf("  a restart with the cache: median %.1f ms, ratio %.2f (target <= 0.3)\n",
+                median(restarts), median(restarts) / floor);
     std::printf("  View Roster making and showing the window: median %.1f ms\n", median(openings));
     std::printf("  longest stall while filling: %.1f ms (worst of the runs)\n", worst(fillStalls));
     std::printf("  a card written in place, shown: median %.0f ms, slowest %.0f ms (target <= "

@@ -669,6 +669,28 @@ void RosterTest::exportChoosesTheFormatByName()
     QCOMPARE(refused.error().number, Failure::ExportNotWritten);
     QVERIFY(!QFileInfo::exists(out.filePath(u"clan.doc"_s)));
     QVERIFY(!roster::exportCards(folder, cards, out.filePath(u"no folder/clan.vcf"_s)));
+
+    // Stopped halfway: the file is as it was.
+    const auto bytesOf = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QVERIFY(QFile(out.filePath(u"clan.vcf"_s)).resize(10));
+    const QByteArray before = bytesOf(out.filePath(u"clan.vcf"_s));
+    std::atomic<bool> cancel = false;
+    QList<qsizetype> told;
+    const roster::ExportHooks hooks{.progress =
+                                        [&](qsizetype done, qsizetype total) {
+                                            told.append(total);
+                                            cancel = done == 1;
+                                        },
+                                    .cancel = &cancel};
+    const Result<roster::ExportReport> stopped =
+        roster::exportCards(folder, cards, out.filePath(u"clan.vcf"_s), hooks);
+    QVERIFY(stopped && stopped->stopped);
+    QCOMPARE(told, QList<qsizetype>({2, 2}));
+    QCOMPARE(bytesOf(out.filePath(u"clan.vcf"_s)), before);
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 2);
 }
 
 void RosterTest::deletedCardsGoToTheTrash()

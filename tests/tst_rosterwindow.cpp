@@ -367,7 +367,7 @@ void RosterWindowTest::exportTakesTheSelectedCards()
     triggerAction(mainWindow(), u"mnuExport"_s);
     QCOMPARE(test->files.requests.size(), 1);
     QCOMPARE(test->files.requests.first().kind, FileRequest::Kind::SaveFile);
-    QCOMPARE(test->messages.shown.size(), 1);
+    QTRY_COMPARE(test->messages.shown.size(), 1); // written away from the windows' thread
     QCOMPARE(test->messages.shown.first().text, u"Exported 2 cards to "_s + file + u"."_s);
     QFile written(file);
     QVERIFY(written.open(QIODevice::ReadOnly));
@@ -382,6 +382,7 @@ void RosterWindowTest::exportTakesTheSelectedCards()
     QTRY_COMPARE(test->program->cardIndex().count(), 5); // heard of by the program's index
     test->files.choices = {{out.filePath(u"all.csv"_s)}};
     triggerAction(mainWindow(), u"mnuExport"_s);
+    QTRY_COMPARE(test->messages.shown.size(), 2);
     QCOMPARE(test->messages.shown.last().text,
              u"Exported 4 cards to "_s + out.filePath(u"all.csv"_s) +
                  u".\n1 card that could not be read was left out."_s);
@@ -806,6 +807,7 @@ void RosterWindowTest::keysMoveFromTheFilterIntoTheTable()
     table()->selectRow(0);
     test->files.choices = {{out.filePath(u"one.vcf"_s)}};
     exportSelected->trigger();
+    QTRY_VERIFY(!test->messages.shown.isEmpty());
     QCOMPARE(test->messages.shown.last().text,
              u"Exported 1 card to "_s + out.filePath(u"one.vcf"_s) + u"."_s);
 }
@@ -960,5 +962,6 @@ void RosterWindowTest::exportWaitsForTheFolderToBeRead()
     open();
     QTRY_VERIFY(!test->program->cardIndex().isReading());
     triggerAction(mainWindow(), u"mnuExport"_s);
+    QTRY_COMPARE(test->messages.shown.size(), 2);
     QCOMPARE(test->messages.shown.last().text, u"Exported 5 cards to "_s + file + u"."_s);
 }

@@ -41,6 +41,8 @@ void CardExchange::setProfilesFolder(const profile::Folder& profiles)
 
 void CardExchange::exportCards(const QList<roster::Card>& cards, int unreadable)
 {
+    if (worker_)
+        return;
     const QString leftOut = unreadable == 0 ? QString()
                                             : u"\n%1 that could not be read %2 left out."_s.arg(
                                                   counted(unreadable, u"card"_s, u"cards"_s),
@@ -57,22 +59,41 @@ void CardExchange::exportCards(const QList<roster::Card>& cards, int unreadable)
                             {u"vCard (*.vcf)"_s, u"CSV for spreadsheets (*.csv)"_s}});
     if (chosen.isEmpty())
         return;
-    const Result<roster::ExportReport> exported =
-        roster::exportCards(profiles_.path, cards, chosen.first());
-    if (!exported) {
-        seams_.showMessage(failureMessage(exported.error()));
-        return;
-    }
-    QString lost;
-    if (!exported->lost.isEmpty()) {
-        lost = u"\nControl characters, which vCard cannot carry, were left out of %1: %2."_s.arg(
-            counted(exported->lost.size(), u"card"_s, u"cards"_s), cappedList(exported->lost, 20));
-    }
-    seams_.showMessage({u"Export Cards"_s,
-                        u"Exported %1 to %2."_s.arg(counted(cards.size(), u"card"_s, u"cards"_s),
-                                                    shownPath(chosen.first())) +
-                            leftOut + lost,
-                        Message::Icon::Information});
+    const QString path = chosen.first();
+    auto exported = std::make_shared<Result<roster::ExportReport>>(roster::ExportReport{});
+    const roster::ExportHooks hooks{
+        .progress = [this](qsizetype done, qsizetype total) { showProgress(done, total); },
+        .cancel = &cancel_,
+    };
+    startWork(
+        u"Export Cards"_s, u"Exporting card %1 of %2…"_s,
+        [folder = profiles_.path, cards, path, hooks, exported] {
+            *exported = roster::exportCards(folder, cards, path, hooks);
+        },
+        [this, exported, path, count = cards.size(), leftOut] {
+            if (!*exported) {
+                seams_.showMessage(failureMessage(exported->error()));
+                return;
+            }
+            if ((*exported)->stopped) {
+                seams_.showMessage(
+                    {u"Export Cards"_s,
+                     u"The export was stopped: nothing was written to %1."_s.arg(shownPath(path)),
+                     Message::Icon::Information});
+                return;
+            }
+            QString lost;
+            if (!(*exported)->lost.isEmpty()) {
+                lost = u"\nControl characters, which vCard cannot carry, were left out of %1: "
+                       "%2."_s.arg(counted((*exported)->lost.size(), u"card"_s, u"cards"_s),
+                                   cappedList((*exported)->lost, 20));
+            }
+            seams_.showMessage({u"Export Cards"_s,
+                                u"Exported %1 to %2."_s.arg(counted(count, u"card"_s, u"cards"_s),
+                                                            shownPath(path)) +
+                                    leftOut + lost,
+                                Message::Icon::Information});
+        });
 }
 
 void CardExchange::importCards()
@@ -92,17 +113,42 @@ void CardExchange::importFiles(const QStringList& files)
     if (worker_ || files.isEmpty())
         return;
 
+    summary_ = std::make_shared<roster::ImportSummary>();
+    const roster::ImportHooks hooks{
+        .whenSaved = [this](const QString& username) { return askWhatToDo(username); },
+        .progress = [this](qsizetype done, qsizetype total) { showProgress(done, total); },
+        .cancel = &cancel_,
+    };
+    startWork(
+        u"Import Cards"_s, u"Importing card %1 of %2…"_s,
+        [profiles = profiles_, files, hooks, summary = summary_] {
+            *summary = roster::importCards(profiles, files, hooks);
+        },
+        [this] {
+            seams_.showMessage(roster::importMessage(*summary_));
+            emit importEnded();
+        });
+}
+
+void CardExchange::showProgress(qsizetype done, qsizetype total)
+{
+    done_ = done;
+    total_ = total;
+}
+
+void CardExchange::startWork(const QString& title, const QString& step, std::function<void()> work,
+                             std::function<void()> ended)
+{
     cancel_ = false;
     done_ = 0;
     total_ = -1;
-    summary_ = std::make_shared<roster::ImportSummary>();
     progress_ = new QProgressDialog(u"Reading the files…"_s, u"Cancel"_s, 0, 0, window_);
-    progress_->setWindowTitle(u"Import Cards"_s);
+    progress_->setWindowTitle(title);
     progress_->setWindowModality(Qt::WindowModal);
     progress_->setMinimumDuration(300);
     progress_->setAutoClose(false);
     progress_->setAutoReset(false);
-    // Cancel, or Esc however it reaches the box: the box may hide, the import must not go on
+    // Cancel, or Esc however it reaches the box: the box may hide, the work must not go on
     // unseen.
     const auto stop = [this] {
         cancel_ = true;
@@ -111,35 +157,24 @@ void CardExchange::importFiles(const QStringList& files)
     };
     connect(progress_, &QProgressDialog::canceled, this, stop);
     connect(progress_, &QDialog::rejected, this, stop);
-    // The box shows how far the import got as often as a person can read it, never for
-    // each card.
+    // The box shows how far the work got as often as a person can read it, never for each
+    // card.
     progressShown_ = new QTimer(this);
-    connect(progressShown_, &QTimer::timeout, this, [this] {
+    connect(progressShown_, &QTimer::timeout, this, [this, step] {
         if (!progress_ || total_ < 0 || cancel_)
             return;
-        progress_->setLabelText(u"Importing card %1 of %2…"_s.arg(
-            QLocale().toString(done_ + 1 > total_ ? total_.load() : done_ + 1),
-            QLocale().toString(total_.load())));
+        progress_->setLabelText(
+            step.arg(QLocale().toString(done_ + 1 > total_ ? total_.load() : done_ + 1),
+                     QLocale().toString(total_.load())));
         progress_->setMaximum(int(std::min<qsizetype>(total_, INT_MAX)));
         progress_->setValue(int(std::min<qsizetype>(done_, INT_MAX)));
     });
     progressShown_->start(50ms);
-
-    const roster::ImportHooks hooks{
-        .whenSaved = [this](const QString& username) { return askWhatToDo(username); },
-        .progress =
-            [this](qsizetype done, qsizetype total) {
-                done_ = done;
-                total_ = total;
-            },
-        .cancel = &cancel_,
-    };
-    // The program goes on until the import is over, even with every window closed.
+    workEnded_ = std::move(ended);
+    // The program goes on until the work is over, even with every window closed.
     running_ = std::make_unique<QEventLoopLocker>();
-    worker_ = QThread::create([profiles = profiles_, files, hooks, summary = summary_] {
-        *summary = roster::importCards(profiles, files, hooks);
-    });
-    connect(worker_, &QThread::finished, this, &CardExchange::importEnd);
+    worker_ = QThread::create(std::move(work));
+    connect(worker_, &QThread::finished, this, &CardExchange::workEnd);
     worker_->start();
 }
 
@@ -179,7 +214,7 @@ std::optional<roster::Clash> CardExchange::askWhatToDo(const QString& username)
     return answered.get();
 }
 
-void CardExchange::importEnd()
+void CardExchange::workEnd()
 {
     delete worker_;
     worker_ = nullptr;
@@ -191,7 +226,6 @@ void CardExchange::importEnd()
         progress_->hide();
         progress_->deleteLater();
     }
-    seams_.showMessage(roster::importMessage(*summary_));
+    std::exchange(workEnded_, {})();
     running_.reset();
-    emit importEnded();
 }

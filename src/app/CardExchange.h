@@ -36,8 +36,9 @@ public:
 
     void setProfilesFolder(const profile::Folder& profiles);
 
-    // Asks which file to write, writes the cards there and says how it went; `unreadable`
-    // counts the cards left out because they cannot be read.
+    // Asks which file to write and starts writing the cards there, with a progress box and
+    // Cancel; says how it went once it ends. `unreadable` counts the cards left out because
+    // they cannot be read.
     void exportCards(const QList<roster::Card>& cards, int unreadable);
 
     // Asks for files and starts importing their cards; returns at once.
@@ -45,6 +46,7 @@ public:
     // Starts importing the cards of these files, as the desktop hands them over.
     void importFiles(const QStringList& files);
     bool isImporting() const { return worker_ != nullptr; }
+    bool isBusy() const { return worker_ != nullptr; }
 
 signals:
     // The import has ended and its summary been shown.
@@ -52,7 +54,12 @@ signals:
 
 private:
     std::optional<roster::Clash> askWhatToDo(const QString& username);
-    void importEnd();
+    // Runs `work` away from the windows' thread with a progress box titled `title`, whose
+    // line reads `step` ("… %1 of %2…") as the work reports; `ended` follows on this thread.
+    void startWork(const QString& title, const QString& step, std::function<void()> work,
+                   std::function<void()> ended);
+    void showProgress(qsizetype done, qsizetype total);
+    void workEnd();
 
     profile::Folder profiles_;
     const Seams seams_;
@@ -62,6 +69,7 @@ private:
     QPointer<QProgressDialog> progress_;
     QTimer* progressShown_ = nullptr;
     std::shared_ptr<roster::ImportSummary> summary_;
+    std::function<void()> workEnded_;
     std::atomic<bool> cancel_ = false;
     std::atomic<qsizetype> done_ = 0, total_ = -1;
 };

@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 namespace roster {
 
 Result<ExportReport> exportCards(const QString& folder, const QList<Card>& cards,
-                                 const QString& path)
+                                 const QString& path, const ExportHooks& hooks)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     const bool vcf = suffix == u"vcf"_s || suffix == u"vcard"_s;
@@ -34,7 +34,15 @@ Result<ExportReport> exportCards(const QString& folder, const QList<Card>& cards
     };
     if (!vcf && !put(csv::header()))
         return failed();
-    for (const Card& card : cards) {
+    for (qsizetype done = 0; done < cards.size(); ++done) {
+        if (hooks.progress)
+            hooks.progress(done, cards.size());
+        if (hooks.cancel && *hooks.cancel) {
+            file.cancelWriting();
+            report.stopped = true;
+            return report;
+        }
+        const Card& card = cards[done];
         if (!card.profile)
             continue;
         QByteArray bytes;
