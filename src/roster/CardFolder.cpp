@@ -242,7 +242,11 @@ void CardFolder::setPath(const QString& folder, const QString& cacheFile)
     cacheFile_ = cacheFile;
     if (worker_)
         stop_->store(true); // its changes are of the folder before: dropped
-    ++generation_;
+    {
+        const std::lock_guard lock(inbox_->mutex);
+        inbox_->generation = ++generation_;
+        inbox_->changes = {};
+    }
     path_ = folder;
     known_.clear();
     watch_.stop();
@@ -270,16 +274,21 @@ void CardFolder::startScan()
     stop_ = std::make_shared<std::atomic<bool>>(false);
     const quint64 generation = generation_;
     worker_ = QThread::create([this, folder = path_, known = known_, read = read_, stop = stop_,
-                               generation, cacheFile = known_.isEmpty() ? cacheFile_ : QString()] {
+                               generation, inbox = inbox_,
+                               cacheFile = known_.isEmpty() ? cacheFile_ : QString()] {
         scan(
             folder, known, read,
             [&](Changes changes) {
-                QMetaObject::invokeMethod(
-                    this,
-                    [this, generation, changes = std::move(changes)]() mutable {
-                        take(generation, std::move(changes));
-                    },
-                    Qt::QueuedConnection);
+                // Pieces that come while the window is busy wait together, and are taken
+                // in one go: the window never falls behind by a queue of them.
+                const std::lock_guard lock(inbox->mutex);
+                if (inbox->generation != generation)
+                    return; // of the folder before
+                inbox->changes.changed.append(std::move(changes.changed));
+                inbox->changes.removed.append(std::move(changes.removed));
+                inbox->changes.filesRead += changes.filesRead;
+                if (!std::exchange(inbox->posted, true))
+                    QMetaObject::invokeMethod(this, &CardFolder::takeInbox, Qt::QueuedConnection);
             },
             *stop, cacheFile);
     });
@@ -288,9 +297,23 @@ void CardFolder::startScan()
     worker_->start();
 }
 
-void CardFolder::take(quint64 generation, Changes&& changes)
+void CardFolder::takeInbox()
 {
-    if (generation != generation_)
+    Changes changes;
+    {
+        // At most a piece at a time, so that the window answers between pieces.
+        const std::lock_guard lock(inbox_->mutex);
+        changes = std::exchange(inbox_->changes, {});
+        if (changes.changed.size() > piece) {
+            inbox_->changes.changed = changes.changed.sliced(piece);
+            changes.changed.resize(piece);
+            inbox_->changes.filesRead = std::exchange(changes.filesRead, 0);
+            QMetaObject::invokeMethod(this, &CardFolder::takeInbox, Qt::QueuedConnection);
+        } else {
+            inbox_->posted = false;
+        }
+    }
+    if (changes.changed.isEmpty() && changes.removed.isEmpty())
         return;
     for (const Card& card : changes.changed)
         known_.insert(card.fileName, card.stamp);

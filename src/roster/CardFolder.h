@@ -9,6 +9,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 class QSocketNotifier;
@@ -111,7 +112,7 @@ signals:
 
 private:
     void startScan();
-    void take(quint64 generation, Changes&& changes);
+    void takeInbox();
     void scanEnded();
 
     const ReadCard read_;
@@ -127,6 +128,14 @@ private:
     QThread* worker_ = nullptr;
     std::shared_ptr<std::atomic<bool>> stop_;
     quint64 generation_ = 0; // of the folder set last: changes of one before are dropped
+    // What the reading thread found and the window has not taken yet.
+    struct Inbox {
+        std::mutex mutex;
+        Changes changes;
+        quint64 generation = 0;
+        bool posted = false; // a call to take it is on its way
+    };
+    std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
     bool again_ = false;
 };
 

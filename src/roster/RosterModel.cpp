@@ -496,15 +496,27 @@ void RosterModel::mergeIn(std::vector<int> incoming, bool intoSorted)
         return less(a, b);
     };
     std::sort(incoming.begin(), incoming.end(), lessThan);
-    if (intoSorted) {
-        const auto middle = qsizetype(sorted_.size());
-        sorted_.insert(sorted_.end(), incoming.cbegin(), incoming.cend());
-        std::inplace_merge(sorted_.begin(), sorted_.begin() + middle, sorted_.end(), lessThan);
-    }
-    const auto middle = qsizetype(shown_.size());
-    std::copy_if(incoming.cbegin(), incoming.cend(), std::back_inserter(shown_),
-                 [this](int slot) { return kept(slot); });
-    std::inplace_merge(shown_.begin(), shown_.begin() + middle, shown_.end(), lessThan);
+    // Each card found its place by a search, and the rest moved once: a comparison costs
+    // more than moving a row, and a piece is small beside the table.
+    const auto merge = [&](std::vector<int>& order, const std::vector<int>& in) {
+        std::vector<int> merged;
+        merged.reserve(order.size() + in.size());
+        auto from = order.cbegin();
+        for (const int slot : in) {
+            const auto at = std::upper_bound(from, order.cend(), slot, lessThan);
+            merged.insert(merged.end(), from, at);
+            merged.push_back(slot);
+            from = at;
+        }
+        merged.insert(merged.end(), from, order.cend());
+        order.swap(merged);
+    };
+    if (intoSorted)
+        merge(sorted_, incoming);
+    incoming.erase(
+        std::remove_if(incoming.begin(), incoming.end(), [this](int slot) { return !kept(slot); }),
+        incoming.end());
+    merge(shown_, incoming);
 }
 
 void RosterModel::takeArrangement(Arrangement& done)
