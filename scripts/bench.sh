@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds and runs the benchmarks, each beside its baseline measured in the same run:
 # saving and loading a profile, a profile with 100 MB after it, hostile profiles, the
-# update check, fetched text shown, the roster at 10,000 cards, importing cards, and
+# update check, fetched text shown, the roster at 1,000, 10,000 and 100,000 cards
+# (ROSTER_IDLE_SECONDS of idle time each, 60 by default), importing cards, and
 # start-up to the first paint under offscreen and under Xvfb.
 set -eu
 cd "$(dirname "$0")/.."
@@ -30,8 +31,10 @@ QT_QPA_PLATFORM=offscreen "$bench/bench_shown_text" --benchmark_min_time=1 --ben
     2>"$runtime/errors" || { status=1; grep -v propagateSizeHints "$runtime/errors" || true; }
 echo
 echo "== the roster, offscreen"
-QT_QPA_PLATFORM=offscreen "$bench/bench_roster" 2>"$runtime/errors" ||
-    { status=1; grep -v propagateSizeHints "$runtime/errors" || true; }
+for cards in 1000 10000 100000; do
+    QT_QPA_PLATFORM=offscreen "$bench/bench_roster" $cards "${ROSTER_IDLE_SECONDS:-60}" \
+        2>"$runtime/errors" || { status=1; grep -v propagateSizeHints "$runtime/errors" || true; }
+done
 echo
 echo "== importing cards, offscreen"
 QT_QPA_PLATFORM=offscreen "$bench/bench_import" 2>"$runtime/errors" ||

@@ -263,6 +263,14 @@ void RosterModel::updateRowsOfSlots()
 
 void RosterModel::changeLayout(const std::function<void()>& change)
 {
+    // A table without rows takes its first ones as a new table.
+    if (shown_.empty()) {
+        beginResetModel();
+        change();
+        updateRowsOfSlots();
+        endResetModel();
+        return;
+    }
     // Each persistent index (the selection, the current row) follows its card to its new
     // row, or goes with it.
     emit layoutAboutToBeChanged();
@@ -369,14 +377,7 @@ void RosterModel::indexChanged(const IndexChanges& changes)
         incoming.insert(incoming.end(), changes.updated.cbegin(), changes.updated.cend());
         mergeIn(std::move(incoming), true);
     };
-    if (shown_.empty() && sorted_.empty()) {
-        beginResetModel();
-        change();
-        updateRowsOfSlots();
-        endResetModel();
-    } else {
-        changeLayout(change);
-    }
+    changeLayout(change);
     // Rows of cards that changed in place show them as they now are.
     if (!changes.updated.isEmpty() && !shown_.empty()) {
         int first = INT_MAX, last = -1;
@@ -560,14 +561,7 @@ void RosterModel::takeArrangement(Arrangement& done)
         // filter's part is fitted in.
         mergeIn(std::move(incoming), done.sorting);
     };
-    if (shown_.empty()) {
-        beginResetModel();
-        change();
-        updateRowsOfSlots();
-        endResetModel();
-    } else {
-        changeLayout(change);
-    }
+    changeLayout(change);
     ordered_ = true;
     touched_.clear();
     arranging_ = false;
