@@ -87,6 +87,7 @@ private slots:
     void aChangeRereadsOneFileOfTenThousand();
     void aRewriteWithinTheSameSecondIsSeen();
     void anIdleFolderIsNotLookedAt();
+    void aChangeHeardOfIsLookedAtAlone();
     void aRestartReadsOnlyWhatChanged();
 
     void tableShowsCardsAndProblems();
@@ -330,6 +331,38 @@ void RosterTest::anIdleFolderIsNotLookedAt()
     replaceInPlace(program.profilePath(u"Mira"_s), "Lyon", "Oslo");
     QVERIFY(finished.wait(10'000));
     QCOMPARE(column(model, 7), QStringList{u"Oslo"_s});
+}
+
+void RosterTest::aChangeHeardOfIsLookedAtAlone()
+{
+    // The watch names the files that changed: only those are looked at, and one of them
+    // that is gone went.
+    ProgramFolder program;
+    for (const QString& name : {u"Mira"_s, u"Ravel"_s, u"Hoot"_s})
+        QVERIFY(!profile::save(program.profiles(), card(name)));
+    const QString folder = program.profiles().path;
+    roster::Stamps known;
+    for (const roster::Card& read : roster::readAll(folder))
+        known.insert(read.fileName, read.stamp);
+    replaceInPlace(program.profilePath(u"Mira"_s), "Lyon", "Oslo");
+    replaceInPlace(program.profilePath(u"Ravel"_s), "Lyon", "Oslo");
+    QVERIFY(QFile::remove(program.profilePath(u"Hoot"_s)));
+    QVERIFY(!profile::save(program.profiles(), card(u"Zoë"_s)));
+
+    const std::atomic<bool> never = false;
+    const QSet<QString> heard{u"Mira.txt"_s, u"Hoot.txt"_s, u"Zoë.txt"_s, u"~x.tmp"_s};
+    QStringList changed, removed;
+    roster::scan(
+        folder, known, profile::loadCard,
+        [&](roster::Changes changes) {
+            for (const roster::Card& read : changes.changed)
+                changed.append(read.fileName);
+            removed.append(changes.removed);
+        },
+        never, {}, &heard);
+    changed.sort();
+    QCOMPARE(changed, QStringList({u"Mira.txt"_s, u"Zoë.txt"_s})); // not Ravel, unheard
+    QCOMPARE(removed, QStringList{u"Hoot.txt"_s});
 }
 
 void RosterTest::aRestartReadsOnlyWhatChanged()

@@ -961,6 +961,8 @@ void RosterWindowTest::exportWaitsForTheFolderToBeRead()
 
     open();
     QTRY_VERIFY(!test->program->cardIndex().isReading());
+    QTRY_COMPARE(table()->model()->rowCount(), 5);
+    table()->selectionModel()->clear(); // every card shown, none chosen
     triggerAction(mainWindow(), u"mnuExport"_s);
     QTRY_COMPARE(test->messages.shown.size(), 2);
     QCOMPARE(test->messages.shown.last().text, u"Exported 5 cards to "_s + file + u"."_s);

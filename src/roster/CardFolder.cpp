@@ -10,6 +10,7 @@
 #include <QSocketNotifier>
 #include <QThread>
 #include <algorithm>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -106,11 +107,23 @@ bool FolderWatch::watch(const QString& folder)
     }
     notifier_ = new QSocketNotifier(handle_, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, [this] {
-        // What changed is looked at anew anyway: the events only say that something did.
+        // The entries named; the whole folder when the kernel lost count or the folder itself
+        // went.
         alignas(inotify_event) char events[16 * 1024];
-        while (::read(handle_, events, sizeof events) > 0) {
+        QStringList names;
+        bool all = false;
+        for (ssize_t got; (got = ::read(handle_, events, sizeof events)) > 0;) {
+            for (ssize_t at = 0; at + ssize_t(sizeof(inotify_event)) <= got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                if (event->len == 0 || (event->mask & IN_Q_OVERFLOW))
+                    all = true;
+                else if (!all)
+                    names.append(profile::decodeFileName(QByteArrayView(
+                        event->name, qsizetype(::strnlen(event->name, event->len)))));
+                at += ssize_t(sizeof(inotify_event)) + event->len;
+            }
         }
-        emit changed();
+        emit changed(all ? QStringList() : names);
     });
     return true;
 }
@@ -126,14 +139,16 @@ void FolderWatch::stop()
 
 void scan(const QString& folder, const Stamps& known, const ReadCard& read,
           const std::function<void(Changes)>& deliver, const std::atomic<bool>& stop,
-          const QString& cacheFile)
+          const QString& cacheFile, const QSet<QString>* only)
 {
     // First the folder's list; then, a piece at a time and by as many threads as there are
     // cores, each file's stamp looked at and the file read when it is new or changed, each
     // piece handed on as soon as it is done.
     QStringList names, temporary;
-    for (const QString& name : profile::listFiles(folder, std::numeric_limits<qsizetype>::max(),
-                                                  profile::Entries::AllButFolders)) {
+    for (const QString& name :
+         only ? QStringList(only->cbegin(), only->cend())
+              : profile::listFiles(folder, std::numeric_limits<qsizetype>::max(),
+                                   profile::Entries::AllButFolders)) {
         if (stop)
             return;
         if (name.endsWith(u".txt"_s))
@@ -150,15 +165,18 @@ void scan(const QString& folder, const Stamps& known, const ReadCard& read,
     const QHash<QString, Card> cached =
         known.isEmpty() && !cacheFile.isEmpty() ? readCache(cacheFile) : QHash<QString, Card>();
     Changes pending;
-    const QSet<QString> seen(names.cbegin(), names.cend());
-    for (auto it = known.cbegin(); it != known.cend(); ++it) {
-        if (!seen.contains(it.key()))
-            pending.removed.append(it.key());
+    if (!only) {
+        const QSet<QString> seen(names.cbegin(), names.cend());
+        for (auto it = known.cbegin(); it != known.cend(); ++it) {
+            if (!seen.contains(it.key()))
+                pending.removed.append(it.key());
+        }
     }
     const int threads = std::clamp(QThread::idealThreadCount(), 1, 4);
     for (qsizetype first = 0; first < names.size() && !stop; first += piece) {
         const qsizetype count = std::min(piece, names.size() - first);
         std::vector<std::optional<Card>> cards(count);
+        std::vector<char> gone(std::size_t(count), 0);
         std::atomic<qsizetype> next = 0, filesRead = 0;
         const auto work = [&] {
             for (qsizetype i = next++; i < count && !stop; i = next++) {
@@ -167,8 +185,9 @@ void scan(const QString& folder, const Stamps& known, const ReadCard& read,
                 const auto before = known.constFind(name);
                 if (before != known.cend()) {
                     const std::optional<FileStamp> stamp = profile::stampOf(folder + u'/' + name);
+                    gone[std::size_t(i)] = !stamp;
                     if (!stamp || *before == *stamp)
-                        continue; // gone since it was listed, or as it was
+                        continue; // gone, or as it was
                 } else if (const auto kept = cached.constFind(name); kept != cached.cend()) {
                     const std::optional<FileStamp> stamp = profile::stampOf(folder + u'/' + name);
                     if (stamp && *stamp == kept->stamp) {
@@ -188,6 +207,12 @@ void scan(const QString& folder, const Stamps& known, const ReadCard& read,
             helper.join();
         pending.changed.reserve(count);
         pending.filesRead = filesRead;
+        // A file heard of that is no longer there went; one listed went only just now, and
+        // the next look says so.
+        for (qsizetype i = 0; only && i < count; ++i) {
+            if (gone[std::size_t(i)])
+                pending.removed.append(names[first + i]);
+        }
         for (std::optional<Card>& card : cards) {
             if (card)
                 pending.changed.append(*std::move(card));
@@ -218,12 +243,13 @@ CardFolder::CardFolder(ReadCard read, std::function<void(Changes&&)> take, QObje
 {
     soon_.setSingleShot(true);
     soon_.setInterval(250ms);
-    connect(&soon_, &QTimer::timeout, this, &CardFolder::rescan);
-    // From the first change of a burst: a folder written to without end is still looked at.
-    connect(&watch_, &FolderWatch::changed, this, [this] {
-        if (!soon_.isActive())
-            soon_.start();
+    connect(&soon_, &QTimer::timeout, this, [this] {
+        if (worker_)
+            again_ = true;
+        else
+            startScan();
     });
+    connect(&watch_, &FolderWatch::changed, this, &CardFolder::heard);
     poll_.setSingleShot(true);
     connect(&poll_, &QTimer::timeout, this, &CardFolder::rescan);
 }
@@ -256,10 +282,23 @@ void CardFolder::setPath(const QString& folder, const QString& cacheFile)
     rescan();
 }
 
+void CardFolder::heard(const QStringList& names)
+{
+    // A burst of many is looked at whole: listing the folder costs less than many looks.
+    if (names.isEmpty() || heard_.size() + names.size() > 2 * piece)
+        lookAtAll_ = true;
+    else
+        heard_.unite(QSet<QString>(names.cbegin(), names.cend()));
+    // From the first change of a burst: a folder written to without end is still looked at.
+    if (!soon_.isActive())
+        soon_.start();
+}
+
 void CardFolder::rescan()
 {
     if (path_.isEmpty())
         return;
+    lookAtAll_ = true;
     if (!watched_)
         watched_ = watch_.watch(path_); // a folder made since it was set, too
     if (worker_) {
@@ -273,8 +312,15 @@ void CardFolder::startScan()
 {
     stop_ = std::make_shared<std::atomic<bool>>(false);
     const quint64 generation = generation_;
+    // Only the files heard of, once the folder has been read whole.
+    std::optional<QSet<QString>> only;
+    if (!lookAtAll_ && !known_.isEmpty())
+        only = std::exchange(heard_, {});
+    else
+        heard_.clear();
+    lookAtAll_ = false;
     worker_ = QThread::create([this, folder = path_, known = known_, read = read_, stop = stop_,
-                               generation, inbox = inbox_,
+                               generation, inbox = inbox_, only,
                                cacheFile = known_.isEmpty() ? cacheFile_ : QString()] {
         scan(
             folder, known, read,
@@ -290,7 +336,7 @@ void CardFolder::startScan()
                 if (!std::exchange(inbox->posted, true))
                     QMetaObject::invokeMethod(this, &CardFolder::takeInbox, Qt::QueuedConnection);
             },
-            *stop, cacheFile);
+            *stop, cacheFile, only ? &*only : nullptr);
     });
     connect(worker_, &QThread::finished, this, &CardFolder::scanEnded);
     scanTime_.start();

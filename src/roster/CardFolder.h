@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QTimer>
 #include <atomic>
 #include <functional>
@@ -55,10 +56,10 @@ struct Changes {
 // Lists the folder's .txt files and reads those that are new or changed since `known`,
 // giving what changed to `deliver` in pieces as it goes. Stops early when `stop` is set.
 // With nothing known, the cards of `cacheFile` whose files kept their stamps are taken
-// from it rather than read.
+// from it rather than read. Given `only`, looks at those files alone, without a list.
 void scan(const QString& folder, const Stamps& known, const ReadCard& read,
           const std::function<void(Changes)>& deliver, const std::atomic<bool>& stop,
-          const QString& cacheFile = {});
+          const QString& cacheFile = {}, const QSet<QString>* only = nullptr);
 
 // Every card of the folder at once, in the order of their file names.
 QList<Card> readAll(const QString& folder, const ReadCard& read = profile::loadCard);
@@ -77,7 +78,8 @@ public:
     void stop();
 
 signals:
-    void changed();
+    // The names of the entries that changed; none when anything may have.
+    void changed(const QStringList& names);
 
 private:
     int handle_ = -1;
@@ -112,6 +114,7 @@ signals:
 
 private:
     void startScan();
+    void heard(const QStringList& names);
     void takeInbox();
     void scanEnded();
 
@@ -137,6 +140,9 @@ private:
     };
     std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
     bool again_ = false;
+    // What the next look takes: the whole folder, or only the files heard of.
+    bool lookAtAll_ = true;
+    QSet<QString> heard_;
 };
 
 } // namespace roster
