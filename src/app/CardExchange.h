@@ -46,7 +46,6 @@ public:
     // Starts importing the cards of these files, as the desktop hands them over.
     void importFiles(const QStringList& files);
     bool isImporting() const { return worker_ != nullptr; }
-    bool isBusy() const { return worker_ != nullptr; }
 
 signals:
     // The import has ended and its summary been shown.

@@ -38,14 +38,8 @@ void CardIndex::writeCache()
         return;
     cacheStale_ = false;
     // Away from the window: a large folder's cache takes a while to write.
-    QList<Card> cards;
-    cards.reserve(count());
-    for (const Card& card : cards_) {
-        if (!card.fileName.isEmpty())
-            cards.append(card);
-    }
-    cacheWriter_ = QThread::create(
-        [path = cacheFileFor(cacheFolder_, path()), cards] { roster::writeCache(path, cards); });
+    cacheWriter_ = QThread::create([path = cacheFileFor(cacheFolder_, path()),
+                                    cards = liveCards()] { roster::writeCache(path, cards); });
     connect(cacheWriter_, &QThread::finished, this, [this] {
         delete std::exchange(cacheWriter_, nullptr);
         if (cacheStale_ && !isReading())
@@ -107,7 +101,7 @@ void CardIndex::apply(Changes&& changes)
     }
 }
 
-QList<Card> CardIndex::cards() const
+QList<Card> CardIndex::liveCards() const
 {
     QList<Card> all;
     all.reserve(count());
@@ -115,6 +109,12 @@ QList<Card> CardIndex::cards() const
         if (!card.fileName.isEmpty())
             all.append(card);
     }
+    return all;
+}
+
+QList<Card> CardIndex::cards() const
+{
+    QList<Card> all = liveCards();
     std::sort(all.begin(), all.end(),
               [](const Card& a, const Card& b) { return a.fileName < b.fileName; });
     return all;

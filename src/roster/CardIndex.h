@@ -77,6 +77,7 @@ private:
     QThread* cacheWriter_ = nullptr;
 
     void writeCache();
+    QList<Card> liveCards() const; // in the order of their slots
 };
 
 } // namespace roster
