@@ -3,7 +3,8 @@
 // - from the program's start (its card index reading the folder) and View Roster to the
 //   first paint of the filled, sorted table, against a plain single-threaded reader that
 //   lists the folder, reads every file and splits it into its 28 items; once with no cache
-//   of the folder, and once as a restart finds the cache;
+//   of the folder, and once as a restart finds the cache (and until the restart has looked
+//   at every file's stamp behind the cards it shows);
 // - how long the window's thread is held at most while it fills, while 1,000 cards change
 //   at once, on a sort by another column and while a filter is typed: a timer every 4 ms on
 //   that thread records how late it fires;
@@ -242,6 +243,7 @@ struct Fill {
     double milliseconds; // program start to the table filled and painted
     double opening;      // View Roster making and showing the window
     double stall;        // the window held longest while the table filled
+    double checked;      // program start to every file looked at: the index done reading
 };
 
 Fill fill(const QString& folder, const QString& cacheFolder, int count, StallProbe& probe,
@@ -257,11 +259,15 @@ Fill fill(const QString& folder, const QString& cacheFolder, int count, StallPro
     program->mainWindow().findChild<QAction*>(u"mnuViewRoster"_s)->trigger();
     const double opened = opening.nsecsElapsed() / 1e6;
     probe.restart();
+    // Filled: from the files, once they are read; from the cache, once the cards kept are
+    // shown, while each file's stamp is still being looked at.
     waitUntilPainted(paints, [&] {
-        return rosterModel()->rowCount() == count && !program->cardIndex().isReading() &&
-               !rosterModel()->isArranging();
+        return rosterModel()->rowCount() == count && !rosterModel()->isArranging();
     });
-    return {timer.nsecsElapsed() / 1e6, opened, probe.worst()};
+    const double filled = timer.nsecsElapsed() / 1e6;
+    while (program->cardIndex().isReading())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return {filled, opened, probe.worst(), timer.nsecsElapsed() / 1e6};
 }
 
 int memory(int count, const QString& which)
@@ -311,7 +317,7 @@ int main(int argc, char** argv)
     // Filled: each run a new program, whose index reads the folder afresh, without a cache
     // and then with the one the run before left.
     QTemporaryDir cacheFolder;
-    std::vector<double> floors, fills, restarts, openings, fillStalls;
+    std::vector<double> floors, fills, restarts, restartChecks, openings, fillStalls;
     std::unique_ptr<Program> program;
     const int runs = count >= 100'000 ? 3 : 7;
     for (int run = 0; run < runs; ++run) {
@@ -324,6 +330,8 @@ int main(int argc, char** argv)
             const Fill filled =
                 fill(cards.path(), cacheFolder.path(), count, probe, paints, program);
             (cached ? restarts : fills).push_back(filled.milliseconds);
+            if (cached)
+                restartChecks.push_back(filled.checked);
             openings.push_back(filled.opening);
             fillStalls.push_back(filled.stall);
         }
@@ -440,8 +448,10 @@ int main(int argc, char** argv)
     std::printf("  start and View Roster to the filled table painted: median %.1f ms, floor "
                 "(plain reader) %.1f ms, ratio %.2f (target <= 1.5)\n",
                 fillTime, floor, fillTime / floor);
-    std::printf("  a restart with the cache: median %.1f ms, ratio %.2f (target <= 0.3)\n",
-                median(restarts), median(restarts) / floor);
+    std::printf("  a restart with the cache: median %.1f ms, ratio %.2f (target <= 0.3); every "
+                "file looked at after %.1f ms, ratio %.2f\n",
+                median(restarts), median(restarts) / floor, median(restartChecks),
+                median(restartChecks) / floor);
     std::printf("  View Roster making and showing the window: median %.1f ms\n", median(openings));
     std::printf("  longest stall while filling: %.1f ms (worst of the runs)\n", worst(fillStalls));
     std::printf("  a card written in place, shown: median %.0f ms, slowest %.0f ms (target <= "

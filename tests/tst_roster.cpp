@@ -279,8 +279,16 @@ void RosterTest::aChangeRereadsOneFileOfTenThousand()
     roster::CardIndex folder(counter.reader());
     roster::RosterModel model(&folder);
     QSignalSpy finished(&folder, &roster::CardIndex::readingFinished);
+    int countWhenRead = -1;
+    connect(&folder, &roster::CardIndex::readingFinished, this,
+            [&] { countWhenRead = countWhenRead < 0 ? folder.count() : countWhenRead; });
     folder.setPath(program.profiles().path);
+    // The window busy while the folder is read: its pieces wait to be taken together, and
+    // the reading ends only once the last of them is in.
+    while (counter.reads->load() < 10'000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     QVERIFY(finished.wait(30'000));
+    QCOMPARE(countWhenRead, 10'000);
     QCOMPARE(model.rowCount(), 10'000);
     QCOMPARE(counter.reads->load(), 10'000);
 
@@ -409,13 +417,31 @@ void RosterTest::aRestartReadsOnlyWhatChanged()
     QTRY_COMPARE(run().reads, 0); // once the cache is written again
     QCOMPARE(run().location, u"Oslo"_s);
 
+    // A card gone since and one come: the one shown from the cache goes, the new one is read.
+    QVERIFY(QFile::remove(program.profilePath(u"Member 3"_s)));
+    QVERIFY(!profile::save(program.profiles(), card(u"Member 50"_s)));
+    {
+        CountingReader counter;
+        roster::CardIndex index(counter.reader());
+        index.setCacheFolder(cacheFolder.path());
+        QSignalSpy finished(&index, &roster::CardIndex::readingFinished);
+        index.setPath(program.profiles().path);
+        QVERIFY(finished.wait(10'000));
+        QCOMPARE(counter.reads->load(), 1);
+        QCOMPARE(index.slotOfFile(u"Member 3.txt"_s), -1);
+        QVERIFY(index.slotOfFile(u"Member 50.txt"_s) >= 0);
+        QCOMPARE(index.count(), 51);
+    }
+
     // Cut short or spoilt: read as if there were none.
     QFile file(cache);
     QVERIFY(file.open(QIODevice::ReadWrite));
     QVERIFY(file.resize(file.size() / 2));
     file.close();
     QCOMPARE(run().reads, 51);
-    QVERIFY(roster::readCache(cacheFolder.filePath(u"none"_s)).isEmpty());
+    const std::atomic<bool> never = false;
+    QVERIFY(!roster::readCache(
+        cacheFolder.filePath(u"none"_s), [](QList<roster::Card>&&) { QFAIL("no cards"); }, never));
 }
 
 void RosterTest::tableShowsCardsAndProblems()
@@ -605,6 +631,16 @@ void RosterTest::rowsFollowTheirCardsThroughEveryChange()
     index.apply({{}, {u"Member 150.txt"_s}});
     QVERIFY(!held.isValid());
     QCOMPARE(model.rowOfFile(u"Member 150.txt"_s), -1);
+
+    // Many that all come after the last row, as a restart's cache brings them: rows added at
+    // the end, in order.
+    QList<roster::Card> last;
+    for (int i = 0; i < 20; ++i)
+        last.append(made(u"Zz %1"_s.arg(i), u"Aalborg"_s));
+    index.apply({last, {}});
+    QCOMPARE(model.rowCount(), 270);
+    QCOMPARE(column(model, 3).mid(250, 3), QStringList({u"Zz 19"_s, u"Zz 18"_s, u"Zz 17"_s}));
+    QCOMPARE(column(model, 3).last(), u"Zz 0"_s);
     index.clear();
     QCOMPARE(model.rowCount(), 0);
 }

@@ -1,53 +1,149 @@
 #include "CardCache.h"
 
 #include <QCryptographicHash>
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QSaveFile>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <thread>
 #include <unicode/uversion.h>
 
 using namespace Qt::StringLiterals;
 
+// The cache is one block read in one call and taken apart by as many threads as there are
+// cores: a table of where each card starts, then the cards, every text in UTF-8 after its
+// length. Numbers are in this machine's order: the cache never leaves it.
 namespace roster {
 namespace {
 
-constexpr quint32 magic = 0x474B4331; // "GKC1"
+constexpr quint32 magic = 0x474B4332; // "GKC2"
 // Bounds: a cache larger than this, or of more cards, is not read.
 constexpr qint64 maxCacheBytes = qint64(1) << 30;
 constexpr quint32 maxCards = 2'000'000;
+constexpr quint32 maxKept = 10'000;
 
 // What the kept sort keys depend on besides the cards.
-QString keysMadeBy()
+QByteArray keysMadeBy()
 {
-    return QLocale().name() + u" ICU "_s + QString::fromLatin1(U_ICU_VERSION);
+    return (QLocale().name() + u" ICU "_s + QString::fromLatin1(U_ICU_VERSION)).toUtf8();
 }
 
-QDataStream& operator<<(QDataStream& out, const MemberProfile& profile)
-{
-    for (const CardField& field : allFields)
-        out << profile.*field.member;
-    out << profile.uid << quint32(profile.kept.size());
-    for (const CardItem& item : profile.kept)
-        out << item.label << item.value;
-    return out;
-}
+class Writer {
+public:
+    QByteArray data;
 
-bool readProfile(QDataStream& in, MemberProfile& profile)
-{
-    for (const CardField& field : allFields)
-        in >> profile.*field.member;
-    quint32 kept = 0;
-    in >> profile.uid >> kept;
-    if (kept > 10'000)
-        return false;
-    for (quint32 i = 0; i < kept && in.status() == QDataStream::Ok; ++i) {
-        CardItem item;
-        in >> item.label >> item.value;
-        profile.kept.append(item);
+    template <typename Number>
+    void number(Number value)
+    {
+        data.append(reinterpret_cast<const char*>(&value), sizeof value);
     }
-    return in.status() == QDataStream::Ok;
+    void bytes(QByteArrayView utf8)
+    {
+        number(quint32(utf8.size()));
+        data.append(utf8);
+    }
+    void text(const QString& value) { bytes(value.toUtf8()); }
+};
+
+// Reads within its bytes only; once anything does not fit, every read after fails too.
+class Reader {
+public:
+    Reader(const char* begin, const char* end)
+        : at_(begin)
+        , end_(end)
+    {
+    }
+    bool ok() const { return ok_; }
+    bool atEnd() const { return at_ == end_; }
+    const char* position() const { return at_; }
+
+    template <typename Number>
+    Number number()
+    {
+        Number value{};
+        if (!ok_ || std::size_t(end_ - at_) < sizeof value) {
+            ok_ = false;
+            return value;
+        }
+        std::memcpy(&value, at_, sizeof value);
+        at_ += sizeof value;
+        return value;
+    }
+    QByteArrayView bytes()
+    {
+        const quint32 size = number<quint32>();
+        if (!ok_ || std::size_t(end_ - at_) < size) {
+            ok_ = false;
+            return {};
+        }
+        const QByteArrayView bytes(at_, size);
+        at_ += size;
+        return bytes;
+    }
+    QString text() { return QString::fromUtf8(bytes()); }
+
+private:
+    const char* at_;
+    const char* end_;
+    bool ok_ = true;
+};
+
+void writeCard(Writer& out, const Card& card)
+{
+    out.text(card.fileName);
+    out.number(card.stamp.size);
+    out.number(card.stamp.modified);
+    out.number(card.stamp.inode);
+    out.number(quint8(card.profile != nullptr));
+    out.text(card.problem);
+    if (const MemberProfile* profile = card.profile.get()) {
+        for (const CardField& field : allFields)
+            out.text(profile->*field.member);
+        out.text(profile->uid);
+        out.number(quint32(profile->kept.size()));
+        for (const CardItem& item : profile->kept) {
+            out.text(item.label);
+            out.text(item.value);
+        }
+    }
+    out.bytes(card.searchText);
+    out.bytes(card.userNameKey);
+    out.bytes(card.fileKey);
+}
+
+bool readCard(Reader& in, Card& card)
+{
+    card.fileName = in.text();
+    card.stamp.size = in.number<qint64>();
+    card.stamp.modified = in.number<qint64>();
+    card.stamp.inode = in.number<quint64>();
+    const bool readable = in.number<quint8>() != 0;
+    card.problem = in.text();
+    if (readable) {
+        auto profile = std::make_shared<MemberProfile>();
+        for (const CardField& field : allFields)
+            (*profile).*field.member = in.text();
+        profile->uid = in.text();
+        const quint32 kept = in.number<quint32>();
+        if (kept > maxKept)
+            return false;
+        profile->kept.reserve(kept);
+        for (quint32 i = 0; i < kept && in.ok(); ++i) {
+            CardItem item;
+            item.label = in.text();
+            item.value = in.text();
+            profile->kept.append(std::move(item));
+        }
+        card.profile = std::move(profile);
+    }
+    card.searchText = in.bytes().toByteArray();
+    card.userNameKey = in.bytes().toByteArray();
+    card.fileKey = in.bytes().toByteArray();
+    return in.ok() && in.atEnd() && !card.fileName.isEmpty() && !card.fileKey.isEmpty();
 }
 
 } // namespace
@@ -59,59 +155,91 @@ QString cacheFileFor(const QString& cacheFolder, const QString& profilesFolder)
     return cacheFolder + u"/cards/"_s + QString::fromLatin1(name.left(32)) + u".cache"_s;
 }
 
-QHash<QString, Card> readCache(const QString& path)
+bool readCache(const QString& path, const std::function<void(QList<Card>&&)>& take,
+               const std::atomic<bool>& stop)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > maxCacheBytes)
-        return {};
-    QDataStream in(&file);
-    in.setVersion(QDataStream::Qt_6_4);
-    quint32 mark = 0, count = 0;
-    QString madeBy;
-    in >> mark >> madeBy >> count;
-    if (in.status() != QDataStream::Ok || mark != magic || madeBy != keysMadeBy() ||
-        count > maxCards)
-        return {};
-    QHash<QString, Card> cards;
-    cards.reserve(count);
-    for (quint32 i = 0; i < count; ++i) {
-        Card card;
-        bool readable = false;
-        in >> card.fileName >> card.stamp.size >> card.stamp.modified >> card.stamp.inode >>
-            readable >> card.problem;
-        if (readable) {
-            MemberProfile profile;
-            if (!readProfile(in, profile))
-                return {};
-            card.profile = std::make_shared<const MemberProfile>(std::move(profile));
-        }
-        in >> card.searchText >> card.userNameKey >> card.fileKey;
-        if (in.status() != QDataStream::Ok || card.fileName.isEmpty() || card.fileKey.isEmpty())
-            return {};
-        cards.insert(card.fileName, std::move(card));
+        return false;
+    const QByteArray bytes = file.read(maxCacheBytes);
+    Reader head(bytes.constData(), bytes.constData() + bytes.size());
+    const quint32 mark = head.number<quint32>();
+    const QByteArrayView madeBy = head.bytes();
+    const quint32 count = head.number<quint32>();
+    if (!head.ok() || mark != magic || madeBy != keysMadeBy() || count > maxCards)
+        return false;
+    // Where each card starts, from the start of the cards, and where the last one ends.
+    std::vector<quint64> starts(std::size_t(count) + 1);
+    for (quint64& start : starts)
+        start = head.number<quint64>();
+    if (!head.ok() || starts.front() != 0 ||
+        starts.back() != quint64(bytes.constData() + bytes.size() - head.position()) ||
+        !std::is_sorted(starts.cbegin(), starts.cend()))
+        return false;
+    const char* const body = head.position();
+
+    // A part at a time, each by every core: the first cards are shown while the rest are
+    // still being read.
+    const quint32 threads = quint32(std::clamp(QThread::idealThreadCount(), 1, 4));
+    constexpr quint32 part = 8192;
+    for (quint32 first = 0; first < count && !stop; first += part) {
+        const quint32 size = std::min(part, count - first);
+        QList<Card> cards(size);
+        std::atomic<bool> whole = true;
+        const auto work = [&](quint32 from, quint32 to) {
+            for (quint32 i = from; i < to && whole; ++i) {
+                Reader in(body + starts[first + i], body + starts[first + i + 1]);
+                if (!readCard(in, cards[i]))
+                    whole = false;
+            }
+        };
+        const quint32 share = (size + threads - 1) / threads;
+        std::vector<std::thread> helpers;
+        for (quint32 t = 1; t < threads && t * share < size; ++t)
+            helpers.emplace_back(work, t * share, std::min(size, (t + 1) * share));
+        work(0, std::min(size, share));
+        for (std::thread& helper : helpers)
+            helper.join();
+        if (!whole)
+            return false;
+        take(std::move(cards));
     }
-    return in.atEnd() ? cards : QHash<QString, Card>();
+    return true;
 }
 
-bool writeCache(const QString& path, const QList<Card>& cards)
+bool writeCache(const QString& path, QList<Card> cards)
 {
+    // In the order the roster shows first, so that the table takes them as they come.
+    std::sort(cards.begin(), cards.end(), [](const Card& a, const Card& b) {
+        const int order = a.userNameKey.compare(b.userNameKey);
+        return order != 0 ? order < 0 : a.fileKey < b.fileKey;
+    });
+    Writer body;
+    std::vector<quint64> starts;
+    starts.reserve(std::size_t(cards.size()) + 1);
+    for (const Card& card : std::as_const(cards)) {
+        // A name that UTF-8 cannot carry is read from its file each time.
+        if (QString::fromUtf8(card.fileName.toUtf8()) != card.fileName)
+            continue;
+        starts.push_back(quint64(body.data.size()));
+        writeCard(body, card);
+    }
+    Writer head;
+    head.number(magic);
+    head.bytes(keysMadeBy());
+    head.number(quint32(starts.size()));
+    starts.push_back(quint64(body.data.size()));
+    for (const quint64 start : starts)
+        head.number(start);
+
     QDir().mkpath(QFileInfo(path).path());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     // The cards are the user's: kept from other users as the profiles are.
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QDataStream out(&file);
-    out.setVersion(QDataStream::Qt_6_4);
-    out << magic << keysMadeBy() << quint32(cards.size());
-    for (const Card& card : cards) {
-        out << card.fileName << card.stamp.size << card.stamp.modified << card.stamp.inode
-            << bool(card.profile) << card.problem;
-        if (card.profile)
-            out << *card.profile;
-        out << card.searchText << card.userNameKey << card.fileKey;
-    }
-    return out.status() == QDataStream::Ok && file.commit();
+    return file.write(head.data) == head.data.size() && file.write(body.data) == body.data.size() &&
+           file.commit();
 }
 
 } // namespace roster

@@ -141,7 +141,21 @@ void scan(const QString& folder, const Stamps& known, const ReadCard& read,
           const std::function<void(Changes)>& deliver, const std::atomic<bool>& stop,
           const QString& cacheFile, const QSet<QString>* only)
 {
-    // First the folder's list; then, a piece at a time and by as many threads as there are
+    // A restart shows the cards kept from the run before at once, and then looks at each
+    // file's stamp as for cards known: those changed since are read again, those gone go.
+    Stamps stamps = known;
+    if (known.isEmpty() && !cacheFile.isEmpty() && !only) {
+        readCache(
+            cacheFile,
+            [&](QList<Card>&& cached) {
+                for (const Card& card : std::as_const(cached))
+                    stamps.insert(card.fileName, card.stamp);
+                deliver({std::move(cached), {}, 0});
+            },
+            stop);
+    }
+
+    // Then the folder's list; then, a piece at a time and by as many threads as there are
     // cores, each file's stamp looked at and the file read when it is new or changed, each
     // piece handed on as soon as it is done.
     QStringList names, temporary;
@@ -162,12 +176,10 @@ void scan(const QString& folder, const Stamps& known, const ReadCard& read,
             profile::removeIfStale(path);
     }
 
-    const QHash<QString, Card> cached =
-        known.isEmpty() && !cacheFile.isEmpty() ? readCache(cacheFile) : QHash<QString, Card>();
     Changes pending;
     if (!only) {
         const QSet<QString> seen(names.cbegin(), names.cend());
-        for (auto it = known.cbegin(); it != known.cend(); ++it) {
+        for (auto it = stamps.cbegin(); it != stamps.cend(); ++it) {
             if (!seen.contains(it.key()))
                 pending.removed.append(it.key());
         }
@@ -182,18 +194,12 @@ void scan(const QString& folder, const Stamps& known, const ReadCard& read,
             for (qsizetype i = next++; i < count && !stop; i = next++) {
                 const QString& name = names[first + i];
                 // A new file is read at once; a known one only when its stamp changed.
-                const auto before = known.constFind(name);
-                if (before != known.cend()) {
+                const auto before = stamps.constFind(name);
+                if (before != stamps.cend()) {
                     const std::optional<FileStamp> stamp = profile::stampOf(folder + u'/' + name);
                     gone[std::size_t(i)] = !stamp;
                     if (!stamp || *before == *stamp)
                         continue; // gone, or as it was
-                } else if (const auto kept = cached.constFind(name); kept != cached.cend()) {
-                    const std::optional<FileStamp> stamp = profile::stampOf(folder + u'/' + name);
-                    if (stamp && *stamp == kept->stamp) {
-                        cards[i] = *kept;
-                        continue;
-                    }
                 }
                 cards[i] = readCard(folder, name, read);
                 ++filesRead;
@@ -272,6 +278,7 @@ void CardFolder::setPath(const QString& folder, const QString& cacheFile)
         const std::lock_guard lock(inbox_->mutex);
         inbox_->generation = ++generation_;
         inbox_->changes = {};
+        inbox_->taken = 0;
     }
     path_ = folder;
     known_.clear();
@@ -345,31 +352,54 @@ void CardFolder::startScan()
 
 void CardFolder::takeInbox()
 {
-    Changes changes;
-    {
-        // At most a piece at a time, so that the window answers between pieces.
-        const std::lock_guard lock(inbox_->mutex);
-        changes = std::exchange(inbox_->changes, {});
-        if (changes.changed.size() > piece) {
-            inbox_->changes.changed = changes.changed.sliced(piece);
-            changes.changed.resize(piece);
-            inbox_->changes.filesRead = std::exchange(changes.filesRead, 0);
+    // A piece at a time, and as many pieces as fit in half a frame: the window answers and
+    // paints between them, but does not paint once for every piece.
+    QElapsedTimer taking;
+    taking.start();
+    bool more = true;
+    while (more) {
+        Changes changes;
+        {
+            // The cards are moved out one piece after another, never copied again.
+            const std::lock_guard lock(inbox_->mutex);
+            Inbox& inbox = *inbox_;
+            changes.removed = std::exchange(inbox.changes.removed, {});
+            const qsizetype end = std::min(inbox.taken + piece, inbox.changes.changed.size());
+            changes.changed.reserve(end - inbox.taken);
+            for (; inbox.taken < end; ++inbox.taken)
+                changes.changed.append(std::move(inbox.changes.changed[inbox.taken]));
+            more = inbox.taken < inbox.changes.changed.size();
+            if (!more) {
+                changes.filesRead = std::exchange(inbox.changes.filesRead, 0);
+                inbox.changes.changed.clear();
+                inbox.taken = 0;
+                inbox.posted = false;
+            }
+        }
+        if (!changes.changed.isEmpty() || !changes.removed.isEmpty()) {
+            for (const Card& card : changes.changed)
+                known_.insert(card.fileName, card.stamp);
+            for (const QString& name : changes.removed)
+                known_.remove(name);
+            take_(std::move(changes));
+        }
+        if (more && taking.elapsed() >= 8) {
             QMetaObject::invokeMethod(this, &CardFolder::takeInbox, Qt::QueuedConnection);
-        } else {
-            inbox_->posted = false;
+            return;
         }
     }
-    if (changes.changed.isEmpty() && changes.removed.isEmpty())
-        return;
-    for (const Card& card : changes.changed)
-        known_.insert(card.fileName, card.stamp);
-    for (const QString& name : changes.removed)
-        known_.remove(name);
-    take_(std::move(changes));
 }
 
 void CardFolder::scanEnded()
 {
+    {
+        // Reading ends when the window has taken the last of what was read, not before.
+        const std::lock_guard lock(inbox_->mutex);
+        if (inbox_->posted) {
+            QMetaObject::invokeMethod(this, &CardFolder::scanEnded, Qt::QueuedConnection);
+            return;
+        }
+    }
     delete worker_;
     worker_ = nullptr;
     if (std::exchange(again_, false) || stop_->load()) {

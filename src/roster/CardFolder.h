@@ -135,6 +135,7 @@ private:
     struct Inbox {
         std::mutex mutex;
         Changes changes;
+        qsizetype taken = 0; // of its changed cards, those moved out already
         quint64 generation = 0;
         bool posted = false; // a call to take it is on its way
     };

@@ -360,6 +360,28 @@ void RosterModel::indexChanged(const IndexChanges& changes)
         return;
     }
 
+    // Cards that all come after the last, as from the cache, which keeps them in this order:
+    // rows added at the end.
+    if (changes.updated.isEmpty() && changes.removed.isEmpty() && !sorted_.empty()) {
+        std::vector<int> incoming(changes.added.cbegin(), changes.added.cend());
+        std::sort(incoming.begin(), incoming.end(), lessThan);
+        if (!incoming.empty() && less(sorted_.back(), incoming.front())) {
+            sorted_.insert(sorted_.end(), incoming.cbegin(), incoming.cend());
+            incoming.erase(std::remove_if(incoming.begin(), incoming.end(),
+                                          [this](int slot) { return !kept(slot); }),
+                           incoming.end());
+            if (incoming.empty())
+                return;
+            const int first = int(shown_.size());
+            beginInsertRows({}, first, first + int(incoming.size()) - 1);
+            shown_.insert(shown_.end(), incoming.cbegin(), incoming.cend());
+            for (std::size_t row = std::size_t(first); row < shown_.size(); ++row)
+                rowOfSlot_[std::size_t(shown_[row])] = int(row);
+            endInsertRows();
+            return;
+        }
+    }
+
     // Many: what changed or went out, then what came or changed sorted and merged in, in one
     // change of layout. The table's first cards come as a new table.
     const auto change = [&] {
