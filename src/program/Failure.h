@@ -39,6 +39,16 @@ struct Failure {
         ExportNotWritten = 402,
         CardsNotTrashed = 403,
         FolderNotOpened = 404,
+
+        SyncReplyUnreadable = 501,
+        SyncNotSecure = 502,
+        SyncRefused = 503,
+        SyncHttpError = 504,
+        SyncFailed = 505,
+        SyncTimedOut = 506,
+        SyncTooLarge = 507,
+        SyncRedirectRefused = 508,
+        SyncNoAddressBook = 509,
     };
 
     Number number;

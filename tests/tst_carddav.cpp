@@ -1,0 +1,242 @@
+// The CardDAV client against a real Radicale on 127.0.0.1, and its reading of what servers
+// answer, hostile answers too.
+
+#include "support/DavServer.h"
+#include "support/HttpServer.h"
+#include "sync/DavClient.h"
+#include "sync/Multistatus.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using carddav::DavClient;
+using carddav::DavReply;
+using carddav::Multistatus;
+
+namespace {
+
+const QString user = u"clan"_s;
+const QString password = u"owls at night"_s;
+
+// Runs the event loop until the request is answered.
+template <typename T>
+Result<T> answer(const std::function<void(DavClient::Then<T>)>& start)
+{
+    std::optional<Result<T>> got;
+    start([&](Result<T> result) { got.emplace(std::move(result)); });
+    if (!QTest::qWaitFor([&] { return got.has_value(); }, 60'000))
+        return Failure{Failure::SyncTimedOut, u"the test waited in vain"_s};
+    return *std::move(got);
+}
+
+QByteArray vcardOf(const QString& uid, const QString& name, const QString& extra = {})
+{
+    return u"BEGIN:VCARD\r\nVERSION:4.0\r\nUID:%1\r\nFN:%2\r\nNICKNAME:%2\r\n%3END:VCARD\r\n"_s
+        .arg(uid, name, extra)
+        .toUtf8();
+}
+
+} // namespace
+
+class CardDavTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsWhatServersAnswer_data();
+    void readsWhatServersAnswer();
+    void findsAndMakesAddressBooks();
+    void writesOnlyOnItsConditions();
+    void refusesWhatItMustNotTrust();
+};
+
+void CardDavTest::readsWhatServersAnswer_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("refusal"); // empty: read
+    QTest::addColumn<int>("resources");
+
+    const QByteArray head = R"(<?xml version="1.0"?><D:multistatus xmlns:D="DAV:" )"
+                            R"(xmlns:C="urn:ietf:params:xml:ns:carddav">)";
+    QTest::newRow("a sync report, with a member gone")
+        << head +
+               R"(<D:response><D:href>/b/a.vcf</D:href><D:propstat><D:prop><D:getetag>"1"</D:getetag></D:prop><D:status>HTTP/1.1 200 OK</D:status></D:propstat></D:response>)"
+               R"(<D:response><D:href>/b/gone.vcf</D:href><D:status>HTTP/1.1 404 Not Found</D:status></D:response><D:sync-token>t2</D:sync-token></D:multistatus>)"
+        << QString() << 2;
+    QTest::newRow("properties not found are not taken")
+        << head +
+               R"(<D:response><D:href>/b/</D:href><D:propstat><D:prop><D:displayname>Owls</D:displayname></D:prop><D:status>HTTP/1.1 404 Not Found</D:status></D:propstat></D:response></D:multistatus>)"
+        << QString() << 1;
+    QTest::newRow("entities declared")
+        << QByteArray(
+               R"(<?xml version="1.0"?><!DOCTYPE m [<!ENTITY a "aaaa">]><D:multistatus xmlns:D="DAV:"><D:response><D:href>&a;</D:href></D:response></D:multistatus>)")
+        << u"document type"_s << 0;
+    QTest::newRow("an external entity")
+        << QByteArray(
+               R"(<?xml version="1.0"?><!DOCTYPE m SYSTEM "file:///etc/passwd"><D:multistatus xmlns:D="DAV:"/>)")
+        << u"document type"_s << 0;
+    QTest::newRow("not a multistatus")
+        << QByteArray("<html><body>Log in</body></html>") << u"not a multistatus"_s << 0;
+    QTest::newRow("cut short") << head + "<D:response><D:href>/b/a.vcf</D:href>"
+                               << u"could not be read"_s << 0;
+    QTest::newRow("a response naming nothing")
+        << head + "<D:response><D:status>HTTP/1.1 200 OK</D:status></D:response></D:multistatus>"
+        << u"names no resource"_s << 0;
+    QByteArray many = head;
+    for (qsizetype i = 0; i <= carddav::maxResources; ++i)
+        many += "<D:response><D:href>/b/" + QByteArray::number(i) + "</D:href></D:response>";
+    QTest::newRow("more resources than the bound")
+        << many + "</D:multistatus>" << u"more than 100000 resources"_s << 0;
+}
+
+void CardDavTest::readsWhatServersAnswer()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, refusal);
+    QFETCH(int, resources);
+    const Result<Multistatus> read = carddav::readMultistatus(body);
+    if (!refusal.isEmpty()) {
+        QVERIFY(!read);
+        QCOMPARE(read.error().number, Failure::SyncReplyUnreadable);
+        QVERIFY2(read.error().description.contains(refusal), qPrintable(read.error().description));
+        return;
+    }
+    QVERIFY2(read, qPrintable(read ? QString() : read.error().description));
+    QCOMPARE(read->resources.size(), resources);
+    if (QByteArray(QTest::currentDataTag()).startsWith("a sync report")) {
+        QCOMPARE(read->syncToken, "t2");
+        QCOMPARE(read->resources[0].etag, "\"1\"");
+        QCOMPARE(read->resources[1].status, 404);
+    } else {
+        QVERIFY(read->resources[0].displayName.isEmpty());
+    }
+}
+
+void CardDavTest::findsAndMakesAddressBooks()
+{
+    DavServer server(user, password);
+    QVERIFY2(server.isRunning(), qPrintable(server.failure()));
+    DavClient client({QUrl(server.address()), user, password});
+
+    const Result<carddav::AddressBook> made = answer<carddav::AddressBook>(
+        [&](auto then) { client.makeAddressBook(u"Night Owls <&> \"Ω\""_s, then); });
+    QVERIFY2(made, qPrintable(made ? QString() : made.error().description));
+    // Found from the server's root, by the user's home, with the name as it was given.
+    const Result<QList<carddav::AddressBook>> found =
+        answer<QList<carddav::AddressBook>>([&](auto then) { client.findAddressBooks(then); });
+    QVERIFY2(found, qPrintable(found ? QString() : found.error().description));
+    QCOMPARE(*found, QList<carddav::AddressBook>{*made});
+    // An address that is an address book is taken as it is.
+    DavClient direct({made->url, user, password});
+    const Result<QList<carddav::AddressBook>> itself =
+        answer<QList<carddav::AddressBook>>([&](auto then) { direct.findAddressBooks(then); });
+    QVERIFY(itself);
+    QCOMPARE(*itself, QList<carddav::AddressBook>{*made});
+
+    // A wrong password is refused, and said so.
+    DavClient wrong({QUrl(server.address()), user, u"owls by day"_s});
+    const Result<QList<carddav::AddressBook>> refused =
+        answer<QList<carddav::AddressBook>>([&](auto then) { wrong.findAddressBooks(then); });
+    QVERIFY(!refused);
+    QCOMPARE(refused.error().number, Failure::SyncRefused);
+}
+
+void CardDavTest::writesOnlyOnItsConditions()
+{
+    DavServer server(user, password);
+    QVERIFY2(server.isRunning(), qPrintable(server.failure()));
+    DavClient client({QUrl(server.address()), user, password});
+    const Result<carddav::AddressBook> book =
+        answer<carddav::AddressBook>([&](auto then) { client.makeAddressBook(u"Owls"_s, then); });
+    QVERIFY(book);
+    const QUrl mira = book->url.resolved(QUrl(u"mira.vcf"_s));
+
+    // New: written only where none is.
+    Result<DavReply> put = answer<DavReply>(
+        [&](auto then) { client.putCard(mira, vcardOf(u"mira"_s, u"Mira"_s), {}, then); });
+    QVERIFY(put);
+    QCOMPARE(put->status, 201);
+    const QByteArray first = put->etag;
+    QVERIFY(!first.isEmpty());
+    put = answer<DavReply>(
+        [&](auto then) { client.putCard(mira, vcardOf(u"mira"_s, u"Other"_s), {}, then); });
+    QCOMPARE(put->status, 412);
+
+    // The whole book from an empty token, then what changed since.
+    const Result<Multistatus> all =
+        answer<Multistatus>([&](auto then) { client.changesSince(book->url, {}, then); });
+    QVERIFY2(all, qPrintable(all ? QString() : all.error().description));
+    QCOMPARE(all->resources.size(), 1);
+    QCOMPARE(all->resources[0].etag, first);
+    QVERIFY(!all->syncToken.isEmpty());
+    const QStringList hrefs{all->resources[0].href};
+
+    // Changed over the version read; a write over an older one is refused.
+    put = answer<DavReply>([&](auto then) {
+        client.putCard(mira, vcardOf(u"mira"_s, u"Mira"_s, u"TEL:+47 555 0100\r\n"_s), first, then);
+    });
+    QVERIFY(put && put->status / 100 == 2);
+    put = answer<DavReply>(
+        [&](auto then) { client.putCard(mira, vcardOf(u"mira"_s, u"Lost"_s), first, then); });
+    QCOMPARE(put->status, 412);
+
+    const Result<Multistatus> changed = answer<Multistatus>(
+        [&](auto then) { client.changesSince(book->url, all->syncToken, then); });
+    QVERIFY(changed);
+    QCOMPARE(changed->resources.size(), 1);
+    const QByteArray second = changed->resources[0].etag;
+    QVERIFY(second != first);
+    const Result<Multistatus> fetched =
+        answer<Multistatus>([&](auto then) { client.fetchCards(book->url, hrefs, then); });
+    QVERIFY(fetched);
+    QCOMPARE(fetched->resources.size(), 1);
+    QVERIFY(fetched->resources[0].addressData.contains("TEL:+47 555 0100"));
+    QCOMPARE(fetched->resources[0].etag, second);
+    const Result<Multistatus> listed =
+        answer<Multistatus>([&](auto then) { client.listCards(book->url, then); });
+    QVERIFY(listed);
+    QCOMPARE(listed->resources.size(), 2); // the book and its card
+
+    // Deleted only in the version read.
+    Result<DavReply> deleted =
+        answer<DavReply>([&](auto then) { client.deleteCard(mira, first, then); });
+    QCOMPARE(deleted->status, 412);
+    deleted = answer<DavReply>([&](auto then) { client.deleteCard(mira, second, then); });
+    QVERIFY(deleted->status / 100 == 2);
+    const Result<Multistatus> gone = answer<Multistatus>(
+        [&](auto then) { client.changesSince(book->url, changed->syncToken, then); });
+    QVERIFY(gone);
+    QCOMPARE(gone->resources.size(), 1);
+    QCOMPARE(gone->resources[0].status, 404);
+}
+
+void CardDavTest::refusesWhatItMustNotTrust()
+{
+    // The password never goes over plain http to another machine: refused before anything
+    // is sent.
+    DavClient plain({QUrl(u"http://192.0.2.1/dav/"_s), user, password});
+    const Result<QList<carddav::AddressBook>> notSent =
+        answer<QList<carddav::AddressBook>>([&](auto then) { plain.findAddressBooks(then); });
+    QVERIFY(!notSent);
+    QCOMPARE(notSent.error().number, Failure::SyncNotSecure);
+
+    // Sent on to another server.
+    RawServer elsewhere("HTTP/1.1 301 Moved\r\nLocation: http://127.0.0.2:9/dav/\r\n"
+                        "Content-Length: 0\r\n\r\n");
+    DavClient moved({QUrl(elsewhere.address() + u"/dav/"_s), user, password});
+    Result<DavReply> reply = answer<DavReply>(
+        [&](auto then) { moved.send("PROPFIND", QUrl(elsewhere.address()), {}, {}, 1024, then); });
+    QVERIFY(!reply);
+    QCOMPARE(reply.error().number, Failure::SyncRedirectRefused);
+
+    // Larger than its bound.
+    RawServer large("HTTP/1.1 207 Multi-Status\r\nContent-Length: 5000\r\n\r\n" +
+                    QByteArray(5000, 'x'));
+    DavClient client({QUrl(large.address()), user, password});
+    reply = answer<DavReply>(
+        [&](auto then) { client.send("PROPFIND", QUrl(large.address()), {}, {}, 1024, then); });
+    QVERIFY(!reply);
+    QCOMPARE(reply.error().number, Failure::SyncTooLarge);
+}
+
+QTEST_GUILESS_MAIN(CardDavTest)
+#include "tst_carddav.moc"
