@@ -1,10 +1,17 @@
 // The CardDAV client against a real Radicale on 127.0.0.1, and its reading of what servers
 // answer, hostile answers too.
 
+#include "roster/CardFolder.h"
 #include "support/DavServer.h"
 #include "support/HttpServer.h"
+#include "support/ProgramFolder.h"
 #include "sync/DavClient.h"
+#include "sync/FolderSync.h"
 #include "sync/Multistatus.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 
 #include <QTest>
 
@@ -36,6 +43,50 @@ QByteArray vcardOf(const QString& uid, const QString& name, const QString& extra
         .toUtf8();
 }
 
+MemberProfile card(const QString& username, const QString& location = u"Lyon"_s,
+                   const QString& rank = u"Captain"_s)
+{
+    return {u"Night Owls"_s, u"NO"_s,  rank,     username,   u"Hoot"_s,  u"Ravel Smith"_s,
+            u"19"_s,         location, u"aim"_s, u"m@s.n"_s, u"yahoo"_s, u"r@example.org"_s};
+}
+
+// One machine: its profiles folder and what it keeps between syncs.
+struct Machine {
+    ProgramFolder program;
+    QTemporaryDir data;
+    QString state() const { return data.filePath(u"sync.json"_s); }
+    QString folder() const { return program.profiles().path; }
+
+    Result<carddav::SyncReport> sync(DavClient& client, const QUrl& book) const
+    {
+        carddav::FolderSync sync(client, book, folder(), state());
+        return answer<carddav::SyncReport>(
+            [&](auto then) { sync.run(roster::readAll(folder()), then); });
+    }
+    QStringList files() const
+    {
+        return QDir(folder()).entryList({u"*.txt"_s}, QDir::Files, QDir::Name);
+    }
+    MemberProfile read(const QString& username) const
+    {
+        return *profile::loadFile(folder(), username + u".txt"_s);
+    }
+};
+
+// The counts of a report, in one line, for comparing.
+QString counts(const Result<carddav::SyncReport>& report)
+{
+    if (!report)
+        return report.error().description;
+    return u"sent %1, received %2, deleted there %3, trashed here %4, conflicts %5%6"_s
+        .arg(report->sent)
+        .arg(report->received)
+        .arg(report->deletedThere)
+        .arg(report->trashedHere)
+        .arg(report->conflicts)
+        .arg(report->problems.isEmpty() ? QString() : u"; "_s + report->problems.join(u"; "_s));
+}
+
 } // namespace
 
 class CardDavTest : public QObject {
@@ -47,6 +98,7 @@ private slots:
     void findsAndMakesAddressBooks();
     void writesOnlyOnItsConditions();
     void refusesWhatItMustNotTrust();
+    void syncsBothWaysLosingNothing();
 };
 
 void CardDavTest::readsWhatServersAnswer_data()
@@ -236,6 +288,135 @@ void CardDavTest::refusesWhatItMustNotTrust()
         [&](auto then) { client.send("PROPFIND", QUrl(large.address()), {}, {}, 1024, then); });
     QVERIFY(!reply);
     QCOMPARE(reply.error().number, Failure::SyncTooLarge);
+}
+
+void CardDavTest::syncsBothWaysLosingNothing()
+{
+    DavServer server(user, password);
+    QVERIFY2(server.isRunning(), qPrintable(server.failure()));
+    DavClient client({QUrl(server.address()), user, password});
+    const Result<carddav::AddressBook> book =
+        answer<carddav::AddressBook>([&](auto then) { client.makeAddressBook(u"Owls"_s, then); });
+    QVERIFY(book);
+    // The server's cards by nickname, as another client sees them.
+    const auto onServer = [&] {
+        const Result<Multistatus> all =
+            answer<Multistatus>([&](auto then) { client.changesSince(book->url, {}, then); });
+        QStringList hrefs;
+        for (const carddav::DavResource& resource : all->resources) {
+            if (resource.status != 404) // gone
+                hrefs.append(resource.href);
+        }
+        const Result<Multistatus> cards =
+            answer<Multistatus>([&](auto then) { client.fetchCards(book->url, hrefs, then); });
+        QMap<QString, carddav::DavResource> found;
+        for (const carddav::DavResource& resource : cards->resources) {
+            const QByteArray& data = resource.addressData;
+            const qsizetype at = data.indexOf("NICKNAME:") + 9;
+            // XML gives a reply's line ends as line feeds.
+            found.insert(QString::fromUtf8(data.mid(at, data.indexOf('\n', at) - at)).trimmed(),
+                         resource);
+        }
+        return found;
+    };
+    const QString nothing = u"sent 0, received 0, deleted there 0, trashed here 0, conflicts 0"_s;
+
+    // The first sync, both ways: this machine's cards go up, another's come down.
+    Machine first, second;
+    QVERIFY(!profile::save(first.program.profiles(), card(u"Mira"_s)));
+    QVERIFY(!profile::save(first.program.profiles(), card(u"Tamsin"_s)));
+    QCOMPARE(counts(first.sync(client, book->url)),
+             u"sent 2, received 0, deleted there 0, trashed here 0, conflicts 0"_s);
+    QVERIFY(!profile::save(second.program.profiles(), card(u"Ravel"_s)));
+    QCOMPARE(counts(second.sync(client, book->url)),
+             u"sent 1, received 2, deleted there 0, trashed here 0, conflicts 0"_s);
+    QCOMPARE(second.files(), QStringList({u"Mira.txt"_s, u"Ravel.txt"_s, u"Tamsin.txt"_s}));
+    QCOMPARE(second.read(u"Mira"_s).location, u"Lyon"_s);
+    QCOMPARE(counts(first.sync(client, book->url)),
+             u"sent 0, received 1, deleted there 0, trashed here 0, conflicts 0"_s);
+    QCOMPARE(counts(first.sync(client, book->url)), nothing);
+
+    // Another client gives Mira a web page and a phone; a rank changed here keeps both.
+    carddav::DavResource mira = onServer().value(u"Mira"_s);
+    QByteArray edited = mira.addressData;
+    edited.replace("END:VCARD",
+                   "URL:https://owls.example/mira\r\nTEL;TYPE=cell:+47 555 0100\r\nEND:VCARD");
+    const Result<DavReply> put = answer<DavReply>([&](auto then) {
+        client.putCard(book->url.resolved(QUrl(mira.href)), edited, mira.etag, then);
+    });
+    QVERIFY(put && put->status / 100 == 2);
+    QCOMPARE(counts(first.sync(client, book->url)),
+             u"sent 0, received 1, deleted there 0, trashed here 0, conflicts 0"_s);
+    QCOMPARE(first.read(u"Mira"_s).phone, u"+47 555 0100"_s);
+    MemberProfile promoted = first.read(u"Mira"_s);
+    promoted.clanRank = u"Leader"_s;
+    QVERIFY(!profile::save(first.program.profiles(), promoted));
+    QCOMPARE(counts(first.sync(client, book->url)),
+             u"sent 1, received 0, deleted there 0, trashed here 0, conflicts 0"_s);
+    mira = onServer().value(u"Mira"_s);
+    QVERIFY(mira.addressData.contains("URL:https://owls.example/mira"));
+    QVERIFY(mira.addressData.contains("+47 555 0100"));
+    QVERIFY(mira.addressData.contains("Leader"));
+
+    // Changed on both sides: the server's version becomes the card, this one a copy.
+    QVERIFY(!profile::save(second.program.profiles(), card(u"Tamsin"_s, u"Oslo"_s)));
+    QCOMPARE(counts(second.sync(client, book->url)),
+             u"sent 1, received 1, deleted there 0, trashed here 0, conflicts 0"_s);
+    QVERIFY(!profile::save(first.program.profiles(), card(u"Tamsin"_s, u"Kyoto"_s)));
+    QCOMPARE(counts(first.sync(client, book->url)),
+             u"sent 0, received 1, deleted there 0, trashed here 0, conflicts 1"_s);
+    QCOMPARE(first.read(u"Tamsin"_s).location, u"Oslo"_s);
+    const QStringList copies = first.files().filter(u"Tamsin (conflicted copy"_s);
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(profile::loadFile(first.folder(), copies[0])->location, u"Kyoto"_s);
+    QCOMPARE(counts(first.sync(client, book->url)), nothing); // the copy stays here
+
+    // Deleted on one side: deleted on the other, or trashed there.
+    QVERIFY(QFile::remove(second.program.profilePath(u"Ravel"_s)));
+    QCOMPARE(counts(second.sync(client, book->url)),
+             u"sent 0, received 0, deleted there 1, trashed here 0, conflicts 0"_s);
+    QVERIFY(!onServer().contains(u"Ravel"_s));
+    QCOMPARE(counts(first.sync(client, book->url)),
+             u"sent 0, received 0, deleted there 0, trashed here 1, conflicts 0"_s);
+    QVERIFY(!first.files().contains(u"Ravel.txt"_s));
+    // Deleted there, changed here: it comes back.
+    QVERIFY(QFile::remove(second.program.profilePath(u"Mira"_s)));
+    QCOMPARE(counts(second.sync(client, book->url)),
+             u"sent 0, received 0, deleted there 1, trashed here 0, conflicts 0"_s);
+    promoted.location = u"Bergen"_s;
+    QVERIFY(!profile::save(first.program.profiles(), promoted));
+    QCOMPARE(counts(first.sync(client, book->url)),
+             u"sent 1, received 0, deleted there 0, trashed here 0, conflicts 0"_s);
+    QVERIFY(onServer().value(u"Mira"_s).addressData.contains("Bergen"));
+
+    // The state lost: the cards are matched by UID, none doubled, none deleted.
+    QVERIFY(QFile::remove(first.state()));
+    QCOMPARE(counts(first.sync(client, book->url)), nothing);
+    QCOMPARE(onServer().keys(), QStringList({u"Mira"_s, u"Tamsin"_s}));
+    QCOMPARE(counts(first.sync(client, book->url)), nothing);
+
+    // The password is in no file the sync wrote.
+    for (const Machine* machine : {&first, &second}) {
+        for (const QString& root : {machine->program.path(), machine->data.path()}) {
+            QDirIterator files(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                QFile file(files.next());
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                const QByteArray bytes = file.readAll();
+                QVERIFY2(!bytes.contains(password.toUtf8()) &&
+                             !bytes.contains((user + u':' + password).toUtf8().toBase64()),
+                         qPrintable(file.fileName()));
+            }
+        }
+    }
+
+    // A wrong password: the sync stops, saying why, and nothing here changes.
+    DavClient wrong({QUrl(server.address()), user, u"owls by day"_s});
+    const QMap<QString, QByteArray> before = first.program.snapshot();
+    const Result<carddav::SyncReport> refused = first.sync(wrong, book->url);
+    QVERIFY(!refused);
+    QCOMPARE(refused.error().number, Failure::SyncRefused);
+    QCOMPARE(first.program.snapshot(), before);
 }
 
 QTEST_GUILESS_MAIN(CardDavTest)

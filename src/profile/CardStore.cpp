@@ -290,6 +290,12 @@ int writeWhole(const QString& path, const QByteArray& bytes, Existing existing)
 
 std::optional<Failure> save(const Folder& folder, const MemberProfile& profile, Existing existing)
 {
+    return saveAs(folder, profile, profile.username + u".txt"_s, existing);
+}
+
+std::optional<Failure> saveAs(const Folder& folder, const MemberProfile& profile,
+                              const QString& fileName, Existing existing)
+{
     if (auto refused = checkUserName(profile.username))
         return refused;
     const Result<QByteArray> bytes = fileBytes(profile);
@@ -299,7 +305,7 @@ std::optional<Failure> save(const Folder& folder, const MemberProfile& profile, 
         QDir().mkpath(folder.path);
     if (auto missing = checkFolder(folder))
         return missing;
-    const Target target = locate(folder.path, profile.username + u".txt"_s, notWritten);
+    const Target target = locate(folder.path, fileName, notWritten);
     if (target.failure)
         return target.failure;
     const auto taken = [&] {

@@ -28,6 +28,11 @@ enum class Existing { Keep, Replace };
 std::optional<Failure> save(const Folder& folder, const MemberProfile& profile,
                             Existing existing = Existing::Replace);
 
+// Writes the profile to a file of another name in the folder, as save does: a copy kept
+// beside the card.
+std::optional<Failure> saveAs(const Folder& folder, const MemberProfile& profile,
+                              const QString& fileName, Existing existing);
+
 // Reads the profile of a user name: every value, or a failure and nothing. When no file
 // has exactly that name, the one card whose name differs from it only in case is read;
 // `fileName`, when given, is set to the name of the file read.

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "DavClient.h"
+#include "SyncState.h"
+#include "roster/CardFolder.h"
+
+#include <QObject>
+#include <deque>
+
+// A profiles folder kept in step with one address book on a CardDAV server, both ways,
+// losing nothing: a card changed on both sides keeps the server's version and this
+// machine's as a copy beside it; a card deleted on one side and changed on the other comes
+// back; a card deleted on the server goes to this machine's trash.
+namespace carddav {
+
+struct SyncReport {
+    int sent = 0;         // cards written to the server
+    int received = 0;     // cards written here from the server
+    int deletedThere = 0; // cards deleted on the server, as they went to the trash here
+    int trashedHere = 0;  // cards moved to the trash here, as they went on the server
+    int conflicts = 0;    // copies made of cards changed on both sides
+    QStringList problems; // cards that could not be synced, and why
+};
+
+class FolderSync : public QObject {
+    Q_OBJECT
+
+public:
+    FolderSync(DavClient& client, const QUrl& book, const QString& folder, const QString& stateFile,
+               QObject* parent = nullptr);
+
+    // Syncs the folder's cards as they are now. `done` gets what changed, or why the sync
+    // stopped; what was done before a stop is kept, and each card is either as it was or
+    // as the server has it.
+    void run(const QList<roster::Card>& cards, std::function<void(Result<SyncReport>)> done);
+
+private:
+    struct Fetched {
+        QByteArray etag;
+        std::optional<MemberProfile> card;
+        QString refused;
+    };
+
+    void list(bool full);
+    void listed(const Multistatus& found, bool full);
+    void fetchNext();
+    void decide();
+    void next();
+    void finish(std::optional<Failure> failure);
+
+    void writeHere(const QString& uid, const QString& href, const Fetched& fetched,
+                   const QString& fileBefore);
+    void keepCopy(const roster::Card& card);
+    void put(const QString& uid, const roster::Card& card, const QString& href,
+             const QByteArray& etag);
+    void deleteThere(const QString& uid, const SyncedCard& synced);
+    void trashHere(const QString& uid, const SyncedCard& synced);
+    // Fetches one card again, after the server refused a write over the version known.
+    void fetchAgain(const QString& href, std::function<void(const Fetched&)> then);
+    QString hrefFor(const QString& uid) const;
+
+    DavClient& client_;
+    const QUrl book_;
+    const QString folder_;
+    const QString stateFile_;
+    std::function<void(Result<SyncReport>)> done_;
+
+    SyncState state_;
+    SyncReport report_;
+    QHash<QString, roster::Card> local_;   // by UID: the cards saved under their user name
+    QHash<QString, QByteArray> listedNow_; // by href: each card on the server, its ETag
+    QSet<QString> goneThere_;              // hrefs of cards the server no longer has
+    QByteArray token_;
+    QStringList toFetch_;
+    QHash<QString, Fetched> fetched_; // by href
+    std::deque<std::function<void()>> steps_;
+};
+
+} // namespace carddav
