@@ -244,6 +244,8 @@ void MainWindowTest::menusHoldTheItems()
                        u"  mnuImport Import Cards…"_s,
                        u"  mnuOpenFolder Open Profiles Folder"_s,
                        u"  mnuOtherFolder Use Another Profiles Folder…"_s,
+                       u"  mnuServer Address Book Server…"_s,
+                       u"  mnuSyncNow Sync Now"_s,
                    }));
     QCOMPARE(window->findChild<QAction*>(u"mnuExit"_s)->shortcut(), QKeySequence(u"Ctrl+X"_s));
     QCOMPARE(window->findChild<QAction*>(u"mnuCreate"_s)->shortcuts(),

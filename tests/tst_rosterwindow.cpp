@@ -173,8 +173,10 @@ void RosterWindowTest::menuHoldsTheItems()
         items.append(item->text());
     QCOMPARE(items, QStringList({u"View Roster"_s, u"Clan Ranks…"_s, u"Export Cards…"_s,
                                  u"Import Cards…"_s, u"Open Profiles Folder"_s,
-                                 u"Use Another Profiles Folder…"_s}));
+                                 u"Use Another Profiles Folder…"_s, u"Address Book Server…"_s,
+                                 u"Sync Now"_s}));
     QCOMPARE(menu->actions().first()->shortcut(), QKeySequence(u"Ctrl+R"_s));
+    QCOMPARE(menu->actions().last()->shortcut(), QKeySequence(u"F5"_s));
 }
 
 void RosterWindowTest::viewRosterOpensOneWindow()

@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <qt6keychain/keychain.h>
 
 using namespace Qt::StringLiterals;
 
@@ -48,6 +50,49 @@ std::unique_ptr<QMessageBox> makeMessageBox(const Message& message, QWidget* par
 void showMessageBox(const Message& message)
 {
     makeMessageBox(message, QApplication::activeWindow())->exec();
+}
+
+std::optional<QString> askText(const TextRequest& request)
+{
+    bool given = false;
+    const QString text =
+        QInputDialog::getText(QApplication::activeWindow(), request.caption, request.label,
+                              request.secret ? QLineEdit::Password : QLineEdit::Normal, {}, &given);
+    return given ? std::optional<QString>(text) : std::nullopt;
+}
+
+Keyring desktopKeyring()
+{
+    static const QString service = u"Guildkeep"_s;
+    return {
+        [](const QString& key, std::function<void(std::optional<QString>)> then) {
+            auto* job = new QKeychain::ReadPasswordJob(service);
+            job->setInsecureFallback(false);
+            job->setKey(key);
+            QObject::connect(job, &QKeychain::Job::finished, [then](QKeychain::Job* done) {
+                const auto* read = static_cast<QKeychain::ReadPasswordJob*>(done);
+                then(read->error() == QKeychain::NoError ? std::optional(read->textData())
+                                                         : std::nullopt);
+            });
+            job->start();
+        },
+        [](const QString& key, const QString& password, std::function<void(bool)> then) {
+            auto* job = new QKeychain::WritePasswordJob(service);
+            job->setInsecureFallback(false);
+            job->setKey(key);
+            job->setTextData(password);
+            QObject::connect(job, &QKeychain::Job::finished, [then](QKeychain::Job* done) {
+                then(done->error() == QKeychain::NoError);
+            });
+            job->start();
+        },
+        [](const QString& key) {
+            auto* job = new QKeychain::DeletePasswordJob(service);
+            job->setInsecureFallback(false);
+            job->setKey(key);
+            job->start();
+        },
+    };
 }
 
 int askQuestion(const Question& question)

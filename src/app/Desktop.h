@@ -24,6 +24,13 @@ int askQuestion(const Question& question);
 // The desktop's file dialog, for files to open, a file to save or a folder.
 QStringList chooseFiles(const FileRequest& request);
 
+// Asks for one line of text in a modal box; secret text is shown as dots.
+std::optional<QString> askText(const TextRequest& request);
+
+// The desktop's keyring (the Secret Service, KWallet), through QtKeychain; never a file in
+// the clear.
+Keyring desktopKeyring();
+
 // Hands an address to the desktop: the browser for a web address, the file manager for a
 // folder. `failed` is called when the desktop could not open it.
 void openUrl(const QUrl& url, std::function<void()> failed);

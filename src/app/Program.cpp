@@ -11,6 +11,7 @@
 #include "windows/ClickableLabel.h"
 #include "windows/Fonts.h"
 #include "windows/frmAbout.h"
+#include "windows/frmAddressBookServer.h"
 #include "windows/frmClanRanks.h"
 #include "windows/frmNews.h"
 #include "windows/frmRoster.h"
@@ -79,6 +80,7 @@ Program::Program(Outside outside)
     : outside_(reportingAfterFetches(std::move(outside)))
     , profiles_(outside_.profiles)
     , index_(outside_.readCard)
+    , sync_(index_, outside_.dataFolder, {outside_.keyring, outside_.askText})
     , main_(profiles_, outside_.showMessage, outside_.ask)
     , cards_(profiles_, {outside_.showMessage, outside_.ask, outside_.chooseFiles}, &main_)
 {
@@ -105,9 +107,13 @@ Program::Program(Outside outside)
     QObject::connect(&main_, &frmMain::openFolderRequested, [this] { openProfilesFolder(); });
     QObject::connect(&main_, &frmMain::otherFolderRequested,
                      [this] { useAnotherProfilesFolder(); });
+    QObject::connect(&main_, &frmMain::serverRequested, [this] { openServer(); });
+    QObject::connect(&main_, &frmMain::syncRequested, [this] { syncNow(); });
+    QObject::connect(&sync_, &SyncController::statusChanged, [this] { showSyncStatus(); });
     // The names offered come from the folder as read, never from a look of their own.
     main_.setSavedNames([this] { return index_.savedNames(); });
     index_.setCacheFolder(outside_.cacheFolder);
+    sync_.setFolder(profiles_.path);
     index_.setPath(profiles_.path);
 }
 
@@ -120,6 +126,7 @@ Program::~Program()
     delete news_.data();
     delete roster_.data();
     delete clanRanks_.data();
+    delete server_.data();
 }
 
 template <typename Window, typename Make>
@@ -158,6 +165,7 @@ void Program::openRoster()
         QObject::connect(roster, &frmRoster::exportSelectedRequested, [this] { exportCards(); });
         // Nothing brings back a card window that was closed.
         roster->setCardWindowOpen(main_.isVisible());
+        roster->setSyncStatus(sync_.status(), sync_.details());
         QObject::connect(roster, &frmRoster::openCardRequested, &main_,
                          [this](const QString& fileName) {
                              if (!main_.isVisible())
@@ -184,6 +192,41 @@ void Program::openClanRanks()
         });
         return window;
     });
+}
+
+void Program::openServer()
+{
+    open(server_, [this] {
+        const ServerSetting server = sync_.server();
+        auto* window = new frmAddressBookServer(
+            {server.address, server.userName, {QUrl(server.book), server.bookName}},
+            outside_.askText);
+        QObject::connect(
+            window, &frmAddressBookServer::chosen,
+            [this](const frmAddressBookServer::Choice& choice, const QString& password) {
+                sync_.choose({choice.address, choice.userName, choice.book.url.toString(),
+                              choice.book.displayName},
+                             password);
+            });
+        QObject::connect(window, &frmAddressBookServer::disconnectRequested,
+                         [this] { sync_.disconnect(); });
+        return window;
+    });
+}
+
+void Program::syncNow()
+{
+    // Without a server, Sync Now is where one is chosen.
+    if (sync_.server().address.isEmpty())
+        openServer();
+    else
+        sync_.syncNow();
+}
+
+void Program::showSyncStatus()
+{
+    if (roster_)
+        roster_->setSyncStatus(sync_.status(), sync_.details());
 }
 
 void Program::importFiles(const QStringList& files)
@@ -283,6 +326,7 @@ void Program::useProfilesFolder(const profile::Folder& profiles)
     cards_.setProfilesFolder(profiles_);
     if (roster_)
         roster_->setProfilesFolder(profiles_);
+    sync_.setFolder(profiles_.path);
     index_.setPath(profiles_.path);
     // Its ranks would be saved into the folder before.
     if (clanRanks_)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CardExchange.h"
+#include "SyncController.h"
 #include "profile/CardStore.h"
 #include "program/Seams.h"
 #include "roster/CardIndex.h"
@@ -10,6 +11,7 @@
 #include <QPointer>
 
 class frmAbout;
+class frmAddressBookServer;
 class frmClanRanks;
 class frmNews;
 class frmRoster;
@@ -36,6 +38,10 @@ struct Outside {
     Ask ask;
     ChooseFiles chooseFiles;
     roster::ReadCard readCard = profile::loadCard; // how the card index reads each card
+    Keyring keyring = noKeyring();                 // where the server's password is kept
+    AskText askText = [](const TextRequest&) {
+        return std::optional<QString>();
+    };
 };
 
 // The running program: the main window, the other windows, each open at most once, and the
@@ -47,6 +53,7 @@ public:
 
     frmMain& mainWindow() { return main_; }
     const roster::CardIndex& cardIndex() const { return index_; }
+    SyncController& sync() { return sync_; }
 
     // Imports the cards of these files, as Import Cards does with the files chosen.
     void importFiles(const QStringList& files);
@@ -62,6 +69,9 @@ private:
     void openNews();
     void openRoster();
     void openClanRanks();
+    void openServer();
+    void syncNow();
+    void showSyncStatus();
     void exportCards();
     void openProfilesFolder();
     void useAnotherProfilesFolder();
@@ -72,6 +82,7 @@ private:
     const Outside outside_;
     profile::Folder profiles_;
     roster::CardIndex index_;
+    SyncController sync_;
     frmMain main_;
     CardExchange cards_;
     frmUpdate::FormVariables updateVariables_;
@@ -81,4 +92,5 @@ private:
     QPointer<frmNews> news_;
     QPointer<frmRoster> roster_;
     QPointer<frmClanRanks> clanRanks_;
+    QPointer<frmAddressBookServer> server_;
 };

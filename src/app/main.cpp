@@ -142,6 +142,8 @@ int main(int argc, char* argv[])
         .showMessage = showMessageBox,
         .ask = askQuestion,
         .chooseFiles = chooseFiles,
+        .keyring = desktopKeyring(),
+        .askText = askText,
     });
     program.mainWindow().show();
     // A folder named but not usable is reported once the card is on screen.

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <functional>
+#include <optional>
 
 // What the windows reach the world through. The running program passes the real ones; tests
 // pass a server on 127.0.0.1 and recorders.
@@ -34,3 +35,31 @@ struct FileRequest {
     QStringList filters; // "vCard (*.vcf)"; the first is chosen at the start
 };
 using ChooseFiles = std::function<QStringList(const FileRequest& request)>;
+
+// Asks the user for one line of text, shown as dots when it is secret; nothing when the user
+// cancels.
+struct TextRequest {
+    QString caption;
+    QString label;
+    bool secret = false;
+};
+using AskText = std::function<std::optional<QString>(const TextRequest& request)>;
+
+// The desktop's keyring, where a password is kept under a key. Each call answers once,
+// perhaps later: `read` with nothing when there is none or no keyring answers, `write` with
+// whether it was kept.
+struct Keyring {
+    std::function<void(const QString& key, std::function<void(std::optional<QString>)> then)> read;
+    std::function<void(const QString& key, const QString& password, std::function<void(bool)> then)>
+        write;
+    std::function<void(const QString& key)> forget;
+};
+
+// A keyring that keeps nothing, for where there is none.
+inline Keyring noKeyring()
+{
+    return {[](const QString&, std::function<void(std::optional<QString>)> then) { then({}); },
+            [](const QString&, const QString&, std::function<void(bool)> then) { then(false); },
+            [](const QString&) {
+            }};
+}

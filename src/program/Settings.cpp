@@ -35,6 +35,39 @@ void setChosenProfilesFolder(const QString& folder)
         file.setValue(profilesFolderKey, folder);
 }
 
+namespace {
+
+// Each folder's server under a group of its own, named by the folder's path.
+QString serverGroup(const QString& profilesFolder)
+{
+    return u"servers/"_s + QString::fromLatin1(profilesFolder.toUtf8().toBase64(
+                               QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+
+} // namespace
+
+ServerSetting serverFor(const QString& profilesFolder)
+{
+    QSettings file = settings();
+    file.beginGroup(serverGroup(profilesFolder));
+    return {file.value(u"address"_s).toString(), file.value(u"userName"_s).toString(),
+            file.value(u"book"_s).toString(), file.value(u"bookName"_s).toString()};
+}
+
+void setServerFor(const QString& profilesFolder, const ServerSetting& server)
+{
+    QSettings file = settings();
+    if (server.address.isEmpty()) {
+        file.remove(serverGroup(profilesFolder));
+        return;
+    }
+    file.beginGroup(serverGroup(profilesFolder));
+    file.setValue(u"address"_s, server.address);
+    file.setValue(u"userName"_s, server.userName);
+    file.setValue(u"book"_s, server.book);
+    file.setValue(u"bookName"_s, server.bookName);
+}
+
 QString settingsFile()
 {
     return settings().fileName();

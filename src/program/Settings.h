@@ -14,3 +14,15 @@ void setChosenProfilesFolder(const QString& folder);
 
 // Where the settings file is, for reports.
 QString settingsFile();
+
+// The address book a profiles folder is kept in step with; an empty address for none. The
+// password is never here: it is in the desktop's keyring.
+struct ServerSetting {
+    QString address;
+    QString userName;
+    QString book; // the address book's address
+    QString bookName;
+    bool operator==(const ServerSetting&) const = default;
+};
+ServerSetting serverFor(const QString& profilesFolder);
+void setServerFor(const QString& profilesFolder, const ServerSetting& server);

@@ -90,6 +90,8 @@ frmMain::frmMain(profile::Folder profiles, ShowMessage showMessage, Ask ask, QWi
     connect(ui->mnuImport, &QAction::triggered, this, &frmMain::importRequested);
     connect(ui->mnuOpenFolder, &QAction::triggered, this, &frmMain::openFolderRequested);
     connect(ui->mnuOtherFolder, &QAction::triggered, this, &frmMain::otherFolderRequested);
+    connect(ui->mnuServer, &QAction::triggered, this, &frmMain::serverRequested);
+    connect(ui->mnuSyncNow, &QAction::triggered, this, &frmMain::syncRequested);
 
     // The user name box offers the saved profiles' names, read afresh when it takes the focus.
     offeredNames_ = new SavedNamesModel(this);

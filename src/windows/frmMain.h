@@ -62,6 +62,8 @@ signals:
     void importRequested();
     void openFolderRequested();
     void otherFolderRequested();
+    void serverRequested();
+    void syncRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

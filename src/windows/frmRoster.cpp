@@ -269,6 +269,16 @@ void frmRoster::setCardWindowOpen(bool open)
     showStatus();
 }
 
+void frmRoster::setSyncStatus(const QString& status, const QString& details)
+{
+    syncStatus_ = status;
+    // The server's words, shown as they are.
+    ui->lblStatus->setToolTip(details.isEmpty() ? QString()
+                                                : u"<p style='white-space:pre-wrap'>"_s +
+                                                      details.toHtmlEscaped() + u"</p>"_s);
+    showStatus();
+}
+
 void frmRoster::showStatus()
 {
     const QString folder = shownPath(profiles_.path);
@@ -288,6 +298,8 @@ void frmRoster::showStatus()
         if (index_->isReading())
             status += u" Reading the folder…"_s;
     }
+    if (!syncStatus_.isEmpty())
+        status += u' ' + syncStatus_;
     ui->lblStatus->setText(status);
 }
 

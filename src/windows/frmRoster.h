@@ -35,6 +35,8 @@ public:
 
     // Whether the card window is there to open cards in: once it is closed, they cannot be.
     void setCardWindowOpen(bool open);
+    // The address book sync's progress or last result, and its details as the tooltip.
+    void setSyncStatus(const QString& status, const QString& details);
 
     // Over changes to the card in the panel that are not saved: asks whether to save them,
     // throw them away or keep them (false).
@@ -93,6 +95,7 @@ private:
     roster::RosterModel* model_;
     bool cardWindowOpen_ = true;
     QTimer statusSoon_;
+    QString syncStatus_;
     std::optional<profile::FileStamp> ladderStamp_;
 
     std::array<QLineEdit*, allFields.size() - 1> lineBoxes_{}; // every field but the notes

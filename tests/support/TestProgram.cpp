@@ -71,6 +71,29 @@ void TestProgram::restart(const QString& siteAddress)
         .chooseFiles = files.chooser(),
         .readCard = [this](const QString& folder, const QString& fileName,
                            profile::FileStamp* stamp) { return readCard(folder, fileName, stamp); },
+        .keyring =
+            {
+                [this](const QString& key, std::function<void(std::optional<QString>)> then) {
+                    then(keyring && keyring->contains(key) ? std::optional(keyring->value(key))
+                                                           : std::nullopt);
+                },
+                [this](const QString& key, const QString& password,
+                       std::function<void(bool)> then) {
+                    if (keyring)
+                        keyring->insert(key, password);
+                    then(keyring.has_value());
+                },
+                [this](const QString& key) {
+                    if (keyring)
+                        keyring->remove(key);
+                },
+            },
+        .askText =
+            [this](const TextRequest& request) {
+                textRequests.append(request);
+                return textsToType.isEmpty() ? std::nullopt
+                                             : std::optional(textsToType.takeFirst());
+            },
     });
     program->mainWindow().show();
 }

@@ -59,5 +59,10 @@ struct TestProgram {
     OpenUrlLog urls;
     // How the roster reads each card; a test may hold it up.
     roster::ReadCard readCard = profile::loadCard;
+    // The desktop's keyring, as a test keeps it; empty for none that answers.
+    std::optional<QHash<QString, QString>> keyring = QHash<QString, QString>();
+    // What is typed when the program asks for a line of text, in turn, and what it asked.
+    QStringList textsToType;
+    QList<TextRequest> textRequests;
     std::unique_ptr<Program> program;
 };

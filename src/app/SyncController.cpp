@@ -1,0 +1,184 @@
+#include "SyncController.h"
+
+#include <QTime>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+SyncController::SyncController(roster::CardIndex& index, QString dataFolder, Seams seams)
+    : index_(index)
+    , dataFolder_(std::move(dataFolder))
+    , seams_(std::move(seams))
+{
+    soon_.setSingleShot(true);
+    soon_.setInterval(2s);
+    every_.setInterval(5min);
+    connect(&soon_, &QTimer::timeout, this, [this] { start(false); });
+    connect(&every_, &QTimer::timeout, this, [this] { start(false); });
+    // A save, an import or a delete: synced a moment later, once the burst is over. What a
+    // sync itself writes is looked at by the next one, which finds nothing to do.
+    connect(&index_, &roster::CardIndex::changed, this, [this] {
+        if (!server_.address.isEmpty() && every_.isActive())
+            soon_.start();
+    });
+    connect(&index_, &roster::CardIndex::readingFinished, this, [this] {
+        if (!server_.address.isEmpty() && !every_.isActive()) {
+            every_.start();
+            start(false); // at start
+        }
+    });
+}
+
+SyncController::~SyncController() = default;
+
+void SyncController::setFolder(const QString& profilesFolder)
+{
+    folder_ = profilesFolder;
+    server_ = serverFor(profilesFolder);
+    password_.reset();
+    every_.stop();
+    soon_.stop();
+    setStatus(server_.address.isEmpty() ? QString() : u"Not synced yet."_s);
+}
+
+QString SyncController::keyringKey() const
+{
+    return server_.userName + u'@' + server_.address;
+}
+
+void SyncController::choose(const ServerSetting& server, const QString& password)
+{
+    server_ = server;
+    setServerFor(folder_, server);
+    password_ = password;
+    seams_.keyring.write(keyringKey(), password, [](bool) {});
+    every_.start();
+    start(true);
+}
+
+void SyncController::disconnect()
+{
+    if (!server_.address.isEmpty())
+        seams_.keyring.forget(keyringKey());
+    setServerFor(folder_, {});
+    server_ = {};
+    password_.reset();
+    sync_.reset();
+    client_.reset();
+    every_.stop();
+    soon_.stop();
+    setStatus({});
+}
+
+void SyncController::syncNow()
+{
+    start(true);
+}
+
+void SyncController::withPassword(bool mayAsk, const QString& why,
+                                  std::function<void(QString)> then)
+{
+    if (password_)
+        return then(*password_);
+    const auto ask = [this, mayAsk, why, then] {
+        // Where no keyring answers, asked once a run, and again only when the user syncs.
+        if (!mayAsk && askedThisRun_)
+            return setStatus(u"Not synced: the password for %1 is needed (Roster, Sync Now)."_s.arg(
+                QUrl(server_.address).host()));
+        askedThisRun_ = true;
+        const std::optional<QString> typed = seams_.askText(
+            {u"Address Book Server"_s,
+             why + u"Password for %1 at %2:"_s.arg(server_.userName, QUrl(server_.address).host()),
+             true});
+        if (!typed)
+            return setStatus(u"Not synced: no password was given."_s);
+        password_ = *typed;
+        seams_.keyring.write(keyringKey(), *typed, [](bool) {});
+        then(*typed);
+    };
+    if (!why.isEmpty())
+        return ask();
+    seams_.keyring.read(keyringKey(), [this, ask, then](std::optional<QString> kept) {
+        if (!kept)
+            return ask();
+        password_ = *kept;
+        then(*kept);
+    });
+}
+
+void SyncController::start(bool asked)
+{
+    if (server_.address.isEmpty())
+        return;
+    if (sync_) {
+        again_ = true;
+        return;
+    }
+    if (index_.isReading()) {
+        soon_.start(); // once the folder is read
+        return;
+    }
+    withPassword(asked, {}, [this, asked](const QString& password) {
+        if (sync_ || server_.address.isEmpty())
+            return;
+        client_ = std::make_unique<carddav::DavClient>(
+            carddav::Account{QUrl(server_.address), server_.userName, password});
+        const QUrl book(server_.book);
+        sync_ = std::make_unique<carddav::FolderSync>(
+            *client_, book, folder_, carddav::stateFileFor(dataFolder_, folder_, book));
+        setStatus(u"Syncing with %1…"_s.arg(server_.bookName), details_);
+        sync_->run(index_.cards(), [this, asked](Result<carddav::SyncReport> report) {
+            // Ended inside the sync's own call: it goes once that call is over.
+            QMetaObject::invokeMethod(
+                this, [this, report, asked] { ended(report, asked); }, Qt::QueuedConnection);
+        });
+    });
+}
+
+void SyncController::ended(Result<carddav::SyncReport> report, bool asked)
+{
+    sync_.reset();
+    client_.reset();
+    const QString time = QTime::currentTime().toString(u"HH:mm"_s);
+    if (!report) {
+        setStatus(u"Sync failed at %1: %2"_s.arg(time, report.error().description),
+                  report.error().description);
+        if (report.error().number == Failure::SyncRefused) {
+            password_.reset();
+            // Asked again, saying why, when the user asked for the sync.
+            if (asked)
+                withPassword(true, u"The server refused the password. "_s,
+                             [this](const QString&) { start(true); });
+        }
+        emit syncEnded();
+        return;
+    }
+    QStringList done;
+    const auto count = [&](int number, const QString& one, const QString& many) {
+        if (number == 1)
+            done.append(one);
+        else if (number > 1)
+            done.append(many.arg(number));
+    };
+    count(report->sent, u"1 card sent"_s, u"%1 cards sent"_s);
+    count(report->received, u"1 card received"_s, u"%1 cards received"_s);
+    count(report->deletedThere, u"1 deleted on the server"_s, u"%1 deleted on the server"_s);
+    count(report->trashedHere, u"1 moved to the trash"_s, u"%1 moved to the trash"_s);
+    count(report->conflicts, u"1 changed on both sides (a copy kept beside it)"_s,
+          u"%1 changed on both sides (copies kept beside them)"_s);
+    count(int(report->problems.size()), u"1 card not synced"_s, u"%1 cards not synced"_s);
+    setStatus(u"Synced with %1 at %2%3."_s.arg(server_.bookName, time,
+                                               done.isEmpty() ? u": nothing changed"_s
+                                                              : u": "_s + done.join(u", "_s)),
+              report->problems.join(u'\n'));
+    emit syncEnded();
+    if (std::exchange(again_, false))
+        start(false);
+}
+
+void SyncController::setStatus(const QString& status, const QString& details)
+{
+    status_ = status;
+    details_ = details;
+    emit statusChanged();
+}

@@ -1,0 +1,133 @@
+#include "frmAddressBookServer.h"
+#include "ui_frmAddressBookServer.h"
+
+using namespace Qt::StringLiterals;
+
+frmAddressBookServer::frmAddressBookServer(const Choice& current, AskText askText, QWidget* parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::frmAddressBookServer>())
+    , askText_(std::move(askText))
+    , current_(current)
+{
+    ui->setupUi(this);
+    ui->txtAddress->setText(current.address);
+    ui->txtUserName->setText(current.userName);
+    ui->btnDisconnect->setEnabled(!current.address.isEmpty());
+    if (!current.book.url.isEmpty())
+        showBooks({current.book}, current.book.url);
+    ui->btnNewAddressBook->setEnabled(false);
+    connect(ui->btnConnect, &QPushButton::clicked, this, &frmAddressBookServer::btnConnect_Click);
+    connect(ui->btnNewAddressBook, &QPushButton::clicked, this,
+            &frmAddressBookServer::btnNewAddressBook_Click);
+    connect(ui->btnOk, &QPushButton::clicked, this, &frmAddressBookServer::btnOk_Click);
+    connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->btnDisconnect, &QPushButton::clicked, this, [this] {
+        emit disconnectRequested();
+        accept();
+    });
+}
+
+frmAddressBookServer::~frmAddressBookServer() = default;
+
+std::optional<carddav::Account> frmAddressBookServer::account()
+{
+    const QUrl address = QUrl::fromUserInput(ui->txtAddress->text().trimmed());
+    if (ui->txtAddress->text().trimmed().isEmpty() || !address.isValid() ||
+        address.host().isEmpty()) {
+        ui->lblStatus->setText(u"Type the address of the clan's address book server."_s);
+        return std::nullopt;
+    }
+    if (!carddav::carriesPasswordSafely(address)) {
+        ui->lblStatus->setText(u"The address must begin with https:// : the password goes over "
+                               u"plain http only to this computer."_s);
+        return std::nullopt;
+    }
+    return carddav::Account{address, ui->txtUserName->text(), ui->txtPassword->text()};
+}
+
+void frmAddressBookServer::setBusy(bool busy, const QString& status)
+{
+    ui->btnConnect->setEnabled(!busy);
+    ui->btnNewAddressBook->setEnabled(!busy && client_);
+    ui->lblStatus->setText(status);
+}
+
+void frmAddressBookServer::showBooks(const QList<carddav::AddressBook>& books, const QUrl& select)
+{
+    books_ = books;
+    ui->lstAddressBooks->clear();
+    for (const carddav::AddressBook& book : books) {
+        ui->lstAddressBooks->addItem(book.displayName.isEmpty() ? book.url.path()
+                                                                : book.displayName);
+        if (book.url == select)
+            ui->lstAddressBooks->setCurrentRow(ui->lstAddressBooks->count() - 1);
+    }
+    if (ui->lstAddressBooks->currentRow() < 0 && !books.isEmpty())
+        ui->lstAddressBooks->setCurrentRow(0);
+}
+
+void frmAddressBookServer::btnConnect_Click()
+{
+    const std::optional<carddav::Account> typed = account();
+    if (!typed)
+        return;
+    connected_ = *typed;
+    client_ = std::make_unique<carddav::DavClient>(*typed);
+    setBusy(true, u"Connecting to %1…"_s.arg(typed->address.host()));
+    client_->findAddressBooks([this](Result<QList<carddav::AddressBook>> found) {
+        if (!found) {
+            client_.reset();
+            setBusy(false, found.error().description);
+            return;
+        }
+        setBusy(false, found->isEmpty() ? u"The server has no address book for this user yet: "
+                                          u"make one with New Address Book."_s
+                                        : QString());
+        showBooks(*found, current_.book.url);
+    });
+}
+
+void frmAddressBookServer::btnNewAddressBook_Click()
+{
+    if (!client_)
+        return;
+    const std::optional<QString> name =
+        askText_({u"New Address Book"_s, u"Name of the new address book:"_s, false});
+    if (!name || name->trimmed().isEmpty())
+        return;
+    setBusy(true, u"Making the address book…"_s);
+    client_->makeAddressBook(name->trimmed(), [this](Result<carddav::AddressBook> made) {
+        if (!made) {
+            setBusy(false, made.error().description);
+            return;
+        }
+        setBusy(false);
+        QList<carddav::AddressBook> books = books_;
+        books.append(*made);
+        showBooks(books, made->url);
+    });
+}
+
+void frmAddressBookServer::btnOk_Click()
+{
+    const int row = ui->lstAddressBooks->currentRow();
+    if (row < 0 || row >= books_.size()) {
+        ui->lstAddressBooks->setFocus();
+        ui->lblStatus->setText(u"Connect, then choose the address book to keep the cards in."_s);
+        return;
+    }
+    const Choice choice{ui->txtAddress->text().trimmed(), ui->txtUserName->text(), books_[row]};
+    // Unchanged and not connected again: the password kept stays.
+    if (!client_ && choice.address == current_.address && choice.userName == current_.userName &&
+        choice.book == current_.book) {
+        reject();
+        return;
+    }
+    if (!client_) {
+        ui->lblStatus->setText(u"Connect first, to check the address and the password."_s);
+        return;
+    }
+    emit chosen({connected_.address.toString(), connected_.userName, books_[row]},
+                connected_.password);
+    accept();
+}

@@ -1,0 +1,193 @@
+// The Address Book Server window, Sync Now and the sync's status line, driven as a user
+// drives them, against a real Radicale on 127.0.0.1.
+
+#include "program/Settings.h"
+#include "support/DavServer.h"
+#include "support/TestProgram.h"
+#include "sync/DavClient.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString user = u"clan"_s;
+const QString password = u"owls at night"_s;
+
+MemberProfile card(const QString& username)
+{
+    return {u"Night Owls"_s, u"NO"_s,   u"Captain"_s, username,   u"Hoot"_s,  u"R S"_s,
+            u"19"_s,         u"Oslo"_s, u"aim"_s,     u"m@s.n"_s, u"yahoo"_s, u"r@x.org"_s};
+}
+
+template <typename Widget>
+Widget* child(QWidget* window, const QString& name)
+{
+    auto* widget = window ? window->findChild<Widget*>(name) : nullptr;
+    if (!widget)
+        qWarning("no %s", qPrintable(name));
+    return widget;
+}
+
+// The user names of the cards on the server.
+QStringList namesOnServer(const QString& address, const QString& book)
+{
+    carddav::DavClient client({QUrl(address), user, password});
+    std::optional<Result<carddav::Multistatus>> listed;
+    client.changesSince(QUrl(book), {}, [&](auto found) { listed.emplace(std::move(found)); });
+    if (!QTest::qWaitFor([&] { return listed.has_value(); }, 30'000) || !*listed)
+        return {u"(not listed)"_s};
+    QStringList hrefs;
+    for (const carddav::DavResource& resource : (*listed)->resources)
+        hrefs.append(resource.href);
+    std::optional<Result<carddav::Multistatus>> fetched;
+    client.fetchCards(QUrl(book), hrefs, [&](auto found) { fetched.emplace(std::move(found)); });
+    if (!QTest::qWaitFor([&] { return fetched.has_value(); }, 30'000) || !*fetched)
+        return {u"(not fetched)"_s};
+    QStringList names;
+    for (const carddav::DavResource& resource : (*fetched)->resources) {
+        const QByteArray& data = resource.addressData;
+        const qsizetype at = data.indexOf("NICKNAME:") + 9;
+        names.append(QString::fromUtf8(data.mid(at, data.indexOf('\n', at) - at)).trimmed());
+    }
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class SyncWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aServerIsChosenAndTheFolderSyncs();
+    void aPasswordIsAskedForOnlyWhenNeeded();
+};
+
+void SyncWindowTest::aServerIsChosenAndTheFolderSyncs()
+{
+    DavServer server(user, password);
+    QVERIFY2(server.isRunning(), qPrintable(server.failure()));
+    TestProgram program;
+    QVERIFY(!profile::save(program.folder.profiles(), card(u"Mira"_s)));
+    QTRY_VERIFY(program.cardsKnown());
+
+    // Without a server, Sync Now opens the window where one is chosen.
+    triggerAction(program.program->mainWindow(), u"mnuSyncNow"_s);
+    QWidget* window = shownWindow(u"frmAddressBookServer"_s);
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), u"Address Book Server"_s);
+    for (const auto& [name, accessible] :
+         {std::pair(u"txtAddress"_s, u"Address"_s), std::pair(u"txtUserName"_s, u"User Name"_s),
+          std::pair(u"txtPassword"_s, u"Password"_s)})
+        QCOMPARE(child<QLineEdit>(window, name)->accessibleName(), accessible);
+    QCOMPARE(child<QLineEdit>(window, u"txtPassword"_s)->echoMode(), QLineEdit::Password);
+    auto* books = child<QListWidget>(window, u"lstAddressBooks"_s);
+    QCOMPARE(books->accessibleName(), u"Address Books"_s);
+    auto* status = child<QLabel>(window, u"lblStatus"_s);
+
+    // Plain http to another machine is refused before anything is sent.
+    QTest::keyClicks(child<QLineEdit>(window, u"txtAddress"_s), u"http://192.0.2.1/dav"_s);
+    QTest::mouseClick(child<QPushButton>(window, u"btnConnect"_s), Qt::LeftButton);
+    QVERIFY(status->text().contains(u"https://"_s));
+    child<QLineEdit>(window, u"txtAddress"_s)->clear();
+    QTest::keyClicks(child<QLineEdit>(window, u"txtAddress"_s), server.address());
+    QTest::keyClicks(child<QLineEdit>(window, u"txtUserName"_s), user);
+    QTest::keyClicks(child<QLineEdit>(window, u"txtPassword"_s), password);
+    QTest::mouseClick(child<QPushButton>(window, u"btnConnect"_s), Qt::LeftButton);
+    QTRY_VERIFY(status->text().contains(u"New Address Book"_s));
+    QCOMPARE(books->count(), 0);
+    program.textsToType = {u"Night Owls"_s};
+    QTest::mouseClick(child<QPushButton>(window, u"btnNewAddressBook"_s), Qt::LeftButton);
+    QTRY_COMPARE(books->count(), 1);
+    QCOMPARE(books->item(0)->text(), u"Night Owls"_s);
+    QCOMPARE(books->currentRow(), 0);
+    QTest::mouseClick(child<QPushButton>(window, u"btnOk"_s), Qt::LeftButton);
+    QTRY_VERIFY(!shownWindow(u"frmAddressBookServer"_s));
+
+    // The card goes up; the roster's status line says so.
+    SyncController& sync = program.program->sync();
+    QTRY_VERIFY_WITH_TIMEOUT(sync.status().contains(u"1 card sent"_s), 30'000);
+    QVERIFY(sync.status().startsWith(u"Synced with Night Owls at "_s));
+    const ServerSetting kept = sync.server();
+    QCOMPARE(namesOnServer(server.address(), kept.book), QStringList{u"Mira"_s});
+    triggerAction(program.program->mainWindow(), u"mnuViewRoster"_s);
+    QWidget* roster = shownWindow(u"frmRoster"_s);
+    QVERIFY(roster);
+    QTRY_VERIFY(child<QLabel>(roster, u"lblStatus"_s)->text().contains(u"1 card sent"_s));
+
+    // A card saved is synced a moment later, without asking.
+    QVERIFY(!profile::save(program.folder.profiles(), card(u"Tamsin"_s)));
+    QTRY_VERIFY_WITH_TIMEOUT(namesOnServer(server.address(), kept.book) ==
+                                 QStringList({u"Mira"_s, u"Tamsin"_s}),
+                             30'000);
+
+    // The password is in the keyring, never in the settings file.
+    QCOMPARE(program.keyring->values(), QStringList{password});
+    QFile settings(settingsFile());
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    const QByteArray written = settings.readAll();
+    QVERIFY(written.contains(kept.book.toUtf8()) || written.contains("book"));
+    QVERIFY(!written.contains(password.toUtf8()));
+
+    // Disconnect forgets the server and its password; the cards stay.
+    triggerAction(program.program->mainWindow(), u"mnuServer"_s);
+    window = shownWindow(u"frmAddressBookServer"_s);
+    QVERIFY(window);
+    QCOMPARE(child<QLineEdit>(window, u"txtAddress"_s)->text(), server.address());
+    QTest::mouseClick(child<QPushButton>(window, u"btnDisconnect"_s), Qt::LeftButton);
+    QVERIFY(sync.server().address.isEmpty());
+    QVERIFY(program.keyring->isEmpty());
+    QCOMPARE(QDir(program.folder.profiles().path).entryList({u"*.txt"_s}).size(), 2);
+}
+
+void SyncWindowTest::aPasswordIsAskedForOnlyWhenNeeded()
+{
+    DavServer server(user, password);
+    QVERIFY2(server.isRunning(), qPrintable(server.failure()));
+    TestProgram program;
+    QVERIFY(!profile::save(program.folder.profiles(), card(u"Mira"_s)));
+    // A book, chosen as the window chooses it, with a wrong password in the keyring.
+    carddav::DavClient client({QUrl(server.address()), user, password});
+    std::optional<Result<carddav::AddressBook>> made;
+    client.makeAddressBook(u"Owls"_s, [&](auto book) { made.emplace(std::move(book)); });
+    QTRY_VERIFY(made.has_value() && *made);
+    const ServerSetting setting{server.address(), user, (*made)->url.toString(), u"Owls"_s};
+    setServerFor(program.folder.profiles().path, setting);
+    program.keyring->insert(user + u'@' + server.address(), u"owls by day"_s);
+
+    // At start: refused, and said so; nothing is asked unasked.
+    program.restart(program.server.address());
+    SyncController* sync = &program.program->sync();
+    QTRY_VERIFY_WITH_TIMEOUT(sync->status().startsWith(u"Sync failed"_s), 30'000);
+    QVERIFY(sync->status().contains(u"refused"_s));
+    QVERIFY(program.textRequests.isEmpty());
+    // Sync Now (F5) asks again, saying the server refused it.
+    program.textsToType = {password};
+    QTest::keyClick(&program.program->mainWindow(), Qt::Key_F5);
+    QTRY_VERIFY_WITH_TIMEOUT(sync->status().contains(u"1 card sent"_s), 30'000);
+    QCOMPARE(program.textRequests.size(), 1);
+    QVERIFY(program.textRequests[0].secret);
+    QVERIFY(program.textRequests[0].label.startsWith(u"The server refused the password."_s));
+    QCOMPARE(program.keyring->value(user + u'@' + server.address()), password);
+
+    // Where no keyring answers: asked once a run, at start, and not again.
+    program.keyring.reset();
+    program.textRequests.clear();
+    program.textsToType = {password};
+    program.restart(program.server.address());
+    sync = &program.program->sync();
+    QTRY_VERIFY_WITH_TIMEOUT(sync->status().contains(u"nothing changed"_s), 30'000);
+    QVERIFY(!profile::save(program.folder.profiles(), card(u"Tamsin"_s)));
+    QTRY_VERIFY_WITH_TIMEOUT(sync->status().contains(u"1 card sent"_s), 30'000);
+    QCOMPARE(program.textRequests.size(), 1);
+}
+
+QTEST_MAIN(SyncWindowTest)
+#include "tst_syncwindow.moc"
