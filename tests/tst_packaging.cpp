@@ -174,6 +174,9 @@ void PackagingTest::commandLine_data()
     QTest::newRow("a file")
         << u"bogus"_s << QStringList{u"contacts.vcf"_s} << 1
         << u"guildkeep: cannot open a window: there is no window system plugin \"bogus\""_s << 1;
+    // A sync without a window: it says why it cannot sync, and fails.
+    QTest::newRow("--sync without a server") << u"bogus"_s << QStringList{u"--sync"_s} << 1
+                                             << u"no address book server is set for"_s << 1;
     // Said as the window says it, with the folder used instead.
     QTest::newRow("--help with a folder that cannot be used")
         << QString() << QStringList{u"--profiles"_s, u"/nonexistent/cards"_s, u"--help"_s} << 0
@@ -241,8 +244,8 @@ void PackagingTest::helpListsExactlyTheOptions()
             if (line.startsWith(u"  -"_s))
                 options.append(line.simplified().section(u"  "_s, 0, 0).section(u' ', 0, 1));
         }
-        QCOMPARE(options,
-                 QStringList({u"-h, --help"_s, u"-v, --version"_s, u"--profiles <folder>"_s}));
+        QCOMPARE(options, QStringList({u"-h, --help"_s, u"-v, --version"_s,
+                                       u"--profiles <folder>"_s, u"--sync Syncs"_s}));
         QVERIFY2(run.printed.simplified().contains(u"They are kept in "_s + folder),
                  qPrintable(run.printed));
     }

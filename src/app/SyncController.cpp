@@ -153,23 +153,7 @@ void SyncController::ended(Result<carddav::SyncReport> report, bool asked)
         emit syncEnded();
         return;
     }
-    QStringList done;
-    const auto count = [&](int number, const QString& one, const QString& many) {
-        if (number == 1)
-            done.append(one);
-        else if (number > 1)
-            done.append(many.arg(number));
-    };
-    count(report->sent, u"1 card sent"_s, u"%1 cards sent"_s);
-    count(report->received, u"1 card received"_s, u"%1 cards received"_s);
-    count(report->deletedThere, u"1 deleted on the server"_s, u"%1 deleted on the server"_s);
-    count(report->trashedHere, u"1 moved to the trash"_s, u"%1 moved to the trash"_s);
-    count(report->conflicts, u"1 changed on both sides (a copy kept beside it)"_s,
-          u"%1 changed on both sides (copies kept beside them)"_s);
-    count(int(report->problems.size()), u"1 card not synced"_s, u"%1 cards not synced"_s);
-    setStatus(u"Synced with %1 at %2%3."_s.arg(server_.bookName, time,
-                                               done.isEmpty() ? u": nothing changed"_s
-                                                              : u": "_s + done.join(u", "_s)),
+    setStatus(u"Synced with %1 at %2: %3."_s.arg(server_.bookName, time, carddav::summary(*report)),
               report->problems.join(u'\n'));
     emit syncEnded();
     if (std::exchange(again_, false))

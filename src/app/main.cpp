@@ -3,6 +3,8 @@
 #include "Program.h"
 #include "profile/ProfilesFolder.h"
 #include "program/Settings.h"
+#include "roster/CardFolder.h"
+#include "sync/FolderSync.h"
 #include "web/WebFetch.h"
 
 #include <QApplication>
@@ -71,6 +73,54 @@ void holdMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
     _exit(1);
 }
 
+// One sync of the profiles folder with its address book, without a window: what changed on
+// standard output, why it failed on standard error. The password comes from the keyring;
+// nothing is asked.
+int syncOnce(const QString& folder)
+{
+    const ServerSetting server = serverFor(folder);
+    if (server.address.isEmpty()) {
+        print(stderr, u"guildkeep: no address book server is set for %1: choose one with Roster, "
+                      u"Address Book Server… in the program.\n"_s.arg(folder));
+        return 1;
+    }
+    std::optional<QString> password;
+    bool answered = false;
+    desktopKeyring().read(server.userName + u'@' + server.address,
+                          [&](std::optional<QString> kept) {
+                              password = std::move(kept);
+                              answered = true;
+                              QCoreApplication::quit();
+                          });
+    if (!answered)
+        QCoreApplication::exec();
+    if (!password) {
+        print(stderr, u"guildkeep: the keyring holds no password for %1 at %2: sync once in the "
+                      u"program (Roster, Sync Now) to keep it there.\n"_s.arg(
+                          server.userName, QUrl(server.address).host()));
+        return 1;
+    }
+    carddav::DavClient client({QUrl(server.address), server.userName, *password});
+    const QUrl book(server.book);
+    carddav::FolderSync sync(client, book, folder,
+                             carddav::stateFileFor(profile::userDataFolder(), folder, book));
+    int status = 1;
+    sync.run(roster::readAll(folder), [&](Result<carddav::SyncReport> report) {
+        if (report) {
+            print(stdout, u"Synced %1 with %2: %3.\n"_s.arg(folder, server.bookName,
+                                                            carddav::summary(*report)));
+            for (const QString& problem : report->problems)
+                print(stdout, u"  %1\n"_s.arg(problem));
+            status = report->problems.isEmpty() ? 0 : 1;
+        } else {
+            print(stderr, u"guildkeep: the sync failed: %1\n"_s.arg(report.error().description));
+        }
+        QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+    });
+    QCoreApplication::exec();
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -87,7 +137,10 @@ int main(int argc, char* argv[])
     const QCommandLineOption version({u"v"_s, u"version"_s},
                                      u"Shows the program's version and exits."_s);
     QCommandLineOption profiles(u"profiles"_s, QString(), u"folder"_s);
-    parser.addOptions({help, version, profiles});
+    const QCommandLineOption sync(
+        u"sync"_s, u"Syncs the cards with their address book server once, without a window, "
+                   u"says what changed, and exits: 0 when all went well, else 1."_s);
+    parser.addOptions({help, version, profiles, sync});
     const QString filesHelp = u"vCard, CSV or card files whose cards to import."_s;
     parser.addPositionalArgument(u"files"_s, filesHelp, u"[files…]"_s);
     if (!parser.parse(arguments)) {
@@ -112,7 +165,7 @@ int main(int argc, char* argv[])
         described.setApplicationDescription(parser.applicationDescription());
         profiles.setDescription(u"Keeps the cards in <folder>. They are kept in %1."_s.arg(
             choice.folder.path.isEmpty() ? u"no folder now"_s : choice.folder.path));
-        described.addOptions({help, version, profiles});
+        described.addOptions({help, version, profiles, sync});
         described.addPositionalArgument(u"files"_s, filesHelp, u"[files…]"_s);
         QString text = described.helpText();
         // A folder that cannot be used is said here, as the window would say it.
@@ -120,6 +173,16 @@ int main(int argc, char* argv[])
             text += u'\n' + refused.description + u'\n';
         print(stdout, text);
         return 0;
+    }
+
+    if (parser.isSet(sync)) {
+        QCoreApplication app(argc, argv);
+        const profile::FolderChoice choice = chooseProfilesFolder(parser.value(profiles));
+        for (const Failure& refused : choice.refused)
+            print(stderr, u"guildkeep: %1\n"_s.arg(refused.description));
+        if (choice.folder.path.isEmpty())
+            return 1;
+        return syncOnce(choice.folder.path);
     }
 
     qtHandler = qInstallMessageHandler(holdMessage);

@@ -39,6 +39,25 @@ bool sameCard(MemberProfile a, MemberProfile b)
 
 } // namespace
 
+QString summary(const SyncReport& report)
+{
+    QStringList done;
+    const auto count = [&](qsizetype number, const QString& one, const QString& many) {
+        if (number == 1)
+            done.append(one);
+        else if (number > 1)
+            done.append(many.arg(number));
+    };
+    count(report.sent, u"1 card sent"_s, u"%1 cards sent"_s);
+    count(report.received, u"1 card received"_s, u"%1 cards received"_s);
+    count(report.deletedThere, u"1 deleted on the server"_s, u"%1 deleted on the server"_s);
+    count(report.trashedHere, u"1 moved to the trash"_s, u"%1 moved to the trash"_s);
+    count(report.conflicts, u"1 changed on both sides (a copy kept beside it)"_s,
+          u"%1 changed on both sides (copies kept beside them)"_s);
+    count(report.problems.size(), u"1 card not synced"_s, u"%1 cards not synced"_s);
+    return done.isEmpty() ? u"nothing changed"_s : done.join(u", "_s);
+}
+
 FolderSync::FolderSync(DavClient& client, const QUrl& book, const QString& folder,
                        const QString& stateFile, QObject* parent)
     : QObject(parent)

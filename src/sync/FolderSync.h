@@ -22,6 +22,9 @@ struct SyncReport {
     QStringList problems; // cards that could not be synced, and why
 };
 
+// What a sync did, in words: "2 cards sent, 1 card received"; "nothing changed" for nothing.
+QString summary(const SyncReport& report);
+
 class FolderSync : public QObject {
     Q_OBJECT
 
