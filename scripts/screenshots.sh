@@ -4,7 +4,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
-scripts/install-packages.sh xvfb xauth xdotool imagemagick
+scripts/install-packages.sh xvfb xauth xdotool imagemagick radicale
 # Not while scripts/run.sh builds or runs the demo: this build would replace its files.
 exec 9>build-demo.lock
 flock -n 9 || { echo "screenshots: the demo in build-demo/ is in use by scripts/run.sh" >&2; exit 1; }

@@ -154,3 +154,29 @@ focus_main
 xdotool key alt+r Down Return
 ranks=$(find_window "^Clan Ranks$") || exit 1
 shoot "$ranks" clan-ranks.png
+
+# Roster, Address Book Server…: connected to a Radicale on this machine, with an address
+# book made there from the window.
+mkdir "$program/dav"
+printf 'clan:owls\n' >"$program/dav/users"
+printf '[server]\nhosts = 127.0.0.1:8643\n[auth]\ntype = htpasswd\nhtpasswd_filename = %s\nhtpasswd_encryption = plain\n[storage]\nfilesystem_folder = %s\n[rights]\ntype = owner_only\n' \
+    "$program/dav/users" "$program/dav/collections" >"$program/dav/config"
+/usr/bin/radicale --config "$program/dav/config" 2>"$program/dav/log" &
+dav=$!
+trap 'kill $server $pid $dav 2>/dev/null || true; rm -rf "$program"' EXIT
+xdotool key --window "$ranks" Escape
+focus_main
+xdotool key alt+r Down Down Down Down Down Down Return
+books=$(find_window "^Address Book Server$") || exit 1
+xdotool type --delay 5 "http://127.0.0.1:8643/"
+xdotool key Tab
+xdotool type --delay 5 "clan"
+xdotool key Tab
+xdotool type --delay 5 "owls"
+xdotool key Tab space
+sleep 2
+xdotool key space
+sleep 1
+xdotool type --delay 5 "Night Owls"
+xdotool key Return
+shoot_screen "$books" address-book-server.png

@@ -84,6 +84,11 @@ void frmAddressBookServer::btnConnect_Click()
                                           u"make one with New Address Book."_s
                                         : QString());
         showBooks(*found, current_.book.url);
+        // Where the next step is, for the keys too.
+        if (found->isEmpty())
+            ui->btnNewAddressBook->setFocus();
+        else
+            ui->lstAddressBooks->setFocus();
     });
 }
 
@@ -105,6 +110,7 @@ void frmAddressBookServer::btnNewAddressBook_Click()
         QList<carddav::AddressBook> books = books_;
         books.append(*made);
         showBooks(books, made->url);
+        ui->btnOk->setFocus();
     });
 }
 
