@@ -164,7 +164,7 @@ printf '[server]\nhosts = 127.0.0.1:8643\n[auth]\ntype = htpasswd\nhtpasswd_file
 /usr/bin/radicale --config "$program/dav/config" 2>"$program/dav/log" &
 dav=$!
 trap 'kill $server $pid $dav 2>/dev/null || true; rm -rf "$program"' EXIT
-xdotool key --window "$ranks" Escape
+xdotool key Escape
 focus_main
 xdotool key alt+r Down Down Down Down Down Down Return
 books=$(find_window "^Address Book Server$") || exit 1

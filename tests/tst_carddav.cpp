@@ -2,6 +2,7 @@
 // answer, hostile answers too.
 
 #include "roster/CardFolder.h"
+#include "roster/VCard.h"
 #include "support/DavServer.h"
 #include "support/HttpServer.h"
 #include "support/ProgramFolder.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 
 #include <QTest>
 
@@ -99,6 +101,7 @@ private slots:
     void writesOnlyOnItsConditions();
     void refusesWhatItMustNotTrust();
     void syncsBothWaysLosingNothing();
+    void meetsAnotherClientOnTheServer();
 };
 
 void CardDavTest::readsWhatServersAnswer_data()
@@ -417,6 +420,77 @@ void CardDavTest::syncsBothWaysLosingNothing()
     QVERIFY(!refused);
     QCOMPARE(refused.error().number, Failure::SyncRefused);
     QCOMPARE(first.program.snapshot(), before);
+}
+
+void CardDavTest::meetsAnotherClientOnTheServer()
+{
+    // vdirsyncer keeps the same address book in a folder of vCards, and khard reads and
+    // writes that folder, as a member without Guildkeep would.
+    DavServer server(user, password);
+    QVERIFY2(server.isRunning(), qPrintable(server.failure()));
+    DavClient client({QUrl(server.address()), user, password});
+    const Result<carddav::AddressBook> book =
+        answer<carddav::AddressBook>([&](auto then) { client.makeAddressBook(u"Owls"_s, then); });
+    QVERIFY(book);
+    Machine here;
+    QVERIFY(!profile::save(here.program.profiles(), card(u"Mira"_s)));
+    QCOMPARE(counts(here.sync(client, book->url)),
+             u"sent 1, received 0, deleted there 0, trashed here 0, conflicts 0"_s);
+
+    QTemporaryDir other;
+    const QString contacts = other.filePath(u"contacts"_s);
+    QVERIFY(QDir().mkpath(contacts));
+    const QString vdirsyncerConfig = other.filePath(u"vdirsyncer.conf"_s);
+    QFile config(vdirsyncerConfig);
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(u"[general]\nstatus_path = \"%1/status/\"\n"
+                 u"[pair clan]\na = \"clan_here\"\nb = \"clan_server\"\ncollections = null\n"
+                 u"[storage clan_here]\ntype = \"filesystem\"\npath = \"%2/\"\nfileext = \".vcf\"\n"
+                 u"[storage clan_server]\ntype = \"carddav\"\nurl = \"%3\"\n"
+                 u"username = \"%4\"\npassword = \"%5\"\n"_s
+                     .arg(other.path(), contacts, book->url.toString(), user, password)
+                     .toUtf8());
+    config.close();
+    QFile khardConfig(other.filePath(u"khard.conf"_s));
+    QVERIFY(khardConfig.open(QIODevice::WriteOnly));
+    khardConfig.write("[addressbooks]\n[[clan]]\npath = " + contacts.toUtf8() +
+                      "/\n[general]\neditor = /bin/true\nmerge_editor = /bin/true\n");
+    khardConfig.close();
+    const auto run = [&](const QString& program, const QStringList& arguments,
+                         const QByteArray& input = {}) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"HOME"_s, other.path());
+        process.setProcessEnvironment(environment);
+        process.start(program, arguments);
+        process.write(input);
+        process.closeWriteChannel();
+        if (!process.waitForFinished(120'000) || process.exitCode() != 0)
+            qWarning("%s", process.readAllStandardError().constData());
+        return process.exitCode() == 0 ? QString::fromUtf8(process.readAllStandardOutput())
+                                       : u"(failed)"_s;
+    };
+    const QStringList vdirsyncer{u"-c"_s, vdirsyncerConfig};
+    QVERIFY(run(u"/usr/bin/vdirsyncer"_s, vdirsyncer + QStringList{u"discover"_s}) !=
+            u"(failed)"_s);
+    QVERIFY(run(u"/usr/bin/vdirsyncer"_s, vdirsyncer + QStringList{u"sync"_s}) != u"(failed)"_s);
+
+    // A card saved in Guildkeep is listed by khard.
+    const QStringList khard{u"-c"_s, khardConfig.fileName()};
+    const QString listed =
+        run(u"/usr/bin/khard"_s, khard + QStringList{u"list"_s, u"--parsable"_s});
+    QVERIFY2(listed.contains(vcard::uidOf(card(u"Mira"_s))) && listed.contains(u"Ravel Smith"_s),
+             qPrintable(listed));
+
+    // A contact made with khard reaches the roster's folder.
+    QVERIFY(run(u"/usr/bin/khard"_s,
+                khard + QStringList{u"new"_s, u"-a"_s, u"clan"_s, u"--vcard-version"_s, u"4.0"_s},
+                "First name : Keiko\nLast name : Ito\nNickname : Keiko\n") != u"(failed)"_s);
+    QVERIFY(run(u"/usr/bin/vdirsyncer"_s, vdirsyncer + QStringList{u"sync"_s}) != u"(failed)"_s);
+    QCOMPARE(counts(here.sync(client, book->url)),
+             u"sent 0, received 1, deleted there 0, trashed here 0, conflicts 0"_s);
+    QCOMPARE(here.files(), QStringList({u"Keiko.txt"_s, u"Mira.txt"_s}));
+    QCOMPARE(here.read(u"Keiko"_s).realName, u"Keiko Ito"_s);
 }
 
 QTEST_GUILESS_MAIN(CardDavTest)
