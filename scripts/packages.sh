@@ -6,10 +6,11 @@ server_packages="libcpp-httplib-dev"
 font_packages="fonts-dejavu-core fonts-roboto-unhinted"
 # what the tests run besides the program; the private headers deliver input as the window
 # system does, GLib launches the desktop entry as menus do, and Python's vobject and csv
-# and khard's address book read the exported cards as others would; Radicale is the address
-# book server the sync is tried against, vdirsyncer the other client that meets it there
+# and khard's address book read the exported cards as others would; Radicale and Xandikos
+# are the address book servers the sync is tried against, and vdirsyncer the other client
+# that meets it there
 test_packages="binutils desktop-file-utils libglib2.0-bin appstream man-db qt6-base-private-dev
-    python3 python3-vobject khard radicale vdirsyncer"
+    python3 python3-vobject khard radicale xandikos vdirsyncer"
 # building and checking the Debian package
 package_packages="dpkg-dev lintian file"
 # fuzzing with libFuzzer

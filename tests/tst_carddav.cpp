@@ -89,6 +89,14 @@ QString counts(const Result<carddav::SyncReport>& report)
         .arg(report->problems.isEmpty() ? QString() : u"; "_s + report->problems.join(u"; "_s));
 }
 
+// Each test of a server once against Radicale, once against Xandikos.
+void serverKinds()
+{
+    QTest::addColumn<int>("server_kind");
+    QTest::newRow("Radicale") << int(DavServer::Kind::Radicale);
+    QTest::newRow("Xandikos") << int(DavServer::Kind::Xandikos);
+}
+
 } // namespace
 
 class CardDavTest : public QObject {
@@ -97,9 +105,12 @@ class CardDavTest : public QObject {
 private slots:
     void readsWhatServersAnswer_data();
     void readsWhatServersAnswer();
+    void findsAndMakesAddressBooks_data() { serverKinds(); }
     void findsAndMakesAddressBooks();
+    void writesOnlyOnItsConditions_data() { serverKinds(); }
     void writesOnlyOnItsConditions();
     void refusesWhatItMustNotTrust();
+    void syncsBothWaysLosingNothing_data() { serverKinds(); }
     void syncsBothWaysLosingNothing();
     void meetsAnotherClientOnTheServer();
 };
@@ -168,7 +179,8 @@ void CardDavTest::readsWhatServersAnswer()
 
 void CardDavTest::findsAndMakesAddressBooks()
 {
-    DavServer server(user, password);
+    QFETCH(int, server_kind);
+    DavServer server(user, password, DavServer::Kind(server_kind));
     QVERIFY2(server.isRunning(), qPrintable(server.failure()));
     DavClient client({QUrl(server.address()), user, password});
 
@@ -197,7 +209,8 @@ void CardDavTest::findsAndMakesAddressBooks()
 
 void CardDavTest::writesOnlyOnItsConditions()
 {
-    DavServer server(user, password);
+    QFETCH(int, server_kind);
+    DavServer server(user, password, DavServer::Kind(server_kind));
     QVERIFY2(server.isRunning(), qPrintable(server.failure()));
     DavClient client({QUrl(server.address()), user, password});
     const Result<carddav::AddressBook> book =
@@ -295,7 +308,8 @@ void CardDavTest::refusesWhatItMustNotTrust()
 
 void CardDavTest::syncsBothWaysLosingNothing()
 {
-    DavServer server(user, password);
+    QFETCH(int, server_kind);
+    DavServer server(user, password, DavServer::Kind(server_kind));
     QVERIFY2(server.isRunning(), qPrintable(server.failure()));
     DavClient client({QUrl(server.address()), user, password});
     const Result<carddav::AddressBook> book =
@@ -341,13 +355,17 @@ void CardDavTest::syncsBothWaysLosingNothing()
 
     // Another client gives Mira a web page and a phone; a rank changed here keeps both.
     carddav::DavResource mira = onServer().value(u"Mira"_s);
+    // As it was written: XML gave its line ends as line feeds.
     QByteArray edited = mira.addressData;
+    edited.replace("\r\n", "\n").replace("\n", "\r\n");
     edited.replace("END:VCARD",
                    "URL:https://owls.example/mira\r\nTEL;TYPE=cell:+47 555 0100\r\nEND:VCARD");
     const Result<DavReply> put = answer<DavReply>([&](auto then) {
         client.putCard(book->url.resolved(QUrl(mira.href)), edited, mira.etag, then);
     });
-    QVERIFY(put && put->status / 100 == 2);
+    QVERIFY2(put && put->status / 100 == 2,
+             put ? qPrintable(QString::number(put->status) + u' ' + QString::fromUtf8(put->body))
+                 : qPrintable(put.error().description));
     QCOMPARE(counts(first.sync(client, book->url)),
              u"sent 0, received 1, deleted there 0, trashed here 0, conflicts 0"_s);
     QCOMPARE(first.read(u"Mira"_s).phone, u"+47 555 0100"_s);

@@ -364,8 +364,11 @@ void DavClient::fetchCards(const QUrl& book, const QStringList& hrefs, Then<Mult
            xmlBody(cardDav, u"addressbook-multiget"_s,
                    [&](QXmlStreamWriter& xml) {
                        writeProperties(xml, {{dav, u"getetag"_s}, {cardDav, u"address-data"_s}});
+                       // A server may name its cards relative to the book (Xandikos
+                       // does): each goes back as the path it stands for.
                        for (const QString& href : hrefs)
-                           xml.writeTextElement(dav, u"href"_s, href);
+                           xml.writeTextElement(dav, u"href"_s,
+                                                book.resolved(QUrl(href)).path(QUrl::FullyEncoded));
                    }),
            std::move(then));
 }

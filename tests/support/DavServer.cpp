@@ -24,9 +24,40 @@ bool write(const QString& path, const QByteArray& bytes)
 
 } // namespace
 
-DavServer::DavServer(const QString& userName, const QString& password)
+DavServer::DavServer(const QString& userName, const QString& password, Kind kind)
 {
     port_ = freePort();
+    const auto listening = [](QProcess& process, int port) {
+        // Up once it takes connections.
+        return process.waitForStarted(10'000) &&
+               QTest::qWaitFor(
+                   [&] {
+                       QTcpSocket socket;
+                       socket.connectToHost(QHostAddress::LocalHost, quint16(port));
+                       return socket.waitForConnected(200) || process.state() != QProcess::Running;
+                   },
+                   20'000) &&
+               process.state() == QProcess::Running;
+    };
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (kind == Kind::Xandikos) {
+        const int serverPort = freePort();
+        process_.start(u"/usr/bin/xandikos"_s,
+                       {u"-d"_s, storage(), u"--autocreate"_s, u"-l"_s, u"127.0.0.1"_s, u"-p"_s,
+                        QString::number(serverPort), u"--current-user-principal"_s,
+                        u"/%1/"_s.arg(userName)});
+        if (!listening(process_, serverPort)) {
+            failure_ = u"Xandikos did not listen (is the xandikos package installed?)"_s;
+            return;
+        }
+        gate_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        gate_.start(u"/usr/bin/python3"_s,
+                    {QStringLiteral(SUPPORT_DIR "/dav_gate.py"), QString::number(port_),
+                     QString::number(serverPort), userName, password});
+        if (!listening(gate_, port_))
+            failure_ = u"the gate before Xandikos did not listen on 127.0.0.1:%1"_s.arg(port_);
+        return;
+    }
     const QString users = folder_.filePath(u"users"_s);
     const QString config = folder_.filePath(u"config"_s);
     if (!write(users, (userName + u':' + password + u'\n').toUtf8()) ||
@@ -41,31 +72,23 @@ DavServer::DavServer(const QString& userName, const QString& password)
         failure_ = u"could not write Radicale's configuration"_s;
         return;
     }
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // Debian's, whatever Python comes first in the PATH.
     process_.start(u"/usr/bin/radicale"_s, {u"--config"_s, config});
-    if (!process_.waitForStarted(10'000)) {
-        failure_ = u"Radicale did not start (is the radicale package installed?)"_s;
-        return;
-    }
-    // Up once it takes connections.
-    const bool listening = QTest::qWaitFor(
-        [&] {
-            QTcpSocket socket;
-            socket.connectToHost(QHostAddress::LocalHost, quint16(port_));
-            return socket.waitForConnected(200) || process_.state() != QProcess::Running;
-        },
-        20'000);
-    if (!listening || process_.state() != QProcess::Running)
-        failure_ = u"Radicale did not listen on 127.0.0.1:%1"_s.arg(port_);
+    if (!listening(process_, port_))
+        failure_ = u"Radicale did not listen on 127.0.0.1:%1 (is the radicale package "
+                   u"installed?)"_s.arg(port_);
 }
 
 DavServer::~DavServer()
 {
-    process_.terminate();
-    if (!process_.waitForFinished(5'000))
-        process_.kill();
-    process_.waitForFinished(5'000);
+    for (QProcess* process : {&gate_, &process_}) {
+        if (process->state() == QProcess::NotRunning)
+            continue;
+        process->terminate();
+        if (!process->waitForFinished(5'000))
+            process->kill();
+        process->waitForFinished(5'000);
+    }
 }
 
 QString DavServer::address() const

@@ -4,11 +4,14 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A real CardDAV server on 127.0.0.1, on a port of its own, for one test: Radicale, with one
-// user and a password, its address books in a temporary folder.
+// A real CardDAV server on 127.0.0.1, on a port of its own, for one test, with one user and a
+// password and its address books in a temporary folder: Radicale, or Xandikos behind a gate
+// that asks for the password, as Xandikos is run behind a proxy that does.
 class DavServer {
 public:
-    DavServer(const QString& userName, const QString& password);
+    enum class Kind { Radicale, Xandikos };
+
+    DavServer(const QString& userName, const QString& password, Kind kind = Kind::Radicale);
     ~DavServer();
 
     // Whether it answers; why not when it does not.
@@ -20,6 +23,7 @@ public:
 private:
     QTemporaryDir folder_;
     QProcess process_;
+    QProcess gate_;
     int port_ = 0;
     QString failure_;
 };

@@ -1,0 +1,49 @@
+#!/usr/bin/python3
+"""A gate that asks for a user name and password in front of a WebDAV server that has no
+login of its own (Xandikos), as the reverse proxy it is run behind does. For the tests only.
+
+    dav_gate.py <port> <server's port> <user> <password>
+"""
+import base64
+import http.client
+import http.server
+import sys
+
+port, server_port = int(sys.argv[1]), int(sys.argv[2])
+expected = "Basic " + base64.b64encode(f"{sys.argv[3]}:{sys.argv[4]}".encode()).decode()
+passed_over = {"host", "authorization", "connection", "content-length", "transfer-encoding"}
+
+
+class Gate(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def answer(self):
+        length = int(self.headers.get("Content-Length") or 0)
+        body = self.rfile.read(length) if length else None
+        if self.headers.get("Authorization") != expected:
+            self.send_response(401)
+            self.send_header("WWW-Authenticate", 'Basic realm="clan"')
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+            return
+        headers = {k: v for k, v in self.headers.items() if k.lower() not in passed_over}
+        server = http.client.HTTPConnection("127.0.0.1", server_port, timeout=60)
+        server.request(self.command, self.path, body=body, headers=headers)
+        reply = server.getresponse()
+        data = reply.read()
+        self.send_response(reply.status, reply.reason)
+        for name, value in reply.getheaders():
+            if name.lower() not in passed_over:
+                self.send_header(name, value)
+        self.send_header("Content-Length", str(len(data)))
+        self.end_headers()
+        self.wfile.write(data)
+
+    def log_message(self, *arguments):
+        pass
+
+
+for method in ("GET", "PUT", "DELETE", "PROPFIND", "PROPPATCH", "REPORT", "MKCOL", "OPTIONS",
+               "POST", "MOVE", "COPY"):
+    setattr(Gate, "do_" + method, Gate.answer)
+http.server.ThreadingHTTPServer(("127.0.0.1", port), Gate).serve_forever()
