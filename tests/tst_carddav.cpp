@@ -89,6 +89,25 @@ QString counts(const Result<carddav::SyncReport>& report)
         .arg(report->problems.isEmpty() ? QString() : u"; "_s + report->problems.join(u"; "_s));
 }
 
+// The vCards on the server, as another client fetches them.
+QByteArrayList vcardsOnServer(DavClient& client, const QUrl& book)
+{
+    const Result<Multistatus> all =
+        answer<Multistatus>([&](auto then) { client.changesSince(book, {}, then); });
+    QStringList hrefs;
+    for (const carddav::DavResource& resource :
+         all ? all->resources : QList<carddav::DavResource>())
+        if (resource.status != 404)
+            hrefs.append(resource.href);
+    const Result<Multistatus> cards =
+        answer<Multistatus>([&](auto then) { client.fetchCards(book, hrefs, then); });
+    QByteArrayList vcards;
+    for (const carddav::DavResource& resource :
+         cards ? cards->resources : QList<carddav::DavResource>())
+        vcards.append(resource.addressData);
+    return vcards;
+}
+
 // Each test of a server once against Radicale, once against Xandikos.
 void serverKinds()
 {
@@ -113,6 +132,7 @@ private slots:
     void syncsBothWaysLosingNothing_data() { serverKinds(); }
     void syncsBothWaysLosingNothing();
     void meetsAnotherClientOnTheServer();
+    void aServerGoingDownMidSyncLosesNothing();
 };
 
 void CardDavTest::readsWhatServersAnswer_data()
@@ -509,6 +529,49 @@ void CardDavTest::meetsAnotherClientOnTheServer()
              u"sent 0, received 1, deleted there 0, trashed here 0, conflicts 0"_s);
     QCOMPARE(here.files(), QStringList({u"Keiko.txt"_s, u"Mira.txt"_s}));
     QCOMPARE(here.read(u"Keiko"_s).realName, u"Keiko Ito"_s);
+}
+
+void CardDavTest::aServerGoingDownMidSyncLosesNothing()
+{
+    DavServer server(user, password, DavServer::Kind::Xandikos);
+    QVERIFY2(server.isRunning(), qPrintable(server.failure()));
+    DavClient client({QUrl(server.address()), user, password});
+    const Result<carddav::AddressBook> book =
+        answer<carddav::AddressBook>([&](auto then) { client.makeAddressBook(u"Owls"_s, then); });
+    QVERIFY(book);
+    Machine here;
+    for (int i = 0; i < 6; ++i)
+        QVERIFY(!profile::save(here.program.profiles(), card(u"Member %1"_s.arg(i))));
+    QCOMPARE(counts(here.sync(client, book->url)),
+             u"sent 6, received 0, deleted there 0, trashed here 0, conflicts 0"_s);
+    for (int i = 0; i < 6; ++i)
+        QVERIFY(!profile::save(here.program.profiles(), card(u"Member %1"_s.arg(i), u"Oslo"_s)));
+    const QMap<QString, QByteArray> before = here.program.snapshot();
+    const auto inOslo = [&] {
+        int count = 0;
+        for (const QByteArray& vcard : vcardsOnServer(client, book->url))
+            count += vcard.contains("Oslo");
+        return count;
+    };
+
+    // The server answers three requests (the listing, and a write or two), then goes down.
+    QVERIFY(server.stopAfter(3));
+    const Result<carddav::SyncReport> cut = here.sync(client, book->url);
+    QVERIFY(!cut);
+    QCOMPARE(cut.error().number, Failure::SyncFailed);
+    // Each card here as it was; each on the server as it was or as here.
+    QCOMPARE(here.program.snapshot(), before);
+    QVERIFY(server.comeBack());
+    QCOMPARE(vcardsOnServer(client, book->url).size(), 6);
+    const int written = inOslo(); // as many as the server took before it went down
+    QVERIFY2(written >= 1 && written < 6, qPrintable(QString::number(written)));
+    // Back up: the rest goes, none twice and none taken for a conflict.
+    QCOMPARE(
+        counts(here.sync(client, book->url)),
+        u"sent %1, received 0, deleted there 0, trashed here 0, conflicts 0"_s.arg(6 - written));
+    QCOMPARE(inOslo(), 6);
+    QCOMPARE(counts(here.sync(client, book->url)),
+             u"sent 0, received 0, deleted there 0, trashed here 0, conflicts 0"_s);
 }
 
 QTEST_GUILESS_MAIN(CardDavTest)

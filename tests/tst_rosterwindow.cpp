@@ -780,9 +780,10 @@ void RosterWindowTest::keysMoveFromTheFilterIntoTheTable()
     // Down from the filter: into the table, on its first card, shown in the panel.
     QTest::keyClick(roster(), Qt::Key_F, Qt::ControlModifier);
     QTest::keyClicks(filter, u"owls"_s);
+    // Pressed before the filter's rows are worked out, too: the card is the first found.
     QTest::keyClick(filter, Qt::Key_Down);
     QVERIFY(table()->hasFocus());
-    QCOMPARE(table()->selectionModel()->selectedRows().size(), 1);
+    QTRY_COMPARE(table()->selectionModel()->selectedRows().size(), 1);
     QCOMPARE(panel<QLineEdit>(u"Username"_s)->text(), u"Hoot"_s);
 
     // Tab from the filter: the same.

@@ -4,7 +4,9 @@
 #include "roster/VCard.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDateTime>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -115,9 +117,9 @@ void FolderSync::listed(const Multistatus& found, bool full)
     QHash<QString, QString> uidOfHref;
     for (auto it = state_.cards.cbegin(); it != state_.cards.cend(); ++it)
         uidOfHref.insert(it->href, it.key());
-    const QString bookPath = book_.path();
+    const QString bookPath = canonical(book_.path(QUrl::FullyEncoded));
     for (const DavResource& resource : found.resources) {
-        const QString href = book_.resolved(QUrl(resource.href)).path();
+        const QString href = canonical(resource.href);
         if (resource.isCollection || href == bookPath || href + u'/' == bookPath)
             continue;
         if (resource.status == 404) {
@@ -153,18 +155,34 @@ void FolderSync::fetchNext()
                 continue;
             Fetched fetched{resource.etag, {}, {}};
             fetched.card = cardOf(resource.addressData, &fetched.refused);
-            fetched_.insert(book_.resolved(QUrl(resource.href)).path(), std::move(fetched));
+            fetched_.insert(canonical(resource.href), std::move(fetched));
         }
         fetchNext();
     });
 }
 
+QString FolderSync::canonical(const QString& href) const
+{
+    // Servers write the same address in several ways (relative to the book or from its root,
+    // a colon as it is or encoded): one form, to compare them by.
+    const QString path = book_.resolved(QUrl(href)).path(QUrl::FullyEncoded);
+    return QString::fromLatin1(
+        QUrl::toPercentEncoding(QUrl::fromPercentEncoding(path.toUtf8()), "/"));
+}
+
 QString FolderSync::hrefFor(const QString& uid) const
 {
-    QString path = book_.path();
+    QString path = book_.path(QUrl::FullyEncoded);
     if (!path.endsWith(u'/'))
         path += u'/';
-    return path + QString::fromLatin1(QUrl::toPercentEncoding(uid)) + u".vcf"_s;
+    // Named by its UID where that makes a plain file name; else by a digest of it.
+    static const QRegularExpression plain(u"^[A-Za-z0-9._:@+=-]{1,200}$"_s);
+    const QString name =
+        plain.match(uid).hasMatch()
+            ? uid
+            : QString::fromLatin1(
+                  QCryptographicHash::hash(uid.toUtf8(), QCryptographicHash::Sha256).toHex());
+    return canonical(path + QString::fromLatin1(QUrl::toPercentEncoding(name)) + u".vcf"_s);
 }
 
 void FolderSync::decide()

@@ -61,6 +61,7 @@ private:
     // Fetches one card again, after the server refused a write over the version known.
     void fetchAgain(const QString& href, std::function<void(const Fetched&)> then);
     QString hrefFor(const QString& uid) const;
+    QString canonical(const QString& href) const;
 
     DavClient& client_;
     const QUrl book_;

@@ -396,14 +396,23 @@ bool frmRoster::eventFilter(QObject* watched, QEvent* event)
     // Coming into the table by the keyboard, there is always a card in hand.
     if (watched == ui->tblCards && event->type() == QEvent::FocusIn) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
-            !ui->tblCards->selectionModel()->hasSelection() && model_->rowCount() > 0) {
+        const auto takeCard = [this] {
+            if (ui->tblCards->selectionModel()->hasSelection() || model_->rowCount() == 0)
+                return;
             if (!shownFile_.isEmpty())
                 selectFile(shownFile_);
             else if (!hasChangesNotSaved())
                 ui->tblCards->setCurrentIndex(model_->index(0, 0));
             if (ui->tblCards->currentIndex().isValid())
                 ui->tblCards->selectRow(ui->tblCards->currentIndex().row());
+        };
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+            // Typed and gone on at once: the card comes from what the filter finds.
+            if (model_->isArranging())
+                connect(model_, &roster::RosterModel::arranged, this, takeCard,
+                        Qt::SingleShotConnection);
+            else
+                takeCard();
         }
     }
     return QWidget::eventFilter(watched, event);

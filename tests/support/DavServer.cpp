@@ -9,6 +9,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Up once it takes connections.
+bool listening(QProcess& process, int port)
+{
+    return process.waitForStarted(10'000) &&
+           QTest::qWaitFor(
+               [&] {
+                   QTcpSocket socket;
+                   socket.connectToHost(QHostAddress::LocalHost, quint16(port));
+                   return socket.waitForConnected(200) || process.state() != QProcess::Running;
+               },
+               20'000) &&
+           process.state() == QProcess::Running;
+}
+
 int freePort()
 {
     QTcpServer probe;
@@ -27,34 +41,20 @@ bool write(const QString& path, const QByteArray& bytes)
 DavServer::DavServer(const QString& userName, const QString& password, Kind kind)
 {
     port_ = freePort();
-    const auto listening = [](QProcess& process, int port) {
-        // Up once it takes connections.
-        return process.waitForStarted(10'000) &&
-               QTest::qWaitFor(
-                   [&] {
-                       QTcpSocket socket;
-                       socket.connectToHost(QHostAddress::LocalHost, quint16(port));
-                       return socket.waitForConnected(200) || process.state() != QProcess::Running;
-                   },
-                   20'000) &&
-               process.state() == QProcess::Running;
-    };
+    userName_ = userName;
+    password_ = password;
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     if (kind == Kind::Xandikos) {
-        const int serverPort = freePort();
+        serverPort_ = freePort();
         process_.start(u"/usr/bin/xandikos"_s,
                        {u"-d"_s, storage(), u"--autocreate"_s, u"-l"_s, u"127.0.0.1"_s, u"-p"_s,
-                        QString::number(serverPort), u"--current-user-principal"_s,
+                        QString::number(serverPort_), u"--current-user-principal"_s,
                         u"/%1/"_s.arg(userName)});
-        if (!listening(process_, serverPort)) {
+        if (!listening(process_, serverPort_)) {
             failure_ = u"Xandikos did not listen (is the xandikos package installed?)"_s;
             return;
         }
-        gate_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        gate_.start(u"/usr/bin/python3"_s,
-                    {QStringLiteral(SUPPORT_DIR "/dav_gate.py"), QString::number(port_),
-                     QString::number(serverPort), userName, password});
-        if (!listening(gate_, port_))
+        if (!comeBack())
             failure_ = u"the gate before Xandikos did not listen on 127.0.0.1:%1"_s.arg(port_);
         return;
     }
@@ -89,6 +89,21 @@ DavServer::~DavServer()
             process->kill();
         process->waitForFinished(5'000);
     }
+}
+
+bool DavServer::stopAfter(int requests)
+{
+    if (gate_.state() != QProcess::NotRunning) {
+        gate_.kill();
+        gate_.waitForFinished(5'000);
+    }
+    gate_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList arguments{QStringLiteral(SUPPORT_DIR "/dav_gate.py"), QString::number(port_),
+                          QString::number(serverPort_), userName_, password_};
+    if (requests >= 0)
+        arguments.append(QString::number(requests));
+    gate_.start(u"/usr/bin/python3"_s, arguments);
+    return listening(gate_, port_);
 }
 
 QString DavServer::address() const

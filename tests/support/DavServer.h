@@ -20,10 +20,18 @@ public:
     QString address() const; // http://127.0.0.1:<port>/
     QString storage() const { return folder_.filePath(QStringLiteral("collections")); }
 
+    // Xandikos only: answers that many more requests, then goes down as a server does in
+    // the middle of a sync; and comes back.
+    bool stopAfter(int requests);
+    bool comeBack() { return stopAfter(-1); }
+
 private:
     QTemporaryDir folder_;
     QProcess process_;
     QProcess gate_;
+    int serverPort_ = 0;
+    QString userName_;
+    QString password_;
     int port_ = 0;
     QString failure_;
 };

@@ -2,22 +2,34 @@
 """A gate that asks for a user name and password in front of a WebDAV server that has no
 login of its own (Xandikos), as the reverse proxy it is run behind does. For the tests only.
 
-    dav_gate.py <port> <server's port> <user> <password>
+    dav_gate.py <port> <server's port> <user> <password> [requests]
+
+Given a number of requests, it answers that many and then stops, as a server that goes
+down in the middle of a sync.
 """
 import base64
 import http.client
 import http.server
+import os
 import sys
+import threading
 
 port, server_port = int(sys.argv[1]), int(sys.argv[2])
 expected = "Basic " + base64.b64encode(f"{sys.argv[3]}:{sys.argv[4]}".encode()).decode()
 passed_over = {"host", "authorization", "connection", "content-length", "transfer-encoding"}
+left = int(sys.argv[5]) if len(sys.argv) > 5 else -1
+counting = threading.Lock()
 
 
 class Gate(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
 
     def answer(self):
+        global left
+        with counting:
+            if left == 0:
+                os._exit(0)
+            left -= 1
         length = int(self.headers.get("Content-Length") or 0)
         body = self.rfile.read(length) if length else None
         if self.headers.get("Authorization") != expected:
