@@ -90,23 +90,50 @@ QString counts(const Result<carddav::SyncReport>& report)
 }
 
 // The vCards on the server, as another client fetches them.
-QByteArrayList vcardsOnServer(DavClient& client, const QUrl& book)
+// The cards on the server by user name, as another client fetches them.
+QMap<QString, carddav::DavResource> cardsOnServer(DavClient& client, const QUrl& book)
 {
     const Result<Multistatus> all =
         answer<Multistatus>([&](auto then) { client.changesSince(book, {}, then); });
     QStringList hrefs;
     for (const carddav::DavResource& resource :
-         all ? all->resources : QList<carddav::DavResource>())
-        if (resource.status != 404)
+         all ? all->resources : QList<carddav::DavResource>()) {
+        if (resource.status != 404) // gone
             hrefs.append(resource.href);
+    }
     const Result<Multistatus> cards =
         answer<Multistatus>([&](auto then) { client.fetchCards(book, hrefs, then); });
-    QByteArrayList vcards;
+    QMap<QString, carddav::DavResource> found;
     for (const carddav::DavResource& resource :
-         cards ? cards->resources : QList<carddav::DavResource>())
-        vcards.append(resource.addressData);
-    return vcards;
+         cards ? cards->resources : QList<carddav::DavResource>()) {
+        const QByteArray& data = resource.addressData;
+        const qsizetype at = data.indexOf("NICKNAME:") + 9;
+        // XML gives a reply's line ends as line feeds.
+        found.insert(QString::fromUtf8(data.mid(at, data.indexOf('\n', at) - at)).trimmed(),
+                     resource);
+    }
+    return found;
 }
+
+// A server of that kind with an address book "Owls" made on it, and a client of it.
+struct Owls {
+    explicit Owls(DavServer::Kind kind)
+        : server(user, password, kind)
+        , client({QUrl(server.address()), user, password})
+    {
+        if (!server.isRunning())
+            return;
+        const Result<carddav::AddressBook> made = answer<carddav::AddressBook>(
+            [&](auto then) { client.makeAddressBook(u"Owls"_s, then); });
+        if (made)
+            book = *made;
+    }
+    bool ready() const { return !book.url.isEmpty(); }
+
+    DavServer server;
+    DavClient client;
+    carddav::AddressBook book;
+};
 
 // Each test of a server once against Radicale, once against Xandikos.
 void serverKinds()
@@ -230,12 +257,10 @@ void CardDavTest::findsAndMakesAddressBooks()
 void CardDavTest::writesOnlyOnItsConditions()
 {
     QFETCH(int, server_kind);
-    DavServer server(user, password, DavServer::Kind(server_kind));
-    QVERIFY2(server.isRunning(), qPrintable(server.failure()));
-    DavClient client({QUrl(server.address()), user, password});
-    const Result<carddav::AddressBook> book =
-        answer<carddav::AddressBook>([&](auto then) { client.makeAddressBook(u"Owls"_s, then); });
-    QVERIFY(book);
+    Owls owls{DavServer::Kind(server_kind)};
+    QVERIFY2(owls.ready(), qPrintable(owls.server.failure()));
+    DavClient& client = owls.client;
+    const carddav::AddressBook* book = &owls.book;
     const QUrl mira = book->url.resolved(QUrl(u"mira.vcf"_s));
 
     // New: written only where none is.
@@ -329,32 +354,14 @@ void CardDavTest::refusesWhatItMustNotTrust()
 void CardDavTest::syncsBothWaysLosingNothing()
 {
     QFETCH(int, server_kind);
-    DavServer server(user, password, DavServer::Kind(server_kind));
-    QVERIFY2(server.isRunning(), qPrintable(server.failure()));
-    DavClient client({QUrl(server.address()), user, password});
-    const Result<carddav::AddressBook> book =
-        answer<carddav::AddressBook>([&](auto then) { client.makeAddressBook(u"Owls"_s, then); });
-    QVERIFY(book);
+    Owls owls{DavServer::Kind(server_kind)};
+    QVERIFY2(owls.ready(), qPrintable(owls.server.failure()));
+    DavServer& server = owls.server;
+    DavClient& client = owls.client;
+    const carddav::AddressBook* book = &owls.book;
     // The server's cards by nickname, as another client sees them.
     const auto onServer = [&] {
-        const Result<Multistatus> all =
-            answer<Multistatus>([&](auto then) { client.changesSince(book->url, {}, then); });
-        QStringList hrefs;
-        for (const carddav::DavResource& resource : all->resources) {
-            if (resource.status != 404) // gone
-                hrefs.append(resource.href);
-        }
-        const Result<Multistatus> cards =
-            answer<Multistatus>([&](auto then) { client.fetchCards(book->url, hrefs, then); });
-        QMap<QString, carddav::DavResource> found;
-        for (const carddav::DavResource& resource : cards->resources) {
-            const QByteArray& data = resource.addressData;
-            const qsizetype at = data.indexOf("NICKNAME:") + 9;
-            // XML gives a reply's line ends as line feeds.
-            found.insert(QString::fromUtf8(data.mid(at, data.indexOf('\n', at) - at)).trimmed(),
-                         resource);
-        }
-        return found;
+        return cardsOnServer(client, book->url);
     };
     const QString nothing = u"sent 0, received 0, deleted there 0, trashed here 0, conflicts 0"_s;
 
@@ -464,12 +471,10 @@ void CardDavTest::meetsAnotherClientOnTheServer()
 {
     // vdirsyncer keeps the same address book in a folder of vCards, and khard reads and
     // writes that folder, as a member without Guildkeep would.
-    DavServer server(user, password);
-    QVERIFY2(server.isRunning(), qPrintable(server.failure()));
-    DavClient client({QUrl(server.address()), user, password});
-    const Result<carddav::AddressBook> book =
-        answer<carddav::AddressBook>([&](auto then) { client.makeAddressBook(u"Owls"_s, then); });
-    QVERIFY(book);
+    Owls owls(DavServer::Kind::Radicale);
+    QVERIFY2(owls.ready(), qPrintable(owls.server.failure()));
+    DavClient& client = owls.client;
+    const carddav::AddressBook* book = &owls.book;
     Machine here;
     QVERIFY(!profile::save(here.program.profiles(), card(u"Mira"_s)));
     QCOMPARE(counts(here.sync(client, book->url)),
@@ -533,12 +538,11 @@ void CardDavTest::meetsAnotherClientOnTheServer()
 
 void CardDavTest::aServerGoingDownMidSyncLosesNothing()
 {
-    DavServer server(user, password, DavServer::Kind::Xandikos);
-    QVERIFY2(server.isRunning(), qPrintable(server.failure()));
-    DavClient client({QUrl(server.address()), user, password});
-    const Result<carddav::AddressBook> book =
-        answer<carddav::AddressBook>([&](auto then) { client.makeAddressBook(u"Owls"_s, then); });
-    QVERIFY(book);
+    Owls owls(DavServer::Kind::Xandikos);
+    QVERIFY2(owls.ready(), qPrintable(owls.server.failure()));
+    DavServer& server = owls.server;
+    DavClient& client = owls.client;
+    const carddav::AddressBook* book = &owls.book;
     Machine here;
     for (int i = 0; i < 6; ++i)
         QVERIFY(!profile::save(here.program.profiles(), card(u"Member %1"_s.arg(i))));
@@ -549,8 +553,8 @@ void CardDavTest::aServerGoingDownMidSyncLosesNothing()
     const QMap<QString, QByteArray> before = here.program.snapshot();
     const auto inOslo = [&] {
         int count = 0;
-        for (const QByteArray& vcard : vcardsOnServer(client, book->url))
-            count += vcard.contains("Oslo");
+        for (const carddav::DavResource& resource : cardsOnServer(client, book->url))
+            count += resource.addressData.contains("Oslo");
         return count;
     };
 
@@ -562,7 +566,7 @@ void CardDavTest::aServerGoingDownMidSyncLosesNothing()
     // Each card here as it was; each on the server as it was or as here.
     QCOMPARE(here.program.snapshot(), before);
     QVERIFY(server.comeBack());
-    QCOMPARE(vcardsOnServer(client, book->url).size(), 6);
+    QCOMPARE(cardsOnServer(client, book->url).size(), 6);
     const int written = inOslo(); // as many as the server took before it went down
     QVERIFY2(written >= 1 && written < 6, qPrintable(QString::number(written)));
     // Back up: the rest goes, none twice and none taken for a conflict.

@@ -13,10 +13,6 @@ using namespace Qt::StringLiterals;
 namespace carddav {
 namespace {
 
-const QString dav = u"DAV:"_s;
-const QString cardDav = u"urn:ietf:params:xml:ns:carddav"_s;
-const QString calendarServer = u"http://calendarserver.org/ns/"_s;
-
 // A request body: the root element with the namespaces, and whatever `fill` writes in it.
 QByteArray xmlBody(const QString& space, const QString& root,
                    const std::function<void(QXmlStreamWriter&)>& fill)
@@ -191,22 +187,21 @@ void DavClient::sendTo(const QByteArray& verb, const QUrl& url, const QByteArray
 
 void DavClient::propfind(const QUrl& url, int depth, const QByteArray& body, Then<Multistatus> then)
 {
-    send("PROPFIND", url, body, {{"Depth", QByteArray::number(depth)}}, maxMultistatusBytes,
-         [then = std::move(then)](Result<DavReply> reply) {
-             if (!reply)
-                 return then(reply.error());
-             if (reply->status != 207)
-                 return then(statusFailure(*reply));
-             then(readMultistatus(reply->body));
-         });
+    askForMultistatus("PROPFIND", url, depth, body, std::move(then));
 }
 
 void DavClient::report(const QUrl& url, int depth, const QByteArray& body, Then<Multistatus> then)
 {
+    askForMultistatus("REPORT", url, depth, body, std::move(then));
+}
+
+void DavClient::askForMultistatus(const QByteArray& verb, const QUrl& url, int depth,
+                                  const QByteArray& body, Then<Multistatus> then)
+{
     QList<std::pair<QByteArray, QByteArray>> headers;
     if (depth >= 0)
         headers.append({"Depth", QByteArray::number(depth)});
-    send("REPORT", url, body, headers, maxMultistatusBytes,
+    send(verb, url, body, headers, maxMultistatusBytes,
          [then = std::move(then)](Result<DavReply> reply) {
              if (!reply)
                  return then(reply.error());
@@ -248,10 +243,11 @@ void DavClient::homeOf(Then<QUrl> then)
     });
 }
 
-void DavClient::booksOfHome(const QUrl& principal, Then<QList<AddressBook>> then)
+void DavClient::homeSetOf(const QUrl& principal, Then<QUrl> then)
 {
+    // Where the user's address books are: the principal's home set, else the principal.
     propfind(principal, 0, propfindBody({{cardDav, u"addressbook-home-set"_s}}),
-             [this, principal, then](Result<Multistatus> found) {
+             [principal, then](Result<Multistatus> found) {
                  if (!found)
                      return then(found.error());
                  QUrl home = principal;
@@ -259,20 +255,28 @@ void DavClient::booksOfHome(const QUrl& principal, Then<QList<AddressBook>> then
                      if (!resource.homeSets.isEmpty())
                          home = principal.resolved(QUrl(resource.homeSets.first()));
                  }
-                 propfind(home, 1,
-                          propfindBody({{dav, u"resourcetype"_s}, {dav, u"displayname"_s}}),
-                          [home, then](Result<Multistatus> found) {
-                              if (!found)
-                                  return then(found.error());
-                              QList<AddressBook> books;
-                              for (const DavResource& resource : found->resources) {
-                                  if (resource.isAddressBook)
-                                      books.append({home.resolved(QUrl(resource.href)),
-                                                    resource.displayName});
-                              }
-                              then(books);
-                          });
+                 then(home);
              });
+}
+
+void DavClient::booksOfHome(const QUrl& principal, Then<QList<AddressBook>> then)
+{
+    homeSetOf(principal, [this, then](Result<QUrl> home) {
+        if (!home)
+            return then(home.error());
+        propfind(
+            *home, 1, propfindBody({{dav, u"resourcetype"_s}, {dav, u"displayname"_s}}),
+            [home = *home, then](Result<Multistatus> found) {
+                if (!found)
+                    return then(found.error());
+                QList<AddressBook> books;
+                for (const DavResource& resource : found->resources) {
+                    if (resource.isAddressBook)
+                        books.append({home.resolved(QUrl(resource.href)), resource.displayName});
+                }
+                then(books);
+            });
+    });
 }
 
 void DavClient::findAddressBooks(Then<QList<AddressBook>> then)
@@ -301,38 +305,33 @@ void DavClient::makeAddressBook(const QString& displayName, Then<AddressBook> th
     homeOf([this, displayName, then](Result<QUrl> principal) {
         if (!principal)
             return then(principal.error());
-        propfind(*principal, 0, propfindBody({{cardDav, u"addressbook-home-set"_s}}),
-                 [this, principal = *principal, displayName, then](Result<Multistatus> found) {
-                     if (!found)
-                         return then(found.error());
-                     QUrl home = principal;
-                     for (const DavResource& resource : found->resources) {
-                         if (!resource.homeSets.isEmpty())
-                             home = principal.resolved(QUrl(resource.homeSets.first()));
-                     }
-                     home.setPath(asFolder(home.path()));
-                     const QUrl book = home.resolved(
-                         QUrl(QUuid::createUuid().toString(QUuid::WithoutBraces) + u'/'));
-                     const QByteArray body = xmlBody(dav, u"mkcol"_s, [&](QXmlStreamWriter& xml) {
-                         xml.writeStartElement(dav, u"set"_s);
-                         xml.writeStartElement(dav, u"prop"_s);
-                         xml.writeStartElement(dav, u"resourcetype"_s);
-                         xml.writeEmptyElement(dav, u"collection"_s);
-                         xml.writeEmptyElement(cardDav, u"addressbook"_s);
-                         xml.writeEndElement();
-                         xml.writeTextElement(dav, u"displayname"_s, displayName);
-                         xml.writeEndElement();
-                         xml.writeEndElement();
-                     });
-                     send("MKCOL", book, body, {}, maxResourceBytes,
-                          [book, displayName, then](Result<DavReply> reply) {
-                              if (!reply)
-                                  return then(reply.error());
-                              if (reply->status != 201)
-                                  return then(statusFailure(*reply));
-                              then(AddressBook{book, displayName});
-                          });
+        homeSetOf(*principal, [this, displayName, then](Result<QUrl> found) {
+            if (!found)
+                return then(found.error());
+            QUrl home = *found;
+            home.setPath(asFolder(home.path()));
+            const QUrl book =
+                home.resolved(QUrl(QUuid::createUuid().toString(QUuid::WithoutBraces) + u'/'));
+            const QByteArray body = xmlBody(dav, u"mkcol"_s, [&](QXmlStreamWriter& xml) {
+                xml.writeStartElement(dav, u"set"_s);
+                xml.writeStartElement(dav, u"prop"_s);
+                xml.writeStartElement(dav, u"resourcetype"_s);
+                xml.writeEmptyElement(dav, u"collection"_s);
+                xml.writeEmptyElement(cardDav, u"addressbook"_s);
+                xml.writeEndElement();
+                xml.writeTextElement(dav, u"displayname"_s, displayName);
+                xml.writeEndElement();
+                xml.writeEndElement();
+            });
+            send("MKCOL", book, body, {}, maxResourceBytes,
+                 [book, displayName, then](Result<DavReply> reply) {
+                     if (!reply)
+                         return then(reply.error());
+                     if (reply->status != 201)
+                         return then(statusFailure(*reply));
+                     then(AddressBook{book, displayName});
                  });
+        });
     });
 }
 

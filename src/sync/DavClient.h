@@ -90,9 +90,13 @@ public:
 private:
     void propfind(const QUrl& url, int depth, const QByteArray& body, Then<Multistatus> then);
     void report(const QUrl& url, int depth, const QByteArray& body, Then<Multistatus> then);
+    // A request answered with a multistatus; no Depth header for a depth below 0.
+    void askForMultistatus(const QByteArray& verb, const QUrl& url, int depth,
+                           const QByteArray& body, Then<Multistatus> then);
     void sendTo(const QByteArray& verb, const QUrl& url, const QByteArray& body,
                 const QList<std::pair<QByteArray, QByteArray>>& headers, qint64 maxBytes,
                 int redirectsLeft, Then<DavReply> then);
+    void homeSetOf(const QUrl& principal, Then<QUrl> then);
     void booksOfHome(const QUrl& principal, Then<QList<AddressBook>> then);
     void homeOf(Then<QUrl> then);
 

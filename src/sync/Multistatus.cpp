@@ -8,10 +8,6 @@ using namespace Qt::StringLiterals;
 namespace carddav {
 namespace {
 
-const QString dav = u"DAV:"_s;
-const QString cardDav = u"urn:ietf:params:xml:ns:carddav"_s;
-const QString calendarServer = u"http://calendarserver.org/ns/"_s;
-
 Failure unreadable(const QString& why)
 {
     return {Failure::SyncReplyUnreadable, u"The server's reply could not be read: %1."_s.arg(why)};
@@ -73,9 +69,10 @@ private:
         return xml_.namespaceUri() == space && xml_.name() == name;
     }
 
-    // Moves to the next start element; false at the end or on any fault. A DTD, and with it
-    // every entity it could declare, is refused.
-    bool nextElement()
+    // Moves to the next start element, or with `within`, to the next child of the current
+    // element; false at the end or on any fault. A DTD, and with it every entity it could
+    // declare, is refused.
+    bool nextElement(bool within = false)
     {
         while (!xml_.atEnd() && !failure_) {
             const QXmlStreamReader::TokenType token = xml_.readNext();
@@ -85,26 +82,12 @@ private:
             }
             if (token == QXmlStreamReader::StartElement)
                 return true;
-        }
-        return false;
-    }
-
-    // Moves to the next child of the current element; false at its end.
-    bool nextChild()
-    {
-        while (!xml_.atEnd() && !failure_) {
-            const QXmlStreamReader::TokenType token = xml_.readNext();
-            if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference) {
-                fail(u"it declares a document type"_s);
-                return false;
-            }
-            if (token == QXmlStreamReader::StartElement)
-                return true;
-            if (token == QXmlStreamReader::EndElement)
+            if (within && token == QXmlStreamReader::EndElement)
                 return false;
         }
         return false;
     }
+    bool nextChild() { return nextElement(true); }
 
     QString text() { return xml_.readElementText(QXmlStreamReader::SkipChildElements).trimmed(); }
 

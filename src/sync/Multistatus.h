@@ -11,6 +11,11 @@
 // response for each resource, with the properties it has.
 namespace carddav {
 
+// The XML namespaces of WebDAV, CardDAV and the calendar server's extensions (getctag).
+inline const QString dav = QStringLiteral("DAV:");
+inline const QString cardDav = QStringLiteral("urn:ietf:params:xml:ns:carddav");
+inline const QString calendarServer = QStringLiteral("http://calendarserver.org/ns/");
+
 // Bounds of a reply: larger ones, or ones of more resources, are refused whole.
 inline constexpr qint64 maxMultistatusBytes = qint64(64) * 1024 * 1024;
 inline constexpr qint64 maxResourceBytes = qint64(8) * 1024 * 1024;
