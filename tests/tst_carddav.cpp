@@ -160,6 +160,7 @@ private slots:
     void syncsBothWaysLosingNothing();
     void meetsAnotherClientOnTheServer();
     void aServerGoingDownMidSyncLosesNothing();
+    void aGarbledReplyChangesNothing();
 };
 
 void CardDavTest::readsWhatServersAnswer_data()
@@ -576,6 +577,44 @@ void CardDavTest::aServerGoingDownMidSyncLosesNothing()
     QCOMPARE(inOslo(), 6);
     QCOMPARE(counts(here.sync(client, book->url)),
              u"sent 0, received 0, deleted there 0, trashed here 0, conflicts 0"_s);
+}
+
+void CardDavTest::aGarbledReplyChangesNothing()
+{
+    Owls owls{DavServer::Kind::Xandikos};
+    QVERIFY2(owls.ready(), qPrintable(owls.server.failure()));
+    DavClient& client = owls.client;
+    const QUrl book = owls.book.url;
+    Machine here;
+    for (const QString& name : {u"Mira"_s, u"Tamsin"_s})
+        QVERIFY(!profile::save(here.program.profiles(), card(name)));
+    QCOMPARE(counts(here.sync(client, book)),
+             u"sent 2, received 0, deleted there 0, trashed here 0, conflicts 0"_s);
+    // Changed on the server by another client, and here.
+    carddav::DavResource tamsin = cardsOnServer(client, book).value(u"Tamsin"_s);
+    QByteArray edited = tamsin.addressData;
+    edited.replace("\r\n", "\n").replace("\n", "\r\n").replace("Lyon", "Cork");
+    const Result<DavReply> put = answer<DavReply>([&](auto then) {
+        client.putCard(book.resolved(QUrl(tamsin.href)), edited, tamsin.etag, then);
+    });
+    QVERIFY(put && put->status / 100 == 2);
+    QVERIFY(!profile::save(here.program.profiles(), card(u"Mira"_s, u"Oslo"_s)));
+    const QMap<QString, QByteArray> before = here.program.snapshot();
+
+    // The listing comes cut short: the sync fails saying why, and nothing changes on either
+    // side.
+    QVERIFY(owls.server.stopAfter(0, true));
+    const Result<carddav::SyncReport> garbled = here.sync(client, book);
+    QVERIFY(!garbled);
+    QCOMPARE(garbled.error().number, Failure::SyncReplyUnreadable);
+    QCOMPARE(here.program.snapshot(), before);
+    QVERIFY(owls.server.comeBack());
+    QVERIFY(cardsOnServer(client, book).value(u"Mira"_s).addressData.contains("Lyon"));
+    // Whole again: both changes go their way.
+    QCOMPARE(counts(here.sync(client, book)),
+             u"sent 1, received 1, deleted there 0, trashed here 0, conflicts 0"_s);
+    QCOMPARE(here.read(u"Tamsin"_s).location, u"Cork"_s);
+    QVERIFY(cardsOnServer(client, book).value(u"Mira"_s).addressData.contains("Oslo"));
 }
 
 QTEST_GUILESS_MAIN(CardDavTest)

@@ -91,7 +91,7 @@ DavServer::~DavServer()
     }
 }
 
-bool DavServer::stopAfter(int requests)
+bool DavServer::stopAfter(int requests, bool thenGarble)
 {
     if (gate_.state() != QProcess::NotRunning) {
         gate_.kill();
@@ -102,6 +102,8 @@ bool DavServer::stopAfter(int requests)
                           QString::number(serverPort_), userName_, password_};
     if (requests >= 0)
         arguments.append(QString::number(requests));
+    if (requests >= 0 && thenGarble)
+        arguments.append(u"garble"_s);
     gate_.start(u"/usr/bin/python3"_s, arguments);
     return listening(gate_, port_);
 }

@@ -21,8 +21,8 @@ public:
     QString storage() const { return folder_.filePath(QStringLiteral("collections")); }
 
     // Xandikos only: answers that many more requests, then goes down as a server does in
-    // the middle of a sync; and comes back.
-    bool stopAfter(int requests);
+    // the middle of a sync, or answers the rest with replies cut in half; and comes back.
+    bool stopAfter(int requests, bool thenGarble = false);
     bool comeBack() { return stopAfter(-1); }
 
 private:

@@ -2,10 +2,11 @@
 """A gate that asks for a user name and password in front of a WebDAV server that has no
 login of its own (Xandikos), as the reverse proxy it is run behind does. For the tests only.
 
-    dav_gate.py <port> <server's port> <user> <password> [requests]
+    dav_gate.py <port> <server's port> <user> <password> [requests [garble]]
 
 Given a number of requests, it answers that many and then stops, as a server that goes
-down in the middle of a sync.
+down in the middle of a sync; with "garble", it answers the requests after those with a
+multistatus cut short instead.
 """
 import base64
 import http.client
@@ -18,6 +19,7 @@ port, server_port = int(sys.argv[1]), int(sys.argv[2])
 expected = "Basic " + base64.b64encode(f"{sys.argv[3]}:{sys.argv[4]}".encode()).decode()
 passed_over = {"host", "authorization", "connection", "content-length", "transfer-encoding"}
 left = int(sys.argv[5]) if len(sys.argv) > 5 else -1
+garble = len(sys.argv) > 6 and sys.argv[6] == "garble"
 counting = threading.Lock()
 
 
@@ -27,9 +29,11 @@ class Gate(http.server.BaseHTTPRequestHandler):
     def answer(self):
         global left
         with counting:
-            if left == 0:
+            if left == 0 and not garble:
                 os._exit(0)
-            left -= 1
+            garbled = left == 0
+            if left > 0:
+                left -= 1
         length = int(self.headers.get("Content-Length") or 0)
         body = self.rfile.read(length) if length else None
         if self.headers.get("Authorization") != expected:
@@ -43,6 +47,8 @@ class Gate(http.server.BaseHTTPRequestHandler):
         server.request(self.command, self.path, body=body, headers=headers)
         reply = server.getresponse()
         data = reply.read()
+        if garbled:
+            data = data[: len(data) // 2]
         self.send_response(reply.status, reply.reason)
         for name, value in reply.getheaders():
             if name.lower() not in passed_over:
