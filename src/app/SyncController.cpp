@@ -41,17 +41,12 @@ void SyncController::setFolder(const QString& profilesFolder)
     setStatus(server_.address.isEmpty() ? QString() : u"Not synced yet."_s);
 }
 
-QString SyncController::keyringKey() const
-{
-    return server_.userName + u'@' + server_.address;
-}
-
 void SyncController::choose(const ServerSetting& server, const QString& password)
 {
     server_ = server;
     setServerFor(folder_, server);
     password_ = password;
-    seams_.keyring.write(keyringKey(), password, [](bool) {});
+    seams_.keyring.write(keyringKey(server_), password, [](bool) {});
     every_.start();
     start(true);
 }
@@ -59,7 +54,7 @@ void SyncController::choose(const ServerSetting& server, const QString& password
 void SyncController::disconnect()
 {
     if (!server_.address.isEmpty())
-        seams_.keyring.forget(keyringKey());
+        seams_.keyring.forget(keyringKey(server_));
     setServerFor(folder_, {});
     server_ = {};
     password_.reset();
@@ -93,12 +88,12 @@ void SyncController::withPassword(bool mayAsk, const QString& why,
         if (!typed)
             return setStatus(u"Not synced: no password was given."_s);
         password_ = *typed;
-        seams_.keyring.write(keyringKey(), *typed, [](bool) {});
+        seams_.keyring.write(keyringKey(server_), *typed, [](bool) {});
         then(*typed);
     };
     if (!why.isEmpty())
         return ask();
-    seams_.keyring.read(keyringKey(), [this, ask, then](std::optional<QString> kept) {
+    seams_.keyring.read(keyringKey(server_), [this, ask, then](std::optional<QString> kept) {
         if (!kept)
             return ask();
         password_ = *kept;

@@ -50,7 +50,6 @@ private:
     void withPassword(bool mayAsk, const QString& why, std::function<void(QString)> then);
     void ended(Result<carddav::SyncReport> report, bool asked);
     void setStatus(const QString& status, const QString& details = {});
-    QString keyringKey() const;
 
     roster::CardIndex& index_;
     const QString dataFolder_;

@@ -86,12 +86,11 @@ int syncOnce(const QString& folder)
     }
     std::optional<QString> password;
     bool answered = false;
-    desktopKeyring().read(server.userName + u'@' + server.address,
-                          [&](std::optional<QString> kept) {
-                              password = std::move(kept);
-                              answered = true;
-                              QCoreApplication::quit();
-                          });
+    desktopKeyring().read(keyringKey(server), [&](std::optional<QString> kept) {
+        password = std::move(kept);
+        answered = true;
+        QCoreApplication::quit();
+    });
     if (!answered)
         QCoreApplication::exec();
     if (!password) {

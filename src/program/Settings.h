@@ -26,3 +26,9 @@ struct ServerSetting {
 };
 ServerSetting serverFor(const QString& profilesFolder);
 void setServerFor(const QString& profilesFolder, const ServerSetting& server);
+
+// The key the server's password is kept under in the keyring.
+inline QString keyringKey(const ServerSetting& server)
+{
+    return server.userName + u'@' + server.address;
+}

@@ -1,15 +1,14 @@
 #include "CardCache.h"
+#include "InParallel.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QSaveFile>
-#include <QThread>
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <thread>
 #include <unicode/uversion.h>
 
 using namespace Qt::StringLiterals;
@@ -180,26 +179,18 @@ bool readCache(const QString& path, const std::function<void(QList<Card>&&)>& ta
 
     // A part at a time, each by every core: the first cards are shown while the rest are
     // still being read.
-    const quint32 threads = quint32(std::clamp(QThread::idealThreadCount(), 1, 4));
     constexpr quint32 part = 8192;
     for (quint32 first = 0; first < count && !stop; first += part) {
         const quint32 size = std::min(part, count - first);
         QList<Card> cards(size);
         std::atomic<bool> whole = true;
-        const auto work = [&](quint32 from, quint32 to) {
-            for (quint32 i = from; i < to && whole; ++i) {
+        inParallel(size, [&](qsizetype from, qsizetype to) {
+            for (qsizetype i = from; i < to && whole; ++i) {
                 Reader in(body + starts[first + i], body + starts[first + i + 1]);
                 if (!readCard(in, cards[i]))
                     whole = false;
             }
-        };
-        const quint32 share = (size + threads - 1) / threads;
-        std::vector<std::thread> helpers;
-        for (quint32 t = 1; t < threads && t * share < size; ++t)
-            helpers.emplace_back(work, t * share, std::min(size, (t + 1) * share));
-        work(0, std::min(size, share));
-        for (std::thread& helper : helpers)
-            helper.join();
+        });
         if (!whole)
             return false;
         take(std::move(cards));

@@ -1,5 +1,6 @@
 #include "RosterModel.h"
 
+#include "InParallel.h"
 #include "SearchKeys.h"
 #include "text/ShownText.h"
 
@@ -50,20 +51,6 @@ QByteArray sortKey(const QString& value, int column, const RankPositions& ranks)
 bool carriesKey(int column)
 {
     return column == RosterModel::userNameColumn || column == RosterModel::fileColumn;
-}
-
-// Runs work(first, end) over [0, count) in as many threads as there are cores.
-void inParallel(qsizetype count, const std::function<void(qsizetype, qsizetype)>& work)
-{
-    const qsizetype threads =
-        std::clamp<qsizetype>(std::min<qsizetype>(QThread::idealThreadCount(), count / 4096), 1, 4);
-    const qsizetype part = (count + threads - 1) / threads;
-    std::vector<std::thread> helpers;
-    for (qsizetype i = 1; i < threads; ++i)
-        helpers.emplace_back(work, i * part, std::min(count, (i + 1) * part));
-    work(0, std::min(count, part));
-    for (std::thread& helper : helpers)
-        helper.join();
 }
 
 bool holdsEvery(const QByteArray& text, const QList<QByteArray>& words)

@@ -31,6 +31,17 @@ std::optional<MemberProfile> cardOf(const QByteArray& vcard, QString* refused)
     return std::move(contact->card);
 }
 
+} // namespace
+
+FolderSync::Fetched FolderSync::fetchedOf(const DavResource& resource)
+{
+    Fetched fetched{resource.etag, {}, {}};
+    fetched.card = cardOf(resource.addressData, &fetched.refused);
+    return fetched;
+}
+
+namespace {
+
 // Two versions of a card hold the same, whether or not one carries its UID.
 bool sameCard(MemberProfile a, MemberProfile b)
 {
@@ -153,9 +164,7 @@ void FolderSync::fetchNext()
         for (const DavResource& resource : found->resources) {
             if (resource.status / 100 != 2 || resource.addressData.isEmpty())
                 continue;
-            Fetched fetched{resource.etag, {}, {}};
-            fetched.card = cardOf(resource.addressData, &fetched.refused);
-            fetched_.insert(canonical(resource.href), std::move(fetched));
+            fetched_.insert(canonical(resource.href), fetchedOf(resource));
         }
         fetchNext();
     });
@@ -388,9 +397,7 @@ void FolderSync::fetchAgain(const QString& href, std::function<void(const Fetche
             return finish(found.error());
         for (const DavResource& resource : found->resources) {
             if (resource.status / 100 == 2 && !resource.addressData.isEmpty()) {
-                Fetched fetched{resource.etag, {}, {}};
-                fetched.card = cardOf(resource.addressData, &fetched.refused);
-                return then(fetched);
+                return then(fetchedOf(resource));
             }
         }
         report_.problems.append(u"%1: the server no longer has it."_s.arg(href));

@@ -44,6 +44,7 @@ private:
         QString refused;
     };
 
+    static Fetched fetchedOf(const DavResource& resource);
     void list(bool full);
     void listed(const Multistatus& found, bool full);
     void fetchNext();
