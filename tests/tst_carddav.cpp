@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QProcess>
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -161,6 +162,7 @@ private slots:
     void meetsAnotherClientOnTheServer();
     void aServerGoingDownMidSyncLosesNothing();
     void aGarbledReplyChangesNothing();
+    void photosTravelAndNoneIsLost();
 };
 
 void CardDavTest::readsWhatServersAnswer_data()
@@ -400,8 +402,11 @@ void CardDavTest::syncsBothWaysLosingNothing()
     MemberProfile promoted = first.read(u"Mira"_s);
     promoted.clanRank = u"Leader"_s;
     QVERIFY(!profile::save(first.program.profiles(), promoted));
+    const int requestsBefore = client.requestsSent();
     QCOMPARE(counts(first.sync(client, book->url)),
              u"sent 1, received 0, deleted there 0, trashed here 0, conflicts 0"_s);
+    // One change costs what was changed since the token, and one write.
+    QCOMPARE(client.requestsSent() - requestsBefore, 2);
     mira = onServer().value(u"Mira"_s);
     QVERIFY(mira.addressData.contains("URL:https://owls.example/mira"));
     QVERIFY(mira.addressData.contains("+47 555 0100"));
@@ -419,6 +424,34 @@ void CardDavTest::syncsBothWaysLosingNothing()
     QCOMPARE(copies.size(), 1);
     QCOMPARE(profile::loadFile(first.folder(), copies[0])->location, u"Kyoto"_s);
     QCOMPARE(counts(first.sync(client, book->url)), nothing); // the copy stays here
+    // The same change on both sides is no conflict.
+    QCOMPARE(counts(second.sync(client, book->url)),
+             u"sent 0, received 0, deleted there 0, trashed here 0, conflicts 0"_s);
+    QVERIFY(!profile::save(second.program.profiles(), card(u"Tamsin"_s, u"Bergen"_s)));
+    QCOMPARE(counts(second.sync(client, book->url)),
+             u"sent 1, received 0, deleted there 0, trashed here 0, conflicts 0"_s);
+    QVERIFY(!profile::save(first.program.profiles(), card(u"Tamsin"_s, u"Bergen"_s)));
+    QCOMPARE(counts(first.sync(client, book->url)), nothing);
+    QCOMPARE(first.files().filter(u"Tamsin (conflicted copy"_s).size(), 1);
+    // A copy whose name is taken, as by a conflict within the same second: one of its own.
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int second = 0; second < 10; ++second) {
+        const QString taken =
+            first.folder() + u"/Tamsin (conflicted copy %1).txt"_s.arg(
+                                 now.addSecs(second).toString(u"yyyy-MM-dd hhmmss"_s));
+        QVERIFY(QFile::copy(first.folder() + u'/' + copies[0], taken) || QFileInfo::exists(taken));
+    }
+    QVERIFY(!profile::save(second.program.profiles(), card(u"Tamsin"_s, u"Tromsø"_s)));
+    QCOMPARE(counts(second.sync(client, book->url)),
+             u"sent 1, received 0, deleted there 0, trashed here 0, conflicts 0"_s);
+    QVERIFY(!profile::save(first.program.profiles(), card(u"Tamsin"_s, u"Nara"_s)));
+    QCOMPARE(counts(first.sync(client, book->url)),
+             u"sent 0, received 1, deleted there 0, trashed here 0, conflicts 1"_s);
+    const QStringList numbered =
+        first.files().filter(QRegularExpression(u"^Tamsin \\(conflicted copy .* 2\\)\\.txt$"_s));
+    QCOMPARE(numbered.size(), 1);
+    QCOMPARE(profile::loadFile(first.folder(), numbered[0])->location, u"Nara"_s);
+    QCOMPARE(first.read(u"Tamsin"_s).location, u"Tromsø"_s);
 
     // Deleted on one side: deleted on the other, or trashed there.
     QVERIFY(QFile::remove(second.program.profilePath(u"Ravel"_s)));
@@ -615,6 +648,71 @@ void CardDavTest::aGarbledReplyChangesNothing()
              u"sent 1, received 1, deleted there 0, trashed here 0, conflicts 0"_s);
     QCOMPARE(here.read(u"Tamsin"_s).location, u"Cork"_s);
     QVERIFY(cardsOnServer(client, book).value(u"Mira"_s).addressData.contains("Oslo"));
+}
+
+void CardDavTest::photosTravelAndNoneIsLost()
+{
+    Owls owls(DavServer::Kind::Radicale);
+    QVERIFY2(owls.ready(), qPrintable(owls.server.failure()));
+    DavClient& client = owls.client;
+    const QUrl book = owls.book.url;
+    const QByteArray png = QByteArray("\x89PNG\r\n\x1A\n", 8) + QByteArray(300, 'p');
+    const QByteArray otherPng = QByteArray("\x89PNG\r\n\x1A\n", 8) + QByteArray(300, 'q');
+    // Larger than a photo kept here may be.
+    const QByteArray hugePng = QByteArray("\x89PNG\r\n\x1A\n", 8) + QByteArray(1100 * 1024, 'h');
+    // The photo's bytes, in either form a vCard holds them.
+    const auto photoOnServer = [&](const QString& nickname) {
+        QByteArray data = cardsOnServer(client, book).value(nickname).addressData;
+        data.replace("\n ", ""); // unfolded
+        const qsizetype at = data.indexOf("\nPHOTO");
+        if (at < 0)
+            return QByteArray();
+        QByteArray value = data.mid(at, data.indexOf('\n', at + 1) - at);
+        value = value.mid(value.indexOf(':') + 1).trimmed();
+        return QByteArray::fromBase64(value.startsWith("data:") ? value.mid(value.indexOf(',') + 1)
+                                                                : value);
+    };
+
+    // A photo here goes to the server with its card.
+    Machine here;
+    QVERIFY(!profile::save(here.program.profiles(), card(u"Ravel"_s)));
+    QVERIFY(!profile::savePhoto(here.program.profiles(), u"Ravel.txt"_s, png));
+    QCOMPARE(counts(here.sync(client, book)),
+             u"sent 1, received 0, deleted there 0, trashed here 0, conflicts 0"_s);
+    QCOMPARE(photoOnServer(u"Ravel"_s), png);
+
+    // Another client changes it, and gives Keiko one too large to keep here.
+    const carddav::DavResource ravel = cardsOnServer(client, book).value(u"Ravel"_s);
+    QByteArray changed = ravel.addressData;
+    changed.replace("\r\n", "\n").replace("\n ", "");
+    changed.replace(png.toBase64(), otherPng.toBase64()).replace("\n", "\r\n");
+    const auto put = [&](const QUrl& url, const QByteArray& vcard, const QByteArray& etag) {
+        return answer<DavReply>([&](auto then) { client.putCard(url, vcard, etag, then); });
+    };
+    QCOMPARE(put(book.resolved(QUrl(ravel.href)), changed, ravel.etag)->status / 100, 2);
+    QUrl keikoUrl = book;
+    keikoUrl.setPath(book.path() + u"keiko.vcf"_s);
+    QCOMPARE(put(keikoUrl,
+                 vcardOf(u"keiko-1"_s, u"Keiko"_s,
+                         u"PHOTO;ENCODING=b;TYPE=PNG:"_s + QString::fromLatin1(hugePng.toBase64()) +
+                             u"\r\n"_s),
+                 {})
+                     ->status /
+                 100,
+             2);
+    QCOMPARE(counts(here.sync(client, book)),
+             u"sent 0, received 2, deleted there 0, trashed here 0, conflicts 0"_s);
+    QCOMPARE(*profile::loadPhoto(here.folder(), u"Ravel.txt"_s), otherPng);
+    QVERIFY(profile::loadPhoto(here.folder(), u"Keiko.txt"_s)->isEmpty());
+
+    // Keiko changed here: the photo this machine could not keep stays on the server.
+    MemberProfile keiko = here.read(u"Keiko"_s);
+    keiko.clanRank = u"Scout"_s;
+    QVERIFY(!profile::save(here.program.profiles(), keiko));
+    QCOMPARE(counts(here.sync(client, book)),
+             u"sent 1, received 0, deleted there 0, trashed here 0, conflicts 0"_s);
+    QCOMPARE(photoOnServer(u"Keiko"_s), hugePng);
+    QVERIFY(cardsOnServer(client, book).value(u"Keiko"_s).addressData.contains("Scout"));
 }
 
 QTEST_GUILESS_MAIN(CardDavTest)

@@ -373,7 +373,8 @@ QString uidOf(const MemberProfile& card)
                                 .toString(QUuid::WithoutBraces);
 }
 
-QByteArray write(const MemberProfile& card, const QByteArray& photo, QStringList* lost)
+QByteArray write(const MemberProfile& card, const QByteArray& photo, QStringList* lost,
+                 PhotoForm photoForm)
 {
     bool dropped = false;
     QStringList losing;
@@ -476,9 +477,12 @@ QByteArray write(const MemberProfile& card, const QByteArray& photo, QStringList
     }
     putText(&MemberProfile::notes, "NOTE");
     if (!photo.isEmpty()) {
-        const QString kind = profile::photoKind(photo);
-        appendFolded(out,
-                     "PHOTO:data:" + mediaType(kind.toLatin1()) + ";base64," + photo.toBase64());
+        const QByteArray kind = profile::photoKind(photo).toLatin1();
+        if (photoForm == PhotoForm::Base64)
+            appendFolded(out, "PHOTO;ENCODING=b;TYPE=" + (kind == "jpg" ? "JPEG" : kind.toUpper()) +
+                                  ':' + photo.toBase64());
+        else
+            appendFolded(out, "PHOTO:data:" + mediaType(kind) + ";base64," + photo.toBase64());
     }
     for (const auto& [name, field] : guildkeepProperties)
         putText(field, name);

@@ -27,8 +27,11 @@ QString uidOf(const MemberProfile& card);
 // One card as vCard 4.0: UTF-8 with CR LF line ends, lines folded at 75 octets; `photo` is
 // the picture kept beside it. A control character vCard cannot carry (all but a tab and a
 // line break) is left out, and the fields that lost one are added to `lost`.
+// How a photo is written: as RFC 6350 has it, a data address; or as base64 with ENCODING=b,
+// which servers that read vCards as version 3.0 keep whole.
+enum class PhotoForm { DataAddress, Base64 };
 QByteArray write(const MemberProfile& card, const QByteArray& photo = {},
-                 QStringList* lost = nullptr);
+                 QStringList* lost = nullptr, PhotoForm photoForm = PhotoForm::DataAddress);
 
 // A contact of a file, as read.
 struct Contact {

@@ -1,5 +1,7 @@
 #include "DavClient.h"
 
+#include "BuildConfig.h"
+
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -116,6 +118,7 @@ void DavClient::sendTo(const QByteArray& verb, const QUrl& url, const QByteArray
     }
     QNetworkRequest request(url);
     request.setTransferTimeout(int(limits_.inactivity.count()));
+    request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray(build::userAgent));
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                          QNetworkRequest::AlwaysNetwork);
     const QByteArray credentials = (account_.userName + u':' + account_.password).toUtf8();
@@ -126,6 +129,7 @@ void DavClient::sendTo(const QByteArray& verb, const QUrl& url, const QByteArray
     for (const auto& [name, value] : headers)
         request.setRawHeader(name, value);
 
+    ++requestsSent_;
     QNetworkReply* reply = manager_->sendCustomRequest(request, verb, body);
     auto received = std::make_shared<QByteArray>();
     auto outcome = std::make_shared<std::optional<Failure>>();

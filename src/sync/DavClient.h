@@ -87,6 +87,9 @@ public:
               const QList<std::pair<QByteArray, QByteArray>>& headers, qint64 maxBytes,
               Then<DavReply> then);
 
+    // Requests sent so far, redirects included.
+    int requestsSent() const { return requestsSent_; }
+
 private:
     void propfind(const QUrl& url, int depth, const QByteArray& body, Then<Multistatus> then);
     void report(const QUrl& url, int depth, const QByteArray& body, Then<Multistatus> then);
@@ -103,6 +106,7 @@ private:
     Account account_;
     Limits limits_;
     std::unique_ptr<QNetworkAccessManager> manager_;
+    int requestsSent_ = 0;
 };
 
 } // namespace carddav

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -15,28 +16,49 @@ namespace {
 
 // Cards fetched in one multiget.
 constexpr qsizetype batch = 100;
+// Writes under way at once: a server far away answers several in the time of one.
+constexpr int stepsAtOnce = 4;
 
-// The card a vCard resource holds.
-std::optional<MemberProfile> cardOf(const QByteArray& vcard, QString* refused)
+// The photo of a vCard as it stands, its continuation lines with it.
+QByteArray photoLinesOf(const QByteArray& vcard)
 {
-    QByteArray bytes = vcard;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    vcard::Reader reader(buffer);
-    std::optional<vcard::Contact> contact = reader.next();
-    if (!contact || !contact->card) {
-        *refused = contact ? contact->refused : reader.failure();
-        return std::nullopt;
+    QByteArray lines;
+    bool inPhoto = false;
+    for (QByteArray line : vcard.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        const bool continued = line.startsWith(' ') || line.startsWith('\t');
+        if (!continued) {
+            const QByteArray name = line.left(6).toUpper();
+            inPhoto = name == "PHOTO:" || name == "PHOTO;";
+        }
+        if (inPhoto)
+            lines += line + "\r\n";
     }
-    return std::move(contact->card);
+    return lines;
 }
 
 } // namespace
 
 FolderSync::Fetched FolderSync::fetchedOf(const DavResource& resource)
 {
-    Fetched fetched{resource.etag, {}, {}};
-    fetched.card = cardOf(resource.addressData, &fetched.refused);
+    Fetched fetched{resource.etag, {}, {}, {}, {}};
+    QByteArray bytes = resource.addressData;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    vcard::Reader reader(buffer);
+    std::optional<vcard::Contact> contact = reader.next();
+    if (!contact || !contact->card) {
+        fetched.refused = contact ? contact->refused : reader.failure();
+        return fetched;
+    }
+    fetched.card = std::move(contact->card);
+    fetched.photo = contact->photo;
+    // A photo this machine cannot keep stays on the server: it is carried into every write.
+    for (const QString& lost : std::as_const(contact->lost)) {
+        if (lost.startsWith(u"its photo"_s))
+            fetched.photoLinesThere = photoLinesOf(resource.addressData);
+    }
     return fetched;
 }
 
@@ -91,6 +113,8 @@ void FolderSync::run(const QList<roster::Card>& cards, std::function<void(Result
     goneThere_.clear();
     fetched_.clear();
     steps_.clear();
+    stepsUnderWay_ = 0;
+    stopped_.reset();
     // Copies kept beside a card (a conflict's, a sync tool's) are not the card: only cards
     // saved under their own user name go to the server.
     for (const roster::Card& card : cards) {
@@ -217,9 +241,14 @@ void FolderSync::decide()
         }
         const roster::Card card = *here;
         const bool changedHere = card.stamp != synced.stamp;
-        if (changedThere && changedHere)
+        if (changedThere && changedHere && there->card && sameCard(*card.profile, *there->card))
+            // The same change on both sides, or a write whose answer was lost: they agree.
+            state_.cards.insert(uid, {synced.href, there->etag, card.fileName, card.stamp,
+                                      !there->photoLinesThere.isEmpty()});
+        else if (changedThere && changedHere)
             steps_.push_back([=, this] {
-                keepCopy(card);
+                if (!keepCopy(card)) // this version stays until it can be kept
+                    return next();
                 writeHere(uid, synced.href, *there, card.fileName);
             });
         else if (changedThere)
@@ -254,7 +283,8 @@ void FolderSync::decide()
         } else {
             const roster::Card card = *here;
             steps_.push_back([=, this] {
-                keepCopy(card);
+                if (!keepCopy(card)) // this version stays until it can be kept
+                    return next();
                 writeHere(uid, href, fetched, card.fileName);
             });
         }
@@ -267,16 +297,37 @@ void FolderSync::decide()
         const roster::Card card = it.value();
         steps_.push_back([=, this] { put(uid, card, hrefFor(uid), {}); });
     }
-    next();
+    runSteps();
+}
+
+void FolderSync::runSteps()
+{
+    if (startingSteps_)
+        return; // a step that ended at once: the loop below goes on
+    startingSteps_ = true;
+    while (!stopped_ && stepsUnderWay_ < stepsAtOnce && !steps_.empty()) {
+        const std::function<void()> step = std::move(steps_.front());
+        steps_.pop_front();
+        ++stepsUnderWay_;
+        step();
+    }
+    startingSteps_ = false;
+    // A stop waits for the steps under way, so that what they did is kept.
+    if (stepsUnderWay_ == 0 && (steps_.empty() || stopped_))
+        finish(stopped_);
 }
 
 void FolderSync::next()
 {
-    if (steps_.empty())
-        return finish(std::nullopt);
-    const std::function<void()> step = std::move(steps_.front());
-    steps_.pop_front();
-    step();
+    --stepsUnderWay_;
+    runSteps();
+}
+
+void FolderSync::stop(const Failure& failure)
+{
+    if (!stopped_)
+        stopped_ = failure;
+    next();
 }
 
 void FolderSync::finish(std::optional<Failure> failure)
@@ -306,27 +357,44 @@ void FolderSync::writeHere(const QString& uid, const QString& href, const Fetche
         return next();
     }
     const QString fileName = card.username + u".txt"_s;
+    // A photo here is replaced, never removed: one added here since is not lost.
+    if (!fetched.photo.isEmpty()) {
+        if (const auto failure = profile::savePhoto({folder_}, fileName, fetched.photo))
+            report_.problems.append(failure->description);
+    }
     // Renamed on the server: the file of the name before goes.
     if (!fileBefore.isEmpty() && fileBefore != fileName) {
         QStringList moved;
         roster::moveToTrash(folder_, {fileBefore}, &moved);
     }
-    state_.cards.insert(
-        uid, {href, fetched.etag, fileName,
-              profile::stampOf(folder_ + u'/' + fileName).value_or(profile::FileStamp{})});
+    state_.cards.insert(uid,
+                        {href, fetched.etag, fileName,
+                         profile::stampOf(folder_ + u'/' + fileName).value_or(profile::FileStamp{}),
+                         !fetched.photoLinesThere.isEmpty()});
     ++report_.received;
     next();
 }
 
-void FolderSync::keepCopy(const roster::Card& card)
+bool FolderSync::keepCopy(const roster::Card& card)
 {
-    const QString name = u"%1 (conflicted copy %2).txt"_s.arg(
+    // Numbered after the first: a card may meet two conflicts within a second.
+    const QString stem = u"%1 (conflicted copy %2"_s.arg(
         card.profile->username, QDateTime::currentDateTime().toString(u"yyyy-MM-dd hhmmss"_s));
+    QString name = stem + u").txt"_s;
+    for (int number = 2; QFileInfo::exists(folder_ + u'/' + name) && number < 100; ++number)
+        name = u"%1 %2).txt"_s.arg(stem).arg(number);
     if (const auto failure =
-            profile::saveAs({folder_}, *card.profile, name, profile::Existing::Keep))
+            profile::saveAs({folder_}, *card.profile, name, profile::Existing::Keep)) {
         report_.problems.append(failure->description);
-    else
-        ++report_.conflicts;
+        return false;
+    }
+    ++report_.conflicts;
+    const Result<QByteArray> photo = profile::loadPhoto(folder_, card.fileName);
+    if (photo && !photo->isEmpty()) {
+        if (const auto failure = profile::savePhoto({folder_}, name, *photo))
+            report_.problems.append(failure->description);
+    }
+    return true;
 }
 
 void FolderSync::put(const QString& uid, const roster::Card& card, const QString& href,
@@ -334,15 +402,34 @@ void FolderSync::put(const QString& uid, const roster::Card& card, const QString
 {
     MemberProfile sent = *card.profile;
     sent.uid = uid;
+    const Result<QByteArray> photo = profile::loadPhoto(folder_, card.fileName);
+    if (photo && !photo->isEmpty())
+        return send(uid, card, href, etag,
+                    vcard::write(sent, *photo, nullptr, vcard::PhotoForm::Base64), false);
+    // The server's photo that could not be kept here goes back with the card.
+    if (!etag.isEmpty() && state_.cards.value(uid).photoOnlyThere) {
+        return fetchAgain(href, [=, this](const Fetched& there) {
+            QByteArray written = vcard::write(sent);
+            written.insert(written.lastIndexOf("END:VCARD"), there.photoLinesThere);
+            send(uid, card, href, etag, written, !there.photoLinesThere.isEmpty());
+        });
+    }
+    send(uid, card, href, etag, vcard::write(sent), false);
+}
+
+void FolderSync::send(const QString& uid, const roster::Card& card, const QString& href,
+                      const QByteArray& etag, QByteArray vcard, bool photoOnlyThere)
+{
     const QUrl url = book_.resolved(QUrl(href));
-    client_.putCard(url, vcard::write(sent), etag, [=, this](Result<DavReply> reply) {
+    client_.putCard(url, vcard, etag, [=, this](Result<DavReply> reply) {
         if (!reply)
-            return finish(reply.error());
+            return stop(reply.error());
         if (reply->status == 412) {
             // Changed there meanwhile: the server's version becomes the
             // card, this one is kept beside it.
             return fetchAgain(href, [=, this](const Fetched& fetched) {
-                keepCopy(card);
+                if (!keepCopy(card)) // this version stays until it can be kept
+                    return next();
                 writeHere(uid, href, fetched, card.fileName);
             });
         }
@@ -351,7 +438,7 @@ void FolderSync::put(const QString& uid, const roster::Card& card, const QString
                 u"%1: the server answered %2."_s.arg(card.fileName).arg(reply->status));
             return next();
         }
-        state_.cards.insert(uid, {href, reply->etag, card.fileName, card.stamp});
+        state_.cards.insert(uid, {href, reply->etag, card.fileName, card.stamp, photoOnlyThere});
         ++report_.sent;
         next();
     });
@@ -362,7 +449,7 @@ void FolderSync::deleteThere(const QString& uid, const SyncedCard& synced)
     client_.deleteCard(
         book_.resolved(QUrl(synced.href)), synced.etag, [=, this](Result<DavReply> reply) {
             if (!reply)
-                return finish(reply.error());
+                return stop(reply.error());
             if (reply->status == 412) // changed there meanwhile: it comes back
                 return fetchAgain(synced.href, [=, this](const Fetched& fetched) {
                     writeHere(uid, synced.href, fetched, {});
@@ -394,7 +481,7 @@ void FolderSync::fetchAgain(const QString& href, std::function<void(const Fetche
 {
     client_.fetchCards(book_, {href}, [=, this](Result<Multistatus> found) {
         if (!found)
-            return finish(found.error());
+            return stop(found.error());
         for (const DavResource& resource : found->resources) {
             if (resource.status / 100 == 2 && !resource.addressData.isEmpty()) {
                 return then(fetchedOf(resource));

@@ -42,6 +42,8 @@ private:
         QByteArray etag;
         std::optional<MemberProfile> card;
         QString refused;
+        QByteArray photo;           // to keep beside the card
+        QByteArray photoLinesThere; // a photo too large or odd to keep here, as the server has it
     };
 
     static Fetched fetchedOf(const DavResource& resource);
@@ -49,14 +51,21 @@ private:
     void listed(const Multistatus& found, bool full);
     void fetchNext();
     void decide();
+    // Starts the steps decided, a few at once; a step calls next() when it ends, or stop()
+    // when the sync cannot go on.
+    void runSteps();
     void next();
+    void stop(const Failure& failure);
     void finish(std::optional<Failure> failure);
 
     void writeHere(const QString& uid, const QString& href, const Fetched& fetched,
                    const QString& fileBefore);
-    void keepCopy(const roster::Card& card);
+    // Keeps this machine's version of a card beside it; false when it could not.
+    bool keepCopy(const roster::Card& card);
     void put(const QString& uid, const roster::Card& card, const QString& href,
              const QByteArray& etag);
+    void send(const QString& uid, const roster::Card& card, const QString& href,
+              const QByteArray& etag, QByteArray vcard, bool photoOnlyThere);
     void deleteThere(const QString& uid, const SyncedCard& synced);
     void trashHere(const QString& uid, const SyncedCard& synced);
     // Fetches one card again, after the server refused a write over the version known.
@@ -79,6 +88,9 @@ private:
     QStringList toFetch_;
     QHash<QString, Fetched> fetched_; // by href
     std::deque<std::function<void()>> steps_;
+    int stepsUnderWay_ = 0;
+    bool startingSteps_ = false;
+    std::optional<Failure> stopped_;
 };
 
 } // namespace carddav

@@ -46,7 +46,8 @@ SyncState readState(const QString& path, const QUrl& book)
                                       card.value(u"etag"_s).toString().toUtf8(),
                                       card.value(u"file"_s).toString(),
                                       {stamp.value(0, u"-1"_s).toLongLong(),
-                                       stamp.value(1).toLongLong(), stamp.value(2).toULongLong()}});
+                                       stamp.value(1).toLongLong(), stamp.value(2).toULongLong()},
+                                      card.value(u"photoOnlyThere"_s).toBool()});
     }
     return state;
 }
@@ -56,15 +57,16 @@ bool writeState(const QString& path, const SyncState& state)
     QJsonObject cards;
     for (auto it = state.cards.cbegin(); it != state.cards.cend(); ++it) {
         const SyncedCard& card = it.value();
-        cards.insert(
-            it.key(),
-            QJsonObject{
-                {u"href"_s, card.href},
-                {u"etag"_s, QString::fromUtf8(card.etag)},
-                {u"file"_s, card.fileName},
-                {u"stamp"_s,
-                 u"%1 %2 %3"_s.arg(card.stamp.size).arg(card.stamp.modified).arg(card.stamp.inode)},
-            });
+        QJsonObject written{
+            {u"href"_s, card.href},
+            {u"etag"_s, QString::fromUtf8(card.etag)},
+            {u"file"_s, card.fileName},
+            {u"stamp"_s,
+             u"%1 %2 %3"_s.arg(card.stamp.size).arg(card.stamp.modified).arg(card.stamp.inode)},
+        };
+        if (card.photoOnlyThere)
+            written.insert(u"photoOnlyThere"_s, true);
+        cards.insert(it.key(), written);
     }
     const QJsonObject root{{u"book"_s, state.book.toString()},
                            {u"token"_s, QString::fromUtf8(state.token)},

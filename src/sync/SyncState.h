@@ -10,10 +10,11 @@
 namespace carddav {
 
 struct SyncedCard {
-    QString href;             // on the server
-    QByteArray etag;          // the server's version when they last agreed
-    QString fileName;         // here
-    profile::FileStamp stamp; // of the file when they last agreed
+    QString href;                // on the server
+    QByteArray etag;             // the server's version when they last agreed
+    QString fileName;            // here
+    profile::FileStamp stamp;    // of the file when they last agreed
+    bool photoOnlyThere = false; // the server's card has a photo too large or odd to keep here
     bool operator==(const SyncedCard&) const = default;
 };
 

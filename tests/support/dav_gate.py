@@ -20,20 +20,32 @@ expected = "Basic " + base64.b64encode(f"{sys.argv[3]}:{sys.argv[4]}".encode()).
 passed_over = {"host", "authorization", "connection", "content-length", "transfer-encoding"}
 left = int(sys.argv[5]) if len(sys.argv) > 5 else -1
 garble = len(sys.argv) > 6 and sys.argv[6] == "garble"
-counting = threading.Lock()
+counting = threading.Condition()
+under_way = 0  # requests passed on and not yet answered
 
 
 class Gate(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
 
     def answer(self):
-        global left
+        global left, under_way
         with counting:
             if left == 0 and not garble:
+                # the requests let through are answered first, whole
+                counting.wait_for(lambda: under_way == 0)
                 os._exit(0)
             garbled = left == 0
             if left > 0:
                 left -= 1
+            under_way += 1
+        try:
+            self.pass_on(garbled)
+        finally:
+            with counting:
+                under_way -= 1
+                counting.notify_all()
+
+    def pass_on(self, garbled):
         length = int(self.headers.get("Content-Length") or 0)
         body = self.rfile.read(length) if length else None
         if self.headers.get("Authorization") != expected:
