@@ -1,6 +1,8 @@
 // The blocking fetch against real servers on 127.0.0.1, HTTP and HTTPS, honest and not.
 
+#include "BuildConfig.h"
 #include "support/HttpServer.h"
+#include "sync/DavClient.h"
 #include "text/ShownText.h"
 #include "web/WebFetch.h"
 
@@ -63,6 +65,7 @@ private slots:
     void whatComesDuringAFetchWaitsForItsEnd();
     void tls_data();
     void tls();
+    void everyRequestSaysWhoAsks();
 };
 
 void WebFetchTest::initTestCase()
@@ -301,6 +304,27 @@ void WebFetchTest::tls()
     QVERIFY2(result.error().description.contains(said, Qt::CaseInsensitive),
              qPrintable(result.error().description));
     QCOMPARE(plain.requestCount("/app.txt"), 0);
+}
+
+void WebFetchTest::everyRequestSaysWhoAsks()
+{
+    HttpServer server;
+    server.serve("/version.txt", "1.0.0");
+    const std::string expected = u"Guildkeep/%1.%2.%3 (%4)"_s
+                                     .arg(build::versionMajor)
+                                     .arg(build::versionMinor)
+                                     .arg(build::versionRevision)
+                                     .arg(build::siteAddress)
+                                     .toStdString();
+    QVERIFY(WebFetch(quick).get(QUrl(server.address() + u"/version.txt"_s)));
+    QCOMPARE(server.lastUserAgent(), expected);
+
+    carddav::DavClient client({QUrl(server.address()), u"mira"_s, u"owls"_s});
+    bool answered = false;
+    client.send("GET", QUrl(server.address() + u"/card.vcf"_s), {}, {}, 1024,
+                [&](const Result<carddav::DavReply>&) { answered = true; });
+    QTRY_VERIFY(answered);
+    QCOMPARE(server.lastUserAgent(), expected);
 }
 
 QTEST_GUILESS_MAIN(WebFetchTest)

@@ -1,5 +1,7 @@
 #include "WebFetch.h"
 
+#include "BuildConfig.h"
+
 #include "text/ShownText.h"
 
 #include <QCoreApplication>
@@ -251,6 +253,7 @@ Result<QByteArray> WebFetch::get(const QUrl& url)
     // The files are small texts; asked for as they are. A server that codes them anyway is
     // decoded here, where the size limit counts the decoded text.
     request.setRawHeader("Accept-Encoding", "identity");
+    request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray(build::userAgent));
     if (!manager_)
         manager_ = std::make_unique<QNetworkAccessManager>();
     const std::unique_ptr<QNetworkReply> reply(manager_->get(request));

@@ -36,6 +36,7 @@ void HttpServer::start()
         {
             std::lock_guard lock(mutex_);
             ++counts_[request.path];
+            lastUserAgent_ = request.get_header_value("User-Agent");
             const auto found = routes_.find(request.path);
             if (found == routes_.end()) {
                 response.status = 404;
@@ -192,6 +193,12 @@ int HttpServer::requestCount(const std::string& path) const
     std::lock_guard lock(mutex_);
     const auto found = counts_.find(path);
     return found == counts_.end() ? 0 : found->second;
+}
+
+std::string HttpServer::lastUserAgent() const
+{
+    std::lock_guard lock(mutex_);
+    return lastUserAgent_;
 }
 
 void HttpServer::waitUnlessStopping(std::chrono::milliseconds wait)

@@ -45,6 +45,8 @@ public:
     bool serveFolder(const std::string& folder);
 
     int requestCount(const std::string& path) const;
+    // The User-Agent header of the last request.
+    std::string lastUserAgent() const;
 
 private:
     struct Route {
@@ -69,6 +71,7 @@ private:
     bool stop_ = false;
     std::map<std::string, Route> routes_;
     std::map<std::string, int> counts_;
+    std::string lastUserAgent_;
 };
 
 // A port on 127.0.0.1 where nothing listens.
