@@ -1,6 +1,7 @@
 #!/bin/sh
 # Checks the Debian package that scripts/package.sh built: lintian finds no error and no
-# warning, it holds exactly the files it should, its dependencies are filled in, and its
+# warning, it holds exactly the files it should, its version is the program's, its
+# dependencies are filled in, its debug symbols are in a -dbgsym package beside it, and its
 # desktop entry names the program on the path.
 # Usage: scripts/check-package.sh <package.deb>
 set -eu
@@ -19,7 +20,10 @@ lintian --display-info --fail-on error,warning "$deb" || fail "lintian found err
 echo "== dpkg-deb --info"
 info=$(dpkg-deb --info "$deb")
 printf '%s\n' "$info"
-for field in "Package: guildkeep" "Architecture: amd64" "Depends: .*libqt6widgets6"; do
+architecture=$(dpkg --print-architecture)
+version=$(sed -n 's/^project(Guildkeep VERSION \([0-9.]*\)[ )].*/\1/p' CMakeLists.txt)
+for field in "Package: guildkeep" "Version: $version" "Architecture: $architecture" \
+    "Depends: .*libqt6widgets6" "Recommends: .*fonts-noto-cjk"; do
     printf '%s\n' "$info" | grep -q "^ $field" || fail "the control file has no \"$field\""
 done
 
@@ -32,7 +36,8 @@ expected=$(LC_ALL=C sort <<END
 ./usr/bin/guildkeep
 ./usr/lib/guildkeep/guildkeep
 ./usr/share/applications/org.guildkeep.Guildkeep.desktop
-./usr/share/doc/guildkeep/changelog.Debian.gz
+./usr/share/doc/guildkeep/README.md.gz
+./usr/share/doc/guildkeep/changelog.gz
 ./usr/share/doc/guildkeep/copyright
 ./usr/share/icons/hicolor/128x128/apps/guildkeep.png
 ./usr/share/icons/hicolor/16x16/apps/guildkeep.png
@@ -40,7 +45,6 @@ expected=$(LC_ALL=C sort <<END
 ./usr/share/icons/hicolor/32x32/apps/guildkeep.png
 ./usr/share/icons/hicolor/48x48/apps/guildkeep.png
 ./usr/share/icons/hicolor/64x64/apps/guildkeep.png
-./usr/share/lintian/overrides/guildkeep
 ./usr/share/man/man1/guildkeep.1.gz
 ./usr/share/metainfo/org.guildkeep.Guildkeep.metainfo.xml
 END
@@ -72,6 +76,17 @@ entry=$(dpkg-deb --fsys-tarfile "$deb" |
 for line in 'Exec=guildkeep %F' TryExec=guildkeep 'MimeType=text/vcard;text/x-vcard;'; do
     printf '%s\n' "$entry" | grep -qx "$line" || fail "the desktop entry has no $line"
 done
+
+dbgsym=$(dirname "$deb")/guildkeep-dbgsym_${version}_$architecture.deb
+echo "== dpkg-deb --contents $dbgsym"
+symbols=$(dpkg-deb --contents "$dbgsym")
+printf '%s\n' "$symbols" | grep -q ' ./usr/lib/debug/.build-id/../.*\.debug$' ||
+    fail "no debug symbols of the program in $dbgsym"
+program=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/lib/guildkeep/guildkeep | file -)
+case $program in
+*", stripped"*) ;;
+*) fail "the program in the package is not stripped: $program" ;;
+esac
 
 [ $status -eq 0 ] && echo "== $deb: checked"
 exit $status

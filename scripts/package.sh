@@ -1,11 +1,11 @@
 #!/bin/sh
-# Builds the Debian package build-deb/guildkeep_<version>-1_amd64.deb: a release build with
-# Debian's hardening flags, installed to /usr. The program is in /usr/lib/guildkeep, started
-# as /usr/bin/guildkeep; each user's cards go to their own data folder.
+# Builds the Debian packages from debian/ with dpkg-buildpackage, in a copy of the source in
+# build-deb/, which receives build-deb/guildkeep_<version>_<architecture>.deb and its
+# -dbgsym package. The program is in /usr/lib/guildkeep, started as /usr/bin/guildkeep; each
+# user's cards go to their own data folder.
 #   scripts/package.sh --site https://updates.example.org
-#   --site                  the update and news site the packaged program checks: https, and
-#                           not this machine, whose every user could otherwise pose as it
-#   DEBFULLNAME, DEBEMAIL   the maintainer named in the package (a placeholder without them)
+#   --site   the update and news site the packaged program checks: https, and not this
+#            machine, whose every user could otherwise pose as it
 set -eu
 cd "$(dirname "$0")/.."
 usage="usage: scripts/package.sh --site https://<host>[:port]"
@@ -62,104 +62,11 @@ done
 . scripts/packages.sh
 scripts/install-packages.sh $build_packages $package_packages
 
-version=$(sed -n 's/^project(Guildkeep VERSION \([0-9.]*\)[ )].*/\1/p' CMakeLists.txt)
-[ -n "$version" ] || { echo "package: no project(VERSION) in CMakeLists.txt" >&2; exit 1; }
-package_version=$version-1
-maintainer="${DEBFULLNAME:-Guildkeep packaging} <${DEBEMAIL:-guildkeep@packaging.invalid}>"
-# The date of the last commit, so that the same source gives the same package.
-SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
-export SOURCE_DATE_EPOCH
-
-# The flags a Debian package is built with, hardening included. CMake reads no CPPFLAGS.
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
-LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
-export CXXFLAGS LDFLAGS
-# Configuring checks the site's form as for any build.
-cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DCMAKE_INSTALL_PREFIX=/usr -DGUILDKEEP_PROGRAM_DIR=lib/guildkeep \
-    -DGUILDKEEP_SITE="$site" >/dev/null
-cmake --build build-deb --parallel "$(nproc)" --target guildkeep
-
-# dpkg-shlibdeps wants the files where a package build keeps them: debian/<package>/.
-work=build-deb/package
-root=$work/debian/guildkeep
-rm -rf "$work"
-umask 022
-mkdir -p "$root"
-# Without the "folder" component: the profiles folder, README and licence of a program
-# folder of one's own have no place in /usr/lib.
-for component in program desktop; do
-    DESTDIR=$(realpath "$root") cmake --install build-deb --component "$component" >/dev/null
-done
-gzip -9n "$root/usr/share/man/man1/guildkeep.1"
-# As Debian's own packages are stripped: no notes of the compiler either.
-strip --remove-section=.comment --remove-section=.note "$root/usr/lib/guildkeep/guildkeep"
-
-doc=$root/usr/share/doc/guildkeep
-mkdir -p "$doc"
-# The licence as machine-readable copyright: the notice's holder, and the text indented.
-holder=$(sed -n 's/^Copyright (c) //p' LICENSE)
-{
-    echo "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
-    echo "Upstream-Name: Guildkeep"
-    echo
-    echo "Files: *"
-    echo "Copyright: $holder"
-    echo "License: Expat"
-    echo "Comment: The MIT licence, as in the LICENSE file of the source."
-    echo
-    echo "License: Expat"
-    sed -n '/^Permission is hereby granted/,$p' LICENSE | sed 's/^$/./; s/^/ /'
-} >"$doc/copyright"
-{
-    echo "guildkeep ($package_version) bookworm; urgency=medium"
-    echo
-    echo "  * Guildkeep $version, packaged by scripts/package.sh."
-    echo
-    echo " -- $maintainer  $(LC_ALL=C date -u -R -d "@$SOURCE_DATE_EPOCH")"
-} | gzip -9n >"$doc/changelog.Debian.gz"
-# A package built here is not meant for Debian's archive, where a first upload closes the
-# bug that asked for the package.
-mkdir -p "$root/usr/share/lintian/overrides"
-echo "guildkeep: initial-upload-closes-no-bugs" >"$root/usr/share/lintian/overrides/guildkeep"
-
-mkdir -p "$root/DEBIAN" # where dpkg-shlibdeps recognises the package's root
-cat >"$work/debian/control" <<EOF
-Source: guildkeep
-
-Package: guildkeep
-Architecture: amd64
-EOF
-depends=$(cd "$work" && dpkg-shlibdeps -O -edebian/guildkeep/usr/lib/guildkeep/guildkeep |
-    sed -n 's/^shlibs:Depends=//p')
-[ -n "$depends" ] || { echo "package: dpkg-shlibdeps found no dependencies" >&2; exit 1; }
-# As dpkg-gencontrol counts: each file's KiB rounded up, 1 for each folder and link.
-installed_size=$(cd "$root" && find usr \( -type f -printf '%s\n' \) -o -printf '1024\n' |
-    awk '{ total += int(($1 + 1023) / 1024) } END { print total }')
-cat >"$root/DEBIAN/control" <<EOF
-Package: guildkeep
-Version: $package_version
-Architecture: amd64
-Maintainer: $maintainer
-Installed-Size: $installed_size
-Depends: $depends
-Recommends: fonts-dejavu-core, fonts-roboto-unhinted
-Section: utils
-Priority: optional
-Description: clan member profile cards
- Guildkeep keeps the profile card of an online gaming clan's member: clan
- name, tag and rank, user name, the member's bot, real name, age, location,
- and AIM, MSN, Yahoo and e-mail addresses. Each card is saved as a plain
- text file and loaded back by its user name, which the user name box offers
- as you type.
- .
- It also checks the maker's site for a newer version, hands its download to
- the web browser, and shows the maker's news.
-EOF
-(cd "$root" && find usr -type f -print0 | LC_ALL=C sort -z | xargs -0 md5sum >DEBIAN/md5sums)
-
-deb=build-deb/guildkeep_${package_version}_amd64.deb
-rm -f build-deb/guildkeep_*.deb
-dpkg-deb --root-owner-group --build "$root" "$deb" >/dev/null
-echo "Built $deb, checking $site for updates"
+# dpkg-buildpackage writes its packages beside the source: a copy of it, without builds.
+rm -rf build-deb
+mkdir -p build-deb/guildkeep
+tar -c --exclude=./.git --exclude='./build*' --exclude='./obj-*' . | tar -x -C build-deb/guildkeep
+(cd build-deb/guildkeep && GUILDKEEP_SITE=$site dpkg-buildpackage -us -uc -b) \
+    >build-deb/build.log 2>&1 || { cat build-deb/build.log; exit 1; }
+ls build-deb/*.deb
+echo "Built for the update site $site; the build's output is in build-deb/build.log"

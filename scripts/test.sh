@@ -18,7 +18,7 @@ ctest --test-dir build --output-on-failure --parallel "$jobs"
 
 echo "== the Debian package"
 scripts/package.sh --site https://updates.example.org # a real site, never this machine
-scripts/check-package.sh build-deb/guildkeep_*_amd64.deb # package.sh leaves only its own
+scripts/check-package.sh build-deb/guildkeep_*.deb # package.sh leaves only its own
 
 echo "== again, with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-sanitize -DBUILD_TESTING=ON -DGUILDKEEP_DEMO_SITE=ON -DGUILDKEEP_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
