@@ -1,5 +1,5 @@
 # The Debian packages the project needs; sourced by the scripts.
-build_packages="g++ make cmake pkg-config qt6-base-dev zlib1g-dev libicu-dev qtkeychain-qt6-dev"
+build_packages="g++ make cmake pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n zlib1g-dev libicu-dev qtkeychain-qt6-dev"
 # the HTTP(S) server of the tests, the benchmarks and the demo site (brings libssl-dev)
 server_packages="libcpp-httplib-dev"
 # look-alikes for the faces the windows name; the program falls back without them

@@ -4,6 +4,7 @@
 #   <site>/VLKRroster/news.txt          the release notes, from the notes file
 #   <site>/VLKRroster/app<digits>.zip   the archive (app21.zip for 2.1)
 #   <site>/KF-NEWS/KFNews1.txt          the news, from site/news.txt
+#   <site>/screenshots/*.png            the screenshots the AppStream metadata shows
 # Upload the folder's contents to the site's root afterwards.
 #
 # Usage: scripts/publish.sh --notes <file> <version> <archive> <site folder>
@@ -81,6 +82,10 @@ mkdir -p "$site/VLKRroster" "$site/KF-NEWS"
 cp "$archive" "$site/VLKRroster/app$digits.zip"
 cp "$notes" "$site/VLKRroster/news.txt"
 cp "$sources/site/news.txt" "$site/KF-NEWS/KFNews1.txt"
+mkdir -p "$site/screenshots"
+for shot in roster-card main-window address-book-server roster-de; do
+    cp "$sources/docs/screenshots/$shot.png" "$site/screenshots/"
+done
 # app.txt last: the site offers the version only once its archive is there.
 printf '%s\n' "$version" >"$site/VLKRroster/app.txt.new"
 mv "$site/VLKRroster/app.txt.new" "$site/VLKRroster/app.txt"

@@ -180,3 +180,21 @@ sleep 1
 xdotool type --delay 5 "Night Owls"
 xdotool key Return
 shoot_screen "$books" address-book-server.png
+
+# The roster in German, as a member whose desktop speaks German sees it: the longer texts
+# must fit. The card panel shows Raven, found by the filter.
+xdotool key --window "$books" Escape
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+LANGUAGE=de "$program/guildkeep" &
+pid=$!
+trap 'kill $server $pid $dav 2>/dev/null || true; rm -rf "$program"' EXIT
+window=$(find_window "Guildkeep") || exit 1
+focus_main
+xdotool key ctrl+r
+roster=$(find_window "^Mitgliederliste$") || exit 1
+sleep 1
+xdotool key ctrl+f
+xdotool type --delay 20 "raven"
+xdotool key Down
+shoot_screen "$roster" roster-de.png

@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -703,6 +704,21 @@ void PackagingTest::publishedSiteIsReadByTheUpdateCheck()
     const Result<QByteArray> news = webFetch.get(update::newsAddress(server.address()));
     QVERIFY(news);
     QVERIFY(news->startsWith("December 2026"));
+
+    // The screenshots the AppStream metadata shows are on the site.
+    QFile metainfo(sourceDir + u"/packaging/org.guildkeep.Guildkeep.metainfo.xml.in"_s);
+    QVERIFY(metainfo.open(QIODevice::ReadOnly));
+    const QString listed = QString::fromUtf8(metainfo.readAll());
+    QRegularExpressionMatchIterator shots =
+        QRegularExpression(u"<image>@GUILDKEEP_SITE@(/screenshots/[^<]+)</image>"_s)
+            .globalMatch(listed);
+    int count = 0;
+    for (; shots.hasNext(); ++count) {
+        const QString path = shots.next().captured(1);
+        const Result<QByteArray> shot = webFetch.get(QUrl(server.address() + path));
+        QVERIFY2(shot && shot->startsWith("\x89PNG"), qPrintable(path));
+    }
+    QVERIFY(count >= 3);
 }
 
 void PackagingTest::publishRefuses_data()

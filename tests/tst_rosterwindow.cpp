@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
@@ -85,6 +86,7 @@ private slots:
     void panelKeepsItsCardWhileTheTableChanges();
     void selectionAndScrollSurviveABurst();
     void clanRanksSortTheRankColumn();
+    void keepsItsSizeAndColumnsWithinTheScreen();
 
 private:
     void openRoster();
@@ -132,6 +134,7 @@ void RosterWindowTest::cleanup()
 {
     test.reset();
     setChosenProfilesFolder({});
+    setRosterLayout({});
 }
 
 void RosterWindowTest::openRoster()
@@ -612,6 +615,23 @@ void RosterWindowTest::selectionAndScrollSurviveABurst()
     QCOMPARE(table()->verticalScrollBar()->value(), scrolled);
     QCOMPARE(table()->indexAt({4, 4}).siblingAtColumn(12).data().toString(), top);
     QCOMPARE(panel<QLineEdit>(u"Username"_s)->text(), u"Hoot"_s);
+}
+
+void RosterWindowTest::keepsItsSizeAndColumnsWithinTheScreen()
+{
+    // The first time, within the screen, which is smaller here than the window would be.
+    openRoster();
+    const QSize screen = roster()->screen()->availableGeometry().size();
+    QVERIFY2(screen.width() < 1280, "the test's screen is too large to show the bound");
+    QVERIFY(roster()->width() <= screen.width() && roster()->height() <= screen.height());
+    // Then as the user left it.
+    roster()->resize(640, 430);
+    table()->horizontalHeader()->resizeSection(1, 177);
+    roster()->close();
+    QTRY_VERIFY(!roster());
+    openRoster();
+    QCOMPARE(roster()->size(), QSize(640, 430));
+    QCOMPARE(table()->horizontalHeader()->sectionSize(1), 177);
 }
 
 QTEST_MAIN(RosterWindowTest)

@@ -310,8 +310,7 @@ void WebFetchTest::everyRequestSaysWhoAsks()
 {
     HttpServer server;
     server.serve("/version.txt", "1.0.0");
-    const std::string expected = u"Guildkeep/%1.%2.%3 (%4)"_s
-                                     .arg(build::versionMajor)
+    const std::string expected = u"Guildkeep/%1.%2.%3 (%4)"_s.arg(build::versionMajor)
                                      .arg(build::versionMinor)
                                      .arg(build::versionRevision)
                                      .arg(build::siteAddress)

@@ -43,20 +43,23 @@ void CardExchange::exportCards(const QList<roster::Card>& cards, int unreadable)
 {
     if (worker_)
         return;
-    const QString leftOut = unreadable == 0 ? QString()
-                                            : u"\n%1 that could not be read %2 left out."_s.arg(
-                                                  counted(unreadable, u"card"_s, u"cards"_s),
-                                                  unreadable == 1 ? u"was"_s : u"were"_s);
+    const QString leftOut =
+        unreadable == 0
+            ? QString()
+            : u'\n' + tr("%Ln card(s) that could not be read were left out.", nullptr, unreadable);
     if (cards.isEmpty()) {
-        seams_.showMessage({u"Export Cards"_s, u"There is no card to export."_s + leftOut,
+        seams_.showMessage({tr("Export Cards"), tr("There is no card to export.") + leftOut,
                             Message::Icon::Information});
         return;
     }
     const QStringList chosen =
         seams_.chooseFiles({FileRequest::Kind::SaveFile,
-                            u"Export Cards"_s,
+                            tr("Export Cards"),
                             QDir::homePath() + u"/roster.vcf"_s,
-                            {u"vCard (*.vcf)"_s, u"CSV for spreadsheets (*.csv)"_s}});
+                            {//: A kind of file to export to; keep the pattern in brackets.
+                             tr("vCard (*.vcf)"),
+                             //: A kind of file to export to; keep the pattern in brackets.
+                             tr("CSV for spreadsheets (*.csv)")}});
     if (chosen.isEmpty())
         return;
     const QString path = chosen.first();
@@ -66,7 +69,7 @@ void CardExchange::exportCards(const QList<roster::Card>& cards, int unreadable)
         .cancel = &cancel_,
     };
     startWork(
-        u"Export Cards"_s, u"Exporting card %1 of %2…"_s,
+        tr("Export Cards"), tr("Exporting card %1 of %2…"),
         [folder = profiles_.path, cards, path, hooks, exported] {
             *exported = roster::exportCards(folder, cards, path, hooks);
         },
@@ -77,22 +80,25 @@ void CardExchange::exportCards(const QList<roster::Card>& cards, int unreadable)
             }
             if ((*exported)->stopped) {
                 seams_.showMessage(
-                    {u"Export Cards"_s,
-                     u"The export was stopped: nothing was written to %1."_s.arg(shownPath(path)),
+                    {tr("Export Cards"),
+                     tr("The export was stopped: nothing was written to %1.").arg(shownPath(path)),
                      Message::Icon::Information});
                 return;
             }
             QString lost;
             if (!(*exported)->lost.isEmpty()) {
-                lost = u"\nControl characters, which vCard cannot carry, were left out of %1: "
-                       "%2."_s.arg(counted((*exported)->lost.size(), u"card"_s, u"cards"_s),
-                                   cappedList((*exported)->lost, 20));
+                //: %1 lists the cards' names.
+                lost = u'\n' + tr("Control characters, which vCard cannot carry, were left out "
+                                  "of %Ln card(s): %1.",
+                                  nullptr, int((*exported)->lost.size()))
+                                   .arg(cappedList((*exported)->lost, 20));
             }
-            seams_.showMessage({u"Export Cards"_s,
-                                u"Exported %1 to %2."_s.arg(counted(count, u"card"_s, u"cards"_s),
-                                                            shownPath(path)) +
-                                    leftOut + lost,
-                                Message::Icon::Information});
+            seams_.showMessage(
+                {tr("Export Cards"),
+                 //: %1 is the file written.
+                 tr("Exported %Ln card(s) to %1.", nullptr, int(count)).arg(shownPath(path)) +
+                     leftOut + lost,
+                 Message::Icon::Information});
         });
 }
 
@@ -102,9 +108,12 @@ void CardExchange::importCards()
         return;
     const QStringList files =
         seams_.chooseFiles({FileRequest::Kind::OpenFiles,
-                            u"Import Cards"_s,
+                            tr("Import Cards"),
                             QDir::homePath(),
-                            {u"Cards and vCards (*.txt *.vcf *.vcard)"_s, u"All files (*)"_s}});
+                            {//: Kinds of file to import; keep the patterns in brackets.
+                             tr("Cards and vCards (*.txt *.vcf *.vcard)"),
+                             //: Keep the pattern in brackets.
+                             tr("All files (*)")}});
     importFiles(files);
 }
 
@@ -120,7 +129,7 @@ void CardExchange::importFiles(const QStringList& files)
         .cancel = &cancel_,
     };
     startWork(
-        u"Import Cards"_s, u"Importing card %1 of %2…"_s,
+        tr("Import Cards"), tr("Importing card %1 of %2…"),
         [profiles = profiles_, files, hooks, summary = summary_] {
             *summary = roster::importCards(profiles, files, hooks);
         },
@@ -142,7 +151,7 @@ void CardExchange::startWork(const QString& title, const QString& step, std::fun
     cancel_ = false;
     done_ = 0;
     total_ = -1;
-    progress_ = new QProgressDialog(u"Reading the files…"_s, u"Cancel"_s, 0, 0, window_);
+    progress_ = new QProgressDialog(tr("Reading the files…"), u"Cancel"_s, 0, 0, window_);
     progress_->setWindowTitle(title);
     progress_->setWindowModality(Qt::WindowModal);
     progress_->setMinimumDuration(300);
@@ -153,7 +162,7 @@ void CardExchange::startWork(const QString& title, const QString& step, std::fun
     const auto stop = [this] {
         cancel_ = true;
         if (progress_)
-            progress_->setLabelText(u"Stopping after the card in hand…"_s);
+            progress_->setLabelText(tr("Stopping after the card in hand…"));
     };
     connect(progress_, &QProgressDialog::canceled, this, stop);
     connect(progress_, &QDialog::rejected, this, stop);
@@ -193,11 +202,12 @@ std::optional<roster::Clash> CardExchange::askWhatToDo(const QString& username)
         if (self->progress_)
             self->progress_->show();
         const int chosen = self->seams_.ask(
-            {{u"Import Cards"_s,
-              u"A card for \"%1\" is saved already. Replace it with the imported one?"_s.arg(
-                  quoted(username, quotedName)),
+            {{tr("Import Cards"),
+              //: %1 is the card's user name.
+              tr("A card for \"%1\" is saved already. Replace it with the imported one?")
+                  .arg(quoted(username, quotedName)),
               Message::Icon::Question},
-             {u"Replace"_s, u"Replace All"_s, u"Skip"_s, u"Skip All"_s},
+             {tr("Replace"), tr("Replace All"), tr("Skip"), tr("Skip All")},
              2,
              2});
         answer->set_value(std::array{roster::Clash::Replace, roster::Clash::ReplaceAll,

@@ -19,12 +19,18 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QIcon>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The texts this file shows, for translation.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Program)
+};
 
 // Brings a window to the front as choosing its menu item again does. Only a minimised
 // window changes state; a maximised one stays as the user left it.
@@ -239,12 +245,12 @@ void Program::exportCards()
     // The cards the roster shows or has selected; with the roster closed, every card.
     // Never a part of the folder without a word: the cards not read yet would be missing.
     if (index_.isReading()) {
-        outside_.showMessage(
-            {u"Export Cards"_s,
-             u"The profiles folder is still being read (%1 read so far): nothing was "
-             "exported. Export once it has been read; the roster's status line says when."_s.arg(
-                 counted(index_.count(), u"card"_s, u"cards"_s)),
-             Message::Icon::Information});
+        outside_.showMessage({Words::tr("Export Cards"),
+                              Words::tr("The profiles folder is still being read (%Ln card(s) "
+                                        "read so far): nothing was exported. Export once it has "
+                                        "been read; the roster's status line says when.",
+                                        nullptr, int(index_.count())),
+                              Message::Icon::Information});
         return;
     }
     int unreadable = 0;
@@ -271,8 +277,9 @@ void Program::openProfilesFolder()
         QUrl::fromLocalFile(profiles_.path), [showMessage = outside_.showMessage, shown] {
             showMessage(failureMessage(
                 {Failure::FolderNotOpened,
-                 u"The desktop could not open the profiles folder. The cards are kept in %1"_s.arg(
-                     shown)}));
+                 Words::tr("The desktop could not open the profiles folder. The cards are kept "
+                           "in %1")
+                     .arg(shown)}));
         });
 }
 
@@ -280,20 +287,22 @@ void Program::useAnotherProfilesFolder()
 {
     const Result<QString> chosen = chosenProfilesFolder();
     const bool chosenEarlier = !chosen || !chosen->isEmpty();
-    QStringList buttons{u"Choose Folder…"_s};
+    QStringList buttons{Words::tr("Choose Folder…")};
     if (chosenEarlier)
-        buttons.append(u"Use the Default"_s);
+        buttons.append(Words::tr("Use the Default"));
     buttons.append(u"Cancel"_s);
-    const int answer = outside_.ask(
-        {{u"Profiles Folder"_s,
-          u"Cards are kept in %1.\n\nChoose another folder for them, such as one a file-sync "
-          "tool shares with your clan%2."_s.arg(
-              shownPath(profiles_.path),
-              chosenEarlier ? u", or go back to the default folder"_s : QString()),
-          Message::Icon::Question},
-         buttons,
-         0,
-         int(buttons.size()) - 1});
+    const QString asked =
+        chosenEarlier ? Words::tr("Cards are kept in %1.\n\nChoose another folder for them, such "
+                                  "as one a file-sync tool shares with your clan, or go back to "
+                                  "the default folder.")
+                      : Words::tr("Cards are kept in %1.\n\nChoose another folder for them, such "
+                                  "as one a file-sync tool shares with your clan.");
+    const int answer =
+        outside_.ask({{Words::tr("Profiles Folder"), asked.arg(shownPath(profiles_.path)),
+                       Message::Icon::Question},
+                      buttons,
+                      0,
+                      int(buttons.size()) - 1});
     if (answer == 1 && chosenEarlier) {
         setChosenProfilesFolder({});
         useProfilesFolder(
@@ -304,15 +313,16 @@ void Program::useAnotherProfilesFolder()
     if (answer != 0)
         return;
     const QStringList folder = outside_.chooseFiles(
-        {FileRequest::Kind::Folder, u"Use Another Profiles Folder"_s, profiles_.path, {}});
+        {FileRequest::Kind::Folder, Words::tr("Use Another Profiles Folder"), profiles_.path, {}});
     if (folder.isEmpty())
         return;
     QString path;
     if (const std::optional<QString> why = profile::whyUnusable(folder.first(), &path)) {
         outside_.showMessage(failureMessage(
             {Failure::ProfilesFolderUnusable,
-             u"The profiles folder %1 cannot be used: %2. Cards are still kept in %3."_s.arg(
-                 shownPath(path), *why, shownPath(profiles_.path))}));
+             //: %1 is the folder chosen, %2 why it cannot be used, %3 the folder in use.
+             Words::tr("The profiles folder %1 cannot be used: %2. Cards are still kept in %3.")
+                 .arg(shownPath(path), *why, shownPath(profiles_.path))}));
         return;
     }
     setChosenProfilesFolder(path);
@@ -331,8 +341,8 @@ void Program::useProfilesFolder(const profile::Folder& profiles)
     // Its ranks would be saved into the folder before.
     if (clanRanks_)
         clanRanks_->close();
-    outside_.showMessage({u"Profiles Folder"_s,
-                          u"Cards are now kept in %1."_s.arg(shownPath(profiles_.path)),
+    outside_.showMessage({Words::tr("Profiles Folder"),
+                          Words::tr("Cards are now kept in %1.").arg(shownPath(profiles_.path)),
                           Message::Icon::Information});
 }
 

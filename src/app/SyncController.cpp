@@ -38,7 +38,7 @@ void SyncController::setFolder(const QString& profilesFolder)
     password_.reset();
     every_.stop();
     soon_.stop();
-    setStatus(server_.address.isEmpty() ? QString() : u"Not synced yet."_s);
+    setStatus(server_.address.isEmpty() ? QString() : tr("Not synced yet."));
 }
 
 void SyncController::choose(const ServerSetting& server, const QString& password)
@@ -78,15 +78,17 @@ void SyncController::withPassword(bool mayAsk, const QString& why,
     const auto ask = [this, mayAsk, why, then] {
         // Where no keyring answers, asked once a run, and again only when the user syncs.
         if (!mayAsk && askedThisRun_)
-            return setStatus(u"Not synced: the password for %1 is needed (Roster, Sync Now)."_s.arg(
-                QUrl(server_.address).host()));
+            //: %1 is the server's host name; Roster, Sync Now is the menu and its item.
+            return setStatus(tr("Not synced: the password for %1 is needed (Roster, Sync Now).")
+                                 .arg(QUrl(server_.address).host()));
         askedThisRun_ = true;
         const std::optional<QString> typed = seams_.askText(
-            {u"Address Book Server"_s,
-             why + u"Password for %1 at %2:"_s.arg(server_.userName, QUrl(server_.address).host()),
+            {tr("Address Book Server"),
+             //: %1 is the user name, %2 the server's host name.
+             why + tr("Password for %1 at %2:").arg(server_.userName, QUrl(server_.address).host()),
              true});
         if (!typed)
-            return setStatus(u"Not synced: no password was given."_s);
+            return setStatus(tr("Not synced: no password was given."));
         password_ = *typed;
         seams_.keyring.write(keyringKey(server_), *typed, [](bool) {});
         then(*typed);
@@ -121,7 +123,8 @@ void SyncController::start(bool asked)
         const QUrl book(server_.book);
         sync_ = std::make_unique<carddav::FolderSync>(
             *client_, book, folder_, carddav::stateFileFor(dataFolder_, folder_, book));
-        setStatus(u"Syncing with %1…"_s.arg(server_.bookName), details_);
+        //: %1 is the address book's name.
+        setStatus(tr("Syncing with %1…").arg(server_.bookName), details_);
         sync_->run(index_.cards(), [this, asked](Result<carddav::SyncReport> report) {
             // Ended inside the sync's own call: it goes once that call is over.
             QMetaObject::invokeMethod(
@@ -136,20 +139,25 @@ void SyncController::ended(Result<carddav::SyncReport> report, bool asked)
     client_.reset();
     const QString time = QTime::currentTime().toString(u"HH:mm"_s);
     if (!report) {
-        setStatus(u"Sync failed at %1: %2"_s.arg(time, report.error().description),
+        //: %1 is the time of day, %2 why the sync failed.
+        setStatus(tr("Sync failed at %1: %2").arg(time, report.error().description),
                   report.error().description);
         if (report.error().number == Failure::SyncRefused) {
             password_.reset();
             // Asked again, saying why, when the user asked for the sync.
             if (asked)
-                withPassword(true, u"The server refused the password. "_s,
+                //: Said before asking for the password again; the space ends it.
+                withPassword(true, tr("The server refused the password. "),
                              [this](const QString&) { start(true); });
         }
         emit syncEnded();
         return;
     }
-    setStatus(u"Synced with %1 at %2: %3."_s.arg(server_.bookName, time, carddav::summary(*report)),
-              report->problems.join(u'\n'));
+    //: %1 is the address book's name, %2 the time of day, %3 what the sync did, such as
+    //: "2 cards sent, 1 card received".
+    setStatus(
+        tr("Synced with %1 at %2: %3.").arg(server_.bookName, time, carddav::summary(*report)),
+        report->problems.join(u'\n'));
     emit syncEnded();
     if (std::exchange(again_, false))
         start(false);

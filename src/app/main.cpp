@@ -3,12 +3,14 @@
 #include "Program.h"
 #include "profile/ProfilesFolder.h"
 #include "program/Settings.h"
+#include "program/Translations.h"
 #include "roster/CardFolder.h"
 #include "sync/FolderSync.h"
 #include "web/WebFetch.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
@@ -18,6 +20,11 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The texts this file shows, for translation.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 // The folder the cards are kept in, by the rules of ProfilesFolder.h.
 profile::FolderChoice chooseProfilesFolder(const QString& option)
@@ -49,17 +56,20 @@ QString whyNoWindow(const QString& fatal)
         const QString& text = held.text;
         if (text.contains(u"could not connect to display"_s, Qt::CaseInsensitive) ||
             text.contains(u"wl_display"_s)) {
-            return u"no display could be reached (DISPLAY is \"%1\", WAYLAND_DISPLAY is "
-                   "\"%2\")"_s.arg(qEnvironmentVariable("DISPLAY"),
-                                   qEnvironmentVariable("WAYLAND_DISPLAY"));
+            //: %1 and %2 are the values of those environment variables.
+            return Words::tr("no display could be reached (DISPLAY is \"%1\", WAYLAND_DISPLAY is "
+                             "\"%2\")")
+                .arg(qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"));
         }
         if (text.contains(u"Could not find the Qt platform plugin"_s)) {
-            return u"there is no window system plugin \"%1\" (QT_QPA_PLATFORM is \"%2\")"_s.arg(
-                text.section(u'"', 1, 1), qEnvironmentVariable("QT_QPA_PLATFORM"));
+            //: %1 is the plugin's name, %2 the value of that environment variable.
+            return Words::tr("there is no window system plugin \"%1\" (QT_QPA_PLATFORM is \"%2\")")
+                .arg(text.section(u'"', 1, 1), qEnvironmentVariable("QT_QPA_PLATFORM"));
         }
     }
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return u"no display could be reached (neither DISPLAY nor WAYLAND_DISPLAY is set)"_s;
+        return Words::tr(
+            "no display could be reached (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     return fatal.section(u'\n', 0, 0);
 }
 
@@ -69,7 +79,9 @@ void holdMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
         heldMessages.append({type, text});
         return;
     }
-    print(stderr, u"guildkeep: cannot open a window: %1.\n"_s.arg(whyNoWindow(text)));
+    //: %1 says why, such as "no display could be reached".
+    print(stderr,
+          u"guildkeep: "_s + Words::tr("cannot open a window: %1.").arg(whyNoWindow(text)) + u'\n');
     _exit(1);
 }
 
@@ -80,8 +92,12 @@ int syncOnce(const QString& folder)
 {
     const ServerSetting server = serverFor(folder);
     if (server.address.isEmpty()) {
-        print(stderr, u"guildkeep: no address book server is set for %1: choose one with Roster, "
-                      u"Address Book Server… in the program.\n"_s.arg(folder));
+        //: %1 is the profiles folder; Roster, Address Book Server… is the menu and its item.
+        print(stderr, u"guildkeep: "_s +
+                          Words::tr("no address book server is set for %1: choose one with "
+                                    "Roster, Address Book Server… in the program.")
+                              .arg(folder) +
+                          u'\n');
         return 1;
     }
     std::optional<QString> password;
@@ -94,9 +110,12 @@ int syncOnce(const QString& folder)
     if (!answered)
         QCoreApplication::exec();
     if (!password) {
-        print(stderr, u"guildkeep: the keyring holds no password for %1 at %2: sync once in the "
-                      u"program (Roster, Sync Now) to keep it there.\n"_s.arg(
-                          server.userName, QUrl(server.address).host()));
+        //: %1 is the user name, %2 the server's host name.
+        print(stderr, u"guildkeep: "_s +
+                          Words::tr("the keyring holds no password for %1 at %2: sync once in "
+                                    "the program (Roster, Sync Now) to keep it there.")
+                              .arg(server.userName, QUrl(server.address).host()) +
+                          u'\n');
         return 1;
     }
     carddav::DavClient client({QUrl(server.address), server.userName, *password});
@@ -106,19 +125,50 @@ int syncOnce(const QString& folder)
     int status = 1;
     sync.run(roster::readAll(folder), [&](Result<carddav::SyncReport> report) {
         if (report) {
-            print(stdout, u"Synced %1 with %2: %3.\n"_s.arg(folder, server.bookName,
-                                                            carddav::summary(*report)));
+            //: %1 is the profiles folder, %2 the address book's name, %3 what the sync did,
+            //: such as "2 cards sent, 1 card received".
+            print(stdout, Words::tr("Synced %1 with %2: %3.")
+                                  .arg(folder, server.bookName, carddav::summary(*report)) +
+                              u'\n');
             for (const QString& problem : report->problems)
                 print(stdout, u"  %1\n"_s.arg(problem));
             status = report->problems.isEmpty() ? 0 : 1;
         } else {
-            print(stderr, u"guildkeep: the sync failed: %1\n"_s.arg(report.error().description));
+            print(stderr, u"guildkeep: "_s +
+                              Words::tr("the sync failed: %1").arg(report.error().description) +
+                              u'\n');
         }
         QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
     });
     QCoreApplication::exec();
     return status;
 }
+
+// The program's options and arguments, described in the words of the moment they are made.
+struct Options {
+    QCommandLineOption help{QStringList{u"h"_s, u"help"_s},
+                            Words::tr("Shows these options and exits.")};
+    QCommandLineOption version{QStringList{u"v"_s, u"version"_s},
+                               Words::tr("Shows the program's version and exits.")};
+    //: The value of the --profiles option, as the help shows it: --profiles <folder>.
+    QCommandLineOption profiles{u"profiles"_s, QString(), Words::tr("folder")};
+    QCommandLineOption sync{u"sync"_s,
+                            Words::tr("Syncs the cards with their address book server once, "
+                                      "without a window, says what changed, and exits: 0 when "
+                                      "all went well, else 1.")};
+
+    void describeIn(QCommandLineParser& parser) const
+    {
+        parser.setApplicationDescription(
+            Words::tr("Keeps the profile cards of an online gaming clan's members."));
+        parser.addOptions({help, version, profiles, sync});
+        //: The name of the files the command line takes, as the help lists it.
+        parser.addPositionalArgument(Words::tr("files"),
+                                     Words::tr("vCard, CSV or card files whose cards to import."),
+                                     //: How the files are written in the help's usage line.
+                                     Words::tr("[files…]"));
+    }
+};
 
 } // namespace
 
@@ -130,20 +180,19 @@ int main(int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        u"Keeps the profile cards of an online gaming clan's members."_s);
-    const QCommandLineOption help({u"h"_s, u"help"_s}, u"Shows these options and exits."_s);
-    const QCommandLineOption version({u"v"_s, u"version"_s},
-                                     u"Shows the program's version and exits."_s);
-    QCommandLineOption profiles(u"profiles"_s, QString(), u"folder"_s);
-    const QCommandLineOption sync(
-        u"sync"_s, u"Syncs the cards with their address book server once, without a window, "
-                   u"says what changed, and exits: 0 when all went well, else 1."_s);
-    parser.addOptions({help, version, profiles, sync});
-    const QString filesHelp = u"vCard, CSV or card files whose cards to import."_s;
-    parser.addPositionalArgument(u"files"_s, filesHelp, u"[files…]"_s);
+    const Options options;
+    options.describeIn(parser);
     if (!parser.parse(arguments)) {
-        print(stderr, u"guildkeep: %1\nTry \"guildkeep --help\".\n"_s.arg(parser.errorText()));
+        // Read again in the user's language, which only an application can bring, so that
+        // the mistake is told in it.
+        QCoreApplication app(argc, argv);
+        installTranslations(app);
+        QCommandLineParser again;
+        Options().describeIn(again);
+        again.parse(arguments);
+        //: Keep "guildkeep --help" as it is: it is the command to type.
+        print(stderr, u"guildkeep: "_s + again.errorText() + u'\n' +
+                          Words::tr("Try \"guildkeep --help\".") + u'\n');
         return 1;
     }
     // Files named, as a file manager names those opened with the program: taken as they
@@ -152,21 +201,26 @@ int main(int argc, char* argv[])
     for (const QString& file : parser.positionalArguments())
         files.append(QFileInfo(file).absoluteFilePath());
     setUpApplicationNames();
-    if (parser.isSet(help) || parser.isSet(version)) {
+    if (parser.isSet(options.help) || parser.isSet(options.version)) {
         QCoreApplication app(argc, argv);
-        if (parser.isSet(version)) {
+        installTranslations(app);
+        if (parser.isSet(options.version)) {
             print(stdout, u"guildkeep %1\n"_s.arg(QCoreApplication::applicationVersion()));
             return 0;
         }
+        // Described again now that the application, and with it the user's language, is there.
+        Options described;
         // The option's help names the folder in use, as this start would choose it.
-        const profile::FolderChoice choice = chooseProfilesFolder(parser.value(profiles));
-        QCommandLineParser described;
-        described.setApplicationDescription(parser.applicationDescription());
-        profiles.setDescription(u"Keeps the cards in <folder>. They are kept in %1."_s.arg(
-            choice.folder.path.isEmpty() ? u"no folder now"_s : choice.folder.path));
-        described.addOptions({help, version, profiles, sync});
-        described.addPositionalArgument(u"files"_s, filesHelp, u"[files…]"_s);
-        QString text = described.helpText();
+        const profile::FolderChoice choice = chooseProfilesFolder(parser.value(options.profiles));
+        //: <folder> is the option's value, named as in "--profiles <folder>"; %1 is the folder
+        //: in use.
+        described.profiles.setDescription(
+            Words::tr("Keeps the cards in <folder>. They are kept in %1.")
+                .arg(choice.folder.path.isEmpty() ? Words::tr("no folder now")
+                                                  : choice.folder.path));
+        QCommandLineParser helpParser;
+        described.describeIn(helpParser);
+        QString text = helpParser.helpText();
         // A folder that cannot be used is said here, as the window would say it.
         for (const Failure& refused : choice.refused)
             text += u'\n' + refused.description + u'\n';
@@ -174,9 +228,10 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    if (parser.isSet(sync)) {
+    if (parser.isSet(options.sync)) {
         QCoreApplication app(argc, argv);
-        const profile::FolderChoice choice = chooseProfilesFolder(parser.value(profiles));
+        installTranslations(app);
+        const profile::FolderChoice choice = chooseProfilesFolder(parser.value(options.profiles));
         for (const Failure& refused : choice.refused)
             print(stderr, u"guildkeep: %1\n"_s.arg(refused.description));
         if (choice.folder.path.isEmpty())
@@ -189,9 +244,10 @@ int main(int argc, char* argv[])
     qInstallMessageHandler(qtHandler);
     for (const HeldMessage& held : std::as_const(heldMessages))
         qtHandler(held.type, QMessageLogContext(), held.text);
+    installTranslations(app);
     setUpApplication();
 
-    const profile::FolderChoice choice = chooseProfilesFolder(parser.value(profiles));
+    const profile::FolderChoice choice = chooseProfilesFolder(parser.value(options.profiles));
     WebFetch webFetch;
     Program program({
         .profiles = choice.folder,

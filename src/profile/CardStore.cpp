@@ -4,6 +4,7 @@
 #include "text/ShownText.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,11 @@ using namespace Qt::StringLiterals;
 namespace profile {
 namespace {
 
+// The texts this file shows, for translation.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(CardStore)
+};
+
 // The temporary file a save writes before it takes the card's name: one that sync tools
 // ignore ("~*.tmp"), and the roster never lists.
 const QRegularExpression temporaryName(u"^~(.+\\.txt)\\.[A-Za-z0-9]{6}\\.tmp$"_s);
@@ -39,25 +45,28 @@ std::optional<Failure> checkFolder(const Folder& folder)
 {
     if (folder.path.isEmpty()) {
         return Failure{Failure::ProfilesFolderMissing,
-                       u"There is no folder to keep the profiles in: the program's folder "
-                       "cannot be written and no data folder of your own was found."_s};
+                       Words::tr("There is no folder to keep the profiles in: the program's "
+                                 "folder cannot be written and no data folder of your own was "
+                                 "found.")};
     }
     if (QFileInfo(folder.path).isDir())
         return std::nullopt;
     return Failure{Failure::ProfilesFolderMissing,
-                   u"The profiles folder %1 is not there."_s.arg(shownPath(folder.path))};
+                   Words::tr("The profiles folder %1 is not there.").arg(shownPath(folder.path))};
 }
 
 Failure unreadable(const QString& shownPath, const QString& reason)
 {
+    //: %1 is a file; %2 why not.
     return {Failure::ProfileUnreadable,
-            u"Could not read the profile %1: %2"_s.arg(shownPath, reason)};
+            Words::tr("Could not read the profile %1: %2").arg(shownPath, reason)};
 }
 
 Failure notWritten(const QString& shownPath, const QString& reason)
 {
+    //: %1 is a file; %2 why not.
     return {Failure::ProfileNotWritten,
-            u"Could not write the profile %1: %2"_s.arg(shownPath, reason)};
+            Words::tr("Could not write the profile %1: %2").arg(shownPath, reason)};
 }
 
 QString errorText(int error)
@@ -99,22 +108,24 @@ Target locate(const QString& folder, const QString& fileName,
     target.exists = true;
     if (!S_ISLNK(status.st_mode)) {
         if (!S_ISREG(status.st_mode))
-            return refuse(unusable(shownPath(target.path), u"it is not a regular file."_s));
+            return refuse(unusable(shownPath(target.path), Words::tr("it is not a regular file.")));
         return target;
     }
     const QByteArray real = realPathOf(target.name);
     if (real.isEmpty() && errno == ELOOP)
-        return refuse(unusable(shownPath(target.path), u"it is a link that cannot be followed."_s));
+        return refuse(
+            unusable(shownPath(target.path), Words::tr("it is a link that cannot be followed.")));
     // Whole path components: a sibling folder whose name starts the same is outside.
     const QByteArray realFolder = realPathOf(encodeFileName(folder));
     if (real.isEmpty() || realFolder.isEmpty() || !real.startsWith(realFolder + '/')) {
         return refuse({Failure::ProfileOutsideFolder,
-                       u"The profile %1 is a link that leads out of the profiles folder or "
-                       "to no file at all; it was left alone."_s.arg(shownPath(target.path))});
+                       Words::tr("The profile %1 is a link that leads out of the profiles folder "
+                                 "or to no file at all; it was left alone.")
+                           .arg(shownPath(target.path))});
     }
     target.realName = real;
     if (::stat(real.constData(), &status) != 0 || !S_ISREG(status.st_mode))
-        return refuse(unusable(shownPath(target.path), u"it is not a regular file."_s));
+        return refuse(unusable(shownPath(target.path), Words::tr("it is not a regular file.")));
     return target;
 }
 
@@ -132,7 +143,7 @@ int openRegularHandle(const QByteArray& name, QString& error, qint64& size)
     struct stat status {};
     if (fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(handle);
-        error = u"it is not a regular file."_s;
+        error = Words::tr("it is not a regular file.");
         return -1;
     }
     size = status.st_size;
@@ -309,9 +320,10 @@ std::optional<Failure> saveAs(const Folder& folder, const MemberProfile& profile
     if (target.failure)
         return target.failure;
     const auto taken = [&] {
+        //: %1 is a user name; %2 the card's file.
         return Failure{Failure::CardNameTaken,
-                       u"A card for \"%1\" is saved already: %2."_s.arg(
-                           quoted(profile.username, quotedName), shownPath(target.path))};
+                       Words::tr("A card for \"%1\" is saved already: %2.")
+                           .arg(quoted(profile.username, quotedName), shownPath(target.path))};
     };
     if (existing == Existing::Keep && target.exists)
         return taken();
@@ -353,15 +365,18 @@ Result<MemberProfile> load(const Folder& folder, const QString& username, QStrin
         QStringList names;
         for (const QString& name : others)
             names.append(u'"' + quoted(name, quotedName) + u'"');
+        //: %1 is the user name typed; %2 the profiles folder; %3 the names there.
         return Failure{
             Failure::ProfileNameAmbiguous,
-            u"There is no profile named exactly \"%1\" in %2, and %3 differ from it only "
-            "in case: %4. Type the name as one of them is written."_s.arg(
-                quoted(username, quotedName), shownPath(folder.path),
-                QString::number(others.size()), cappedList(names, 10))};
+            Words::tr("There is no profile named exactly \"%1\" in %2, and %n differ "
+                      "from it only in case: %3. Type the name as one of them is "
+                      "written.",
+                      nullptr, int(others.size()))
+                .arg(quoted(username, quotedName), shownPath(folder.path), cappedList(names, 10))};
     }
-    return Failure{Failure::ProfileNotFound,
-                   u"There is no profile for this user name: %1"_s.arg(shownPath(source.path))};
+    return Failure{
+        Failure::ProfileNotFound,
+        Words::tr("There is no profile for this user name: %1").arg(shownPath(source.path))};
 }
 
 Result<MemberProfile> loadFile(const QString& folder, const QString& fileName)
@@ -371,7 +386,7 @@ Result<MemberProfile> loadFile(const QString& folder, const QString& fileName)
         return *source.failure;
     if (!source.exists) {
         return Failure{Failure::ProfileNotFound,
-                       u"The profile %1 is no longer there."_s.arg(shownPath(source.path))};
+                       Words::tr("The profile %1 is no longer there.").arg(shownPath(source.path))};
     }
     return readTarget(source);
 }
@@ -398,7 +413,9 @@ QString photoBase(const QString& cardFileName)
 
 Failure photoNotUsed(const QString& path, const QString& why)
 {
-    return {Failure::PhotoNotUsed, u"The photo %1 cannot be used: %2"_s.arg(shownPath(path), why)};
+    //: %1 is a picture file; %2 why not.
+    return {Failure::PhotoNotUsed,
+            Words::tr("The photo %1 cannot be used: %2").arg(shownPath(path), why)};
 }
 
 } // namespace
@@ -443,9 +460,9 @@ Result<QByteArray> loadPhoto(const QString& folder, const QString& cardFileName)
     if (!bytes)
         return photoNotUsed(target.path, errorText(errno));
     if (bytes->size() > maxPhotoBytes)
-        return photoNotUsed(target.path, u"it is larger than 1 MiB."_s);
+        return photoNotUsed(target.path, Words::tr("it is larger than 1 MiB."));
     if (photoKind(*bytes).isEmpty())
-        return photoNotUsed(target.path, u"it is not a JPEG, PNG or GIF picture."_s);
+        return photoNotUsed(target.path, Words::tr("it is not a JPEG, PNG or GIF picture."));
     return *bytes;
 }
 
@@ -463,9 +480,9 @@ Result<QByteArray> readPhotoFile(const QString& path)
     if (!bytes)
         return photoNotUsed(path, errorText(errno));
     if (bytes->size() > maxPhotoBytes)
-        return photoNotUsed(path, u"it is larger than 1 MiB."_s);
+        return photoNotUsed(path, Words::tr("it is larger than 1 MiB."));
     if (photoKind(*bytes).isEmpty())
-        return photoNotUsed(path, u"it is not a JPEG, PNG or GIF picture."_s);
+        return photoNotUsed(path, Words::tr("it is not a JPEG, PNG or GIF picture."));
     return *bytes;
 }
 
@@ -475,9 +492,9 @@ std::optional<Failure> savePhoto(const Folder& folder, const QString& cardFileNa
     const QString kind = photoKind(bytes);
     const QString path = folder.path + u'/' + photoBase(cardFileName) + u'.' + kind;
     if (!bytes.isEmpty() && kind.isEmpty())
-        return photoNotUsed(path, u"it is not a JPEG, PNG or GIF picture."_s);
+        return photoNotUsed(path, Words::tr("it is not a JPEG, PNG or GIF picture."));
     if (bytes.size() > maxPhotoBytes)
-        return photoNotUsed(path, u"it is larger than 1 MiB."_s);
+        return photoNotUsed(path, Words::tr("it is larger than 1 MiB."));
     if (auto missing = checkFolder(folder))
         return missing;
     if (!bytes.isEmpty()) {
@@ -506,18 +523,22 @@ namespace {
 
 Failure ranksUnreadable(const QString& path, const QString& why)
 {
+    //: %1 is a file; %2 why not.
     return {Failure::RanksUnreadable,
-            u"Could not read the clan's ranks from %1: %2"_s.arg(shownPath(path), why)};
+            Words::tr("Could not read the clan's ranks from %1: %2").arg(shownPath(path), why)};
 }
 
 Failure ranksNotWritten(const QString& path, const QString& why)
 {
+    //: %1 is a file; %2 why not.
     return {Failure::RanksNotWritten,
-            u"Could not write the clan's ranks to %1: %2"_s.arg(shownPath(path), why)};
+            Words::tr("Could not write the clan's ranks to %1: %2").arg(shownPath(path), why)};
 }
 
-const QString leadsOut =
-    u"it is a link that leads out of the profiles folder or to no file at all."_s;
+QString leadsOut()
+{
+    return Words::tr("it is a link that leads out of the profiles folder or to no file at all.");
+}
 
 // A rank as the ladder keeps it: one line of plain text.
 QString rankText(QStringView text)
@@ -554,7 +575,7 @@ Result<QStringList> loadRankLadder(const QString& folder)
     const Target target = locate(folder, fileName, ranksUnreadable);
     if (target.failure)
         return target.failure->number == Failure::ProfileOutsideFolder
-                   ? ranksUnreadable(target.path, leadsOut)
+                   ? ranksUnreadable(target.path, leadsOut())
                    : *target.failure;
     if (!target.exists)
         return QStringList();
@@ -582,7 +603,7 @@ std::optional<Failure> saveRankLadder(const Folder& folder, const QStringList& r
         locate(folder.path, QString::fromUtf16(rankLadderFileName), ranksNotWritten);
     if (target.failure)
         return target.failure->number == Failure::ProfileOutsideFolder
-                   ? ranksNotWritten(target.path, leadsOut)
+                   ? ranksNotWritten(target.path, leadsOut())
                    : *target.failure;
     QByteArray bytes;
     for (const QString& rank : rankLadder(ranks))

@@ -6,6 +6,7 @@
 #include "text/TextDecoding.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDate>
 #include <QRegularExpression>
 
@@ -13,6 +14,11 @@ using namespace Qt::StringLiterals;
 
 namespace profile {
 namespace {
+
+// The texts this file shows, for translation.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(CardText)
+};
 
 constexpr const char* separator = "-----------------------------------";
 constexpr const char* closingLine = "~{End Of Profile}~";
@@ -52,7 +58,8 @@ QString itemName(int item)
 {
     if (layout[item].field)
         return QString::fromUtf16(layout[item].field->label);
-    return u"item %1"_s.arg(item + 1);
+    //: %1 is the item's place in the profile file: 1 for the first.
+    return Words::tr("item %1").arg(item + 1);
 }
 
 QByteArray fixedLine(const Line& line)
@@ -81,8 +88,10 @@ std::optional<QString> controlCharacter(QStringView value, QStringView allowed)
 {
     for (const QChar c : value) {
         if ((c.unicode() < 0x20 || c.unicode() == 0x7F) && !allowed.contains(c)) {
-            return u"it holds a control character (U+%1), which address books cannot keep"_s.arg(
-                c.unicode(), 4, 16, QChar(u'0'));
+            //: %1 is the character's code, in hexadecimal.
+            return Words::tr("it holds a control character (U+%1), which address books cannot "
+                             "keep")
+                .arg(c.unicode(), 4, 16, QChar(u'0'));
         }
     }
     return std::nullopt;
@@ -134,11 +143,11 @@ QByteArray unescapedItem(QByteArrayView item)
 std::optional<QString> whyNotWritten(const QString& value, qsizetype longest, QStringView allowed)
 {
     if (value.size() > longest)
-        return u"it is longer than %1 characters"_s.arg(longest);
+        return Words::tr("it is longer than %1 characters").arg(longest);
     if (value.contains(QChar(u'\0')))
-        return u"it holds a NUL character"_s;
+        return Words::tr("it holds a NUL character");
     if (hasUnpairedSurrogate(value))
-        return u"it holds half a character"_s;
+        return Words::tr("it holds half a character");
     return controlCharacter(value, allowed);
 }
 
@@ -157,13 +166,14 @@ Result<QByteArray> writtenValue(const QString& value)
         return Result<QByteArray>(Failure{Failure::ProfileValueNotSaved, why});
     };
     if (value.size() > maxValueLength)
-        return refused(u"it is longer than a box holds (%1 characters)"_s.arg(maxValueLength));
+        return refused(
+            Words::tr("it is longer than a box holds (%1 characters)").arg(maxValueLength));
     if (value.contains(QChar(u'\0')))
-        return refused(u"it holds a NUL character"_s);
+        return refused(Words::tr("it holds a NUL character"));
     if (hasUnpairedSurrogate(value))
-        return refused(u"it holds half a character"_s);
+        return refused(Words::tr("it holds half a character"));
     if (value.contains(u'\n'))
-        return refused(u"it holds a line break"_s);
+        return refused(Words::tr("it holds a line break"));
     if (const std::optional<QString> control = controlCharacter(value, u"\t\r"))
         return refused(*control);
     const QByteArray bytes = value.toUtf8();
@@ -175,7 +185,8 @@ Result<QByteArray> writtenValue(const QString& value)
             read = read.sliced(1, read.size() - 2);
         if (itemsOf(bytes) == QList<QByteArray>{read})
             return bytes;
-        return refused(u"it holds a double quote with a comma, a line end or text after it"_s);
+        return refused(
+            Words::tr("it holds a double quote with a comma, a line end or text after it"));
     }
     const bool quoted = bytes.contains(',') || bytes.contains('\r') || bytes.startsWith(' ') ||
                         bytes.startsWith('\t');
@@ -184,13 +195,14 @@ Result<QByteArray> writtenValue(const QString& value)
     const QByteArray written = '"' + bytes + '"';
     if (itemsOf(written) == QList<QByteArray>{bytes})
         return written;
-    return refused(u"it would not read back as one value"_s);
+    return refused(Words::tr("it would not read back as one value"));
 }
 
 Failure unreadable(const QString& shownPath, const QString& reason)
 {
+    //: %1 is a file; %2 why not.
     return {Failure::ProfileUnreadable,
-            u"Could not read the profile %1: %2"_s.arg(shownPath, reason)};
+            Words::tr("Could not read the profile %1: %2").arg(shownPath, reason)};
 }
 
 // Whether the bytes are text a value may hold, as the writer writes it: UTF-8 (but for a
@@ -239,11 +251,12 @@ Result<QByteArray> fileBytes(const MemberProfile& profile)
             const QString& value = profile.*line.field->member;
             const Result<QByteArray> written = writtenValue(value);
             if (!written) {
-                return Failure{Failure::ProfileValueNotSaved,
-                               u"The %1 \"%2\" cannot be saved so that it loads back as it was "
-                               "typed: %3. Nothing was saved."_s.arg(itemName(i),
-                                                                     quoted(value, quotedName),
-                                                                     written.error().description)};
+                //: %1 is a field's label, such as Clan Name, or "item 2"; %2 its value; %3 why.
+                return Failure{
+                    Failure::ProfileValueNotSaved,
+                    Words::tr("The %1 \"%2\" cannot be saved so that it loads back as "
+                              "it was typed: %3. Nothing was saved.")
+                        .arg(itemName(i), quoted(value, quotedName), written.error().description)};
             }
             bytes += *written;
         } else {
@@ -255,9 +268,10 @@ Result<QByteArray> fileBytes(const MemberProfile& profile)
     // What follows the closing line, only when there is any: a card with nothing more is
     // written as earlier versions wrote it.
     const auto notWritten = [](const QString& what, const QString& value, const QString& why) {
+        //: %1 is a field's label, such as Discord, or UID; %2 its value; %3 why.
         return Failure{Failure::ProfileValueNotSaved,
-                       u"The %1 \"%2\" cannot be saved: %3. Nothing was saved."_s.arg(
-                           what, quoted(value, quotedName), why)};
+                       Words::tr("The %1 \"%2\" cannot be saved: %3. Nothing was saved.")
+                           .arg(what, quoted(value, quotedName), why)};
     };
     const auto append = [&](const QString& label, const QString& value) {
         bytes += '|' + label.toUtf8() + "|\r\n" + escapedItem(value) + "\r\n";
@@ -272,8 +286,8 @@ Result<QByteArray> fileBytes(const MemberProfile& profile)
             return notWritten(label, value, *why);
         if (field.member == &MemberProfile::birthday && !isDate(value)) {
             return notWritten(label, value,
-                              u"it is not a date; write it as 1999-04-23, or --04-23 without "
-                              "the year"_s);
+                              Words::tr("it is not a date; write it as 1999-04-23, or --04-23 "
+                                        "without the year"));
         }
         append(label, value);
     }
@@ -284,20 +298,25 @@ Result<QByteArray> fileBytes(const MemberProfile& profile)
     }
     if (profile.kept.size() > maxKeptItems) {
         return Failure{Failure::ProfileValueNotSaved,
-                       u"The card keeps more than %1 lines besides its fields. Nothing was "
-                       "saved."_s.arg(maxKeptItems)};
+                       Words::tr("The card keeps more than %1 lines besides its fields. Nothing "
+                                 "was saved.")
+                           .arg(maxKeptItems)};
     }
     for (const CardItem& item : profile.kept) {
-        if (!itemLabel.match(u'|' + item.label + u'|').hasMatch())
-            return notWritten(u"label"_s, item.label, u"it cannot label an item"_s);
+        if (!itemLabel.match(u'|' + item.label + u'|').hasMatch()) {
+            return Failure{Failure::ProfileValueNotSaved,
+                           Words::tr("The label \"%1\" cannot be saved: it cannot label an item. "
+                                     "Nothing was saved.")
+                               .arg(quoted(item.label, quotedName))};
+        }
         if (const auto why = whyNotWritten(item.value, maxKeptBytes, u"\t"))
             return notWritten(item.label, item.value, *why);
         append(item.label, item.value);
     }
     if (bytes.size() > maxCardBytes()) {
         return Failure{Failure::ProfileValueNotSaved,
-                       u"The card would take more than %1 MiB. Nothing was saved."_s.arg(
-                           maxCardBytes() / (1024 * 1024))};
+                       Words::tr("The card would take more than %1 MiB. Nothing was saved.")
+                           .arg(maxCardBytes() / (1024 * 1024))};
     }
     return bytes;
 }
@@ -310,13 +329,14 @@ Result<MemberProfile> read(QIODevice& file, const QString& path)
     };
     const auto notText = [&] {
         return Failure{Failure::ProfileNotText,
-                       u"The profile %1 is not a text file."_s.arg(where())};
+                       Words::tr("The profile %1 is not a text file.").arg(where())};
     };
     const auto tooLong = [&](int item) {
-        return Failure{
-            Failure::ProfileValueTooLong,
-            u"In the profile %1, the %2 is longer than a box holds (%3 characters); "
-            "nothing was loaded."_s.arg(where(), itemName(item), QString::number(maxValueLength))};
+        //: %1 is a file; %2 a field's label, such as Clan Name, or "item 2".
+        return Failure{Failure::ProfileValueTooLong,
+                       Words::tr("In the profile %1, the %2 is longer than a box holds (%3 "
+                                 "characters); nothing was loaded.")
+                           .arg(where(), itemName(item), QString::number(maxValueLength))};
     };
 
     ItemReader reader(file, maxItemBytes);
@@ -336,9 +356,11 @@ Result<MemberProfile> read(QIODevice& file, const QString& path)
         break;
     }
     if (items.size() < itemCount) {
-        return Failure{Failure::ProfileTooShort,
-                       u"The profile %1 ends after %2 of its %3 items."_s.arg(
-                           where(), QString::number(items.size()), QString::number(itemCount))};
+        //: %1 is a file; %2 how many items it holds; %3 how many a profile has.
+        return Failure{
+            Failure::ProfileTooShort,
+            Words::tr("The profile %1 ends after %2 of its %3 items.")
+                .arg(where(), QString::number(items.size()), QString::number(itemCount))};
     }
 
     const bool utf8 = std::all_of(items.cbegin(), items.cend(), [](const QByteArray& item) {
@@ -374,8 +396,9 @@ Result<MemberProfile> read(QIODevice& file, const QString& path)
         if (item.status == ItemReader::Status::TooLong || ++further > maxKeptItems + 16 ||
             furtherBytes > maxCardBytes()) {
             return Failure{Failure::ProfileValueTooLong,
-                           u"The profile %1 holds more after its card than a card keeps; "
-                           "nothing was loaded."_s.arg(where())};
+                           Words::tr("The profile %1 holds more after its card than a card keeps; "
+                                     "nothing was loaded.")
+                               .arg(where())};
         }
         if (item.status != ItemReader::Status::Item)
             break;

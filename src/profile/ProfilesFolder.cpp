@@ -3,6 +3,7 @@
 #include "program/Settings.h"
 #include "text/ShownText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -10,6 +11,14 @@
 using namespace Qt::StringLiterals;
 
 namespace profile {
+namespace {
+
+// The texts this file shows, for translation.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(ProfilesFolder)
+};
+
+} // namespace
 
 QString userDataFolder()
 {
@@ -26,11 +35,11 @@ std::optional<QString> whyUnusable(const QString& folder, QString* absolutePath)
     if (absolutePath)
         *absolutePath = info.absoluteFilePath();
     if (!info.exists())
-        return u"it does not exist"_s;
+        return Words::tr("it does not exist");
     if (!info.isDir())
-        return u"it is not a folder"_s;
+        return Words::tr("it is not a folder");
     if (!info.isWritable())
-        return u"you cannot write to it"_s;
+        return Words::tr("you cannot write to it");
     return std::nullopt;
 }
 
@@ -52,7 +61,8 @@ FolderChoice chooseFolder(const QString& option, const Result<QString>& chosen,
         tryNamed(option, {});
     // The settings file is read wherever the program was started: a folder it names must
     // not depend on that.
-    const QString inSettings = u"named in %1"_s.arg(shownPath(settingsFile()));
+    //: %1 is the settings file.
+    const QString inSettings = Words::tr("named in %1").arg(shownPath(settingsFile()));
     if (choice.folder.path.isEmpty() && !chosen) {
         refusedNames.append(inSettings);
         reasons.append(chosen.error().description);
@@ -60,8 +70,10 @@ FolderChoice chooseFolder(const QString& option, const Result<QString>& chosen,
         if (QDir::isAbsolutePath(*chosen)) {
             tryNamed(*chosen, {});
         } else {
-            refusedNames.append(u"%1 %2"_s.arg(shownPath(*chosen), inSettings));
-            reasons.append(u"it is not a whole path, beginning with \"/\""_s);
+            //: %1 is a folder; %2 the settings file.
+            refusedNames.append(
+                Words::tr("%1 named in %2").arg(shownPath(*chosen), shownPath(settingsFile())));
+            reasons.append(Words::tr("it is not a whole path, beginning with \"/\""));
         }
     }
     // The program's folder only when it can be named as it is: never "/Profiles".
@@ -75,18 +87,20 @@ FolderChoice chooseFolder(const QString& option, const Result<QString>& chosen,
 
     const QString instead =
         choice.folder.path.isEmpty()
-            ? u"No other folder could be found for them."_s
-            : u"Cards are kept in %1 instead."_s.arg(shownPath(choice.folder.path));
+            ? Words::tr("No other folder could be found for them.")
+            : Words::tr("Cards are kept in %1 instead.").arg(shownPath(choice.folder.path));
     for (qsizetype i = 0; i < refusedNames.size(); ++i) {
+        //: %1 is a folder; %2 why not; %3 a sentence on where cards are kept instead.
         choice.refused.append({Failure::ProfilesFolderUnusable,
-                               u"The profiles folder %1 cannot be used: %2. %3"_s.arg(
-                                   refusedNames[i], reasons[i], instead)});
+                               Words::tr("The profiles folder %1 cannot be used: %2. %3")
+                                   .arg(refusedNames[i], reasons[i], instead)});
     }
     if (choice.folder.path.isEmpty()) {
-        choice.refused.append({Failure::ProfilesFolderMissing,
-                               u"There is nowhere to keep cards: the program's folder has no "
-                               "Profiles folder you can write to, and no home folder of your own "
-                               "was found. Start the program with --profiles and a folder."_s});
+        choice.refused.append(
+            {Failure::ProfilesFolderMissing,
+             Words::tr("There is nowhere to keep cards: the program's folder has no Profiles "
+                       "folder you can write to, and no home folder of your own was found. Start "
+                       "the program with --profiles and a folder.")});
     }
     return choice;
 }

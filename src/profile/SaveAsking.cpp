@@ -3,9 +3,19 @@
 #include "BuildConfig.h"
 #include "text/ShownText.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace profile {
+namespace {
+
+// The texts this file shows, for translation.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(SaveAsking)
+};
+
+} // namespace
 
 std::optional<MemberProfile> saveAsking(const Folder& folder,
                                         const std::function<MemberProfile()>& card,
@@ -24,17 +34,21 @@ std::optional<MemberProfile> saveAsking(const Folder& folder,
         save(folder, written, ours ? Existing::Replace : Existing::Keep);
     if (failure && failure->number == Failure::CardNameTaken) {
         const QString name = quoted(written.username, quotedName);
-        const int answer =
-            ask({{QString::fromUtf16(build::applicationTitle),
-                  (openedHere ? u"The card of \"%1\" was changed by another program since it "
-                                "was opened here: %2. Replace it with this one?"_s
-                              : u"A card for \"%1\" that was not opened here is saved already, in "
-                                "%2. Replace it with this one?"_s)
-                      .arg(name, shownPath(path)),
-                  Message::Icon::Warning},
-                 {u"Replace"_s, u"Cancel"_s},
-                 1,
-                 1});
+        QString question;
+        if (openedHere) {
+            //: %1 is a user name; %2 the card's file.
+            question = Words::tr("The card of \"%1\" was changed by another program since it "
+                                 "was opened here: %2. Replace it with this one?");
+        } else {
+            //: %1 is a user name; %2 the card's file.
+            question = Words::tr("A card for \"%1\" that was not opened here is saved already, "
+                                 "in %2. Replace it with this one?");
+        }
+        const int answer = ask({{QString::fromUtf16(build::applicationTitle),
+                                 question.arg(name, shownPath(path)), Message::Icon::Warning},
+                                {Words::tr("Replace"), Words::tr("Cancel")},
+                                1,
+                                1});
         if (answer != 0)
             return std::nullopt;
         written = card();
@@ -49,15 +63,19 @@ std::optional<MemberProfile> saveAsking(const Folder& folder,
 
 Question saveChangesFirst(const QString& title, const QString& username, const QString& next)
 {
-    return {{title,
-             username.trimmed().isEmpty()
-                 ? u"The card has changes that are not saved. Save them before %1?"_s.arg(next)
-                 : u"The card of \"%1\" has changes that are not saved. Save them before %2?"_s.arg(
-                       quoted(username, quotedName), next),
-             Message::Icon::Warning},
-            {u"Save"_s, u"Discard"_s, u"Cancel"_s},
-            0,
-            2};
+    return {
+        {title,
+         //: %1 is what comes next, such as "another card is opened".
+         username.trimmed().isEmpty()
+             ? Words::tr("The card has changes that are not saved. Save them before %1?").arg(next)
+             //: %1 is a user name; %2 what comes next, such as "another card is opened".
+             : Words::tr("The card of \"%1\" has changes that are not saved. Save them "
+                         "before %2?")
+                   .arg(quoted(username, quotedName), next),
+         Message::Icon::Warning},
+        {Words::tr("Save"), Words::tr("Discard"), Words::tr("Cancel")},
+        0,
+        2};
 }
 
 } // namespace profile

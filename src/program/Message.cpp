@@ -3,11 +3,21 @@
 #include "BuildConfig.h"
 #include "Failure.h"
 
-using namespace Qt::StringLiterals;
+#include <QCoreApplication>
+
+namespace {
+
+// The texts this file shows, for translation.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Message)
+};
+
+} // namespace
 
 Message failureMessage(const Failure& failure)
 {
     return {QString::fromUtf16(build::applicationTitle),
-            u"Error %1: %2"_s.arg(int(failure.number)).arg(failure.description),
+            //: %1 is the failure's number, %2 says what failed.
+            Words::tr("Error %1: %2").arg(int(failure.number)).arg(failure.description),
             Message::Icon::Critical};
 }

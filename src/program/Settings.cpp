@@ -1,10 +1,16 @@
 #include "Settings.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The texts this file shows, for translation.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Settings)
+};
 
 const QString profilesFolderKey = u"profilesFolder"_s;
 
@@ -20,8 +26,9 @@ Result<QString> chosenProfilesFolder()
     const QVariant value = settings().value(profilesFolderKey);
     if (value.typeId() == QMetaType::QStringList) {
         return Failure{Failure::ProfilesFolderUnusable,
-                       u"it names several folders, %1, where one is needed"_s.arg(
-                           value.toStringList().join(u", "_s))};
+                       //: Why the settings' profiles folder is no folder; %1 lists the folders.
+                       Words::tr("it names several folders, %1, where one is needed")
+                           .arg(value.toStringList().join(u", "_s))};
     }
     return value.toString();
 }
@@ -71,4 +78,21 @@ void setServerFor(const QString& profilesFolder, const ServerSetting& server)
 QString settingsFile()
 {
     return settings().fileName();
+}
+
+WindowLayout rosterLayout()
+{
+    QSettings file = settings();
+    file.beginGroup(u"roster"_s);
+    return {file.value(u"geometry"_s).toByteArray(), file.value(u"columns"_s).toByteArray(),
+            file.value(u"panel"_s).toByteArray()};
+}
+
+void setRosterLayout(const WindowLayout& layout)
+{
+    QSettings file = settings();
+    file.beginGroup(u"roster"_s);
+    file.setValue(u"geometry"_s, layout.geometry);
+    file.setValue(u"columns"_s, layout.columns);
+    file.setValue(u"panel"_s, layout.panel);
 }

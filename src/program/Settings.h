@@ -2,6 +2,7 @@
 
 #include "Result.h"
 
+#include <QByteArray>
 #include <QString>
 
 // The program's one settings file: ~/.config/guildkeep/guildkeep.conf on Linux.
@@ -26,6 +27,16 @@ struct ServerSetting {
 };
 ServerSetting serverFor(const QString& profilesFolder);
 void setServerFor(const QString& profilesFolder, const ServerSetting& server);
+
+// A window's size and place, and the state of its parts, as the user left them; empty when
+// not kept yet.
+struct WindowLayout {
+    QByteArray geometry;
+    QByteArray columns;
+    QByteArray panel;
+};
+WindowLayout rosterLayout();
+void setRosterLayout(const WindowLayout& layout);
 
 // The key the server's password is kept under in the keyring.
 inline QString keyringKey(const ServerSetting& server)

@@ -25,10 +25,14 @@ constexpr qint64 maxCacheBytes = qint64(1) << 30;
 constexpr quint32 maxCards = 2'000'000;
 constexpr quint32 maxKept = 10'000;
 
-// What the kept sort keys depend on besides the cards.
+// What the kept sort keys depend on besides the cards, and the languages the texts are
+// shown in: why a card cannot be read is kept as the user read it.
 QByteArray keysMadeBy()
 {
-    return (QLocale().name() + u" ICU "_s + QString::fromLatin1(U_ICU_VERSION)).toUtf8();
+    const QLocale locale;
+    return (locale.name() + u' ' + locale.uiLanguages().join(u',') + u" ICU "_s +
+            QString::fromLatin1(U_ICU_VERSION))
+        .toUtf8();
 }
 
 class Writer {

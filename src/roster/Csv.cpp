@@ -2,12 +2,18 @@
 
 #include "text/TextDecoding.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 
 using namespace Qt::StringLiterals;
 
 namespace csv {
 namespace {
+
+// The texts this file shows, for translation.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Csv)
+};
 
 constexpr qsizetype maxRowBytes = 4 * 1024 * 1024;
 
@@ -171,7 +177,7 @@ std::optional<vcard::Contact> Reader::next()
         vcard::Contact contact;
         contact.position = ++position_;
         if (tooLong) {
-            contact.refused = u"its row is longer than 4 MiB"_s;
+            contact.refused = Words::tr("its row is longer than 4 MiB");
             return contact;
         }
         MemberProfile card;

@@ -4,12 +4,21 @@
 #include "VCard.h"
 #include "text/ShownText.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
 namespace roster {
+namespace {
+
+// The texts this file shows, for translation.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Export)
+};
+
+} // namespace
 
 Result<ExportReport> exportCards(const QString& folder, const QList<Card>& cards,
                                  const QString& path, const ExportHooks& hooks)
@@ -18,13 +27,16 @@ Result<ExportReport> exportCards(const QString& folder, const QList<Card>& cards
     const bool vcf = suffix == u"vcf"_s || suffix == u"vcard"_s;
     if (!vcf && suffix != u"csv"_s) {
         return Failure{Failure::ExportNotWritten,
-                       u"Choose a file name ending in .vcf for vCard or .csv for a spreadsheet, "
-                       "not %1."_s.arg(shownPath(path))};
+                       Words::tr("Choose a file name ending in .vcf for vCard or .csv for a "
+                                 "spreadsheet, not %1.")
+                           .arg(shownPath(path))};
     }
     QSaveFile file(path);
     const auto failed = [&] {
-        return Failure{Failure::ExportNotWritten,
-                       u"Could not write %1: %2"_s.arg(shownPath(path), file.errorString())};
+        return Failure{
+            Failure::ExportNotWritten,
+            //: %1 is a file; %2 the system's reason.
+            Words::tr("Could not write %1: %2").arg(shownPath(path), file.errorString())};
     };
     if (!file.open(QIODevice::WriteOnly))
         return failed();

@@ -6,6 +6,7 @@
 #include "text/TextDecoding.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
 #include <QStringDecoder>
@@ -21,6 +22,11 @@ using namespace Qt::StringLiterals;
 namespace roster {
 namespace {
 
+// The texts this file shows, for translation.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Import)
+};
+
 // How many names a summary lists of each kind, and how many files it reports on, before it
 // only counts the rest.
 constexpr qsizetype namesListed = 20;
@@ -30,11 +36,13 @@ constexpr qsizetype filesListed = 10;
 Failure refusedFile(const QString& path, const QString& why, qsizetype read = 0)
 {
     if (read == 0) {
+        //: %1 is a file; %2 why it was refused.
         return {Failure::ImportFileRefused,
-                u"Nothing was imported from %1: %2"_s.arg(shownPath(path), why)};
+                Words::tr("Nothing was imported from %1: %2").arg(shownPath(path), why)};
     }
-    return {Failure::ImportFileRefused, u"%1 could not be read past its card %2: %3"_s.arg(
-                                            shownPath(path), QLocale().toString(read), why)};
+    //: %1 is a file; %2 how many of its cards were read; %3 why it was read no further.
+    return {Failure::ImportFileRefused, Words::tr("%1 could not be read past its card %2: %3")
+                                            .arg(shownPath(path), QLocale().toString(read), why)};
 }
 
 // The file the user picked, followed through links, when it is a regular file within the
@@ -48,11 +56,12 @@ Result<std::shared_ptr<QFile>> openPicked(const QString& path)
     struct stat status {};
     if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(handle);
-        return Failure{{}, u"it is not a regular file."_s};
+        return Failure{{}, Words::tr("it is not a regular file.")};
     }
     if (status.st_size > maxFileBytes) {
         ::close(handle);
-        return Failure{{}, u"it is larger than %1 MiB."_s.arg(maxFileBytes / (1024 * 1024))};
+        return Failure{{},
+                       Words::tr("it is larger than %1 MiB.").arg(maxFileBytes / (1024 * 1024))};
     }
     auto file = std::make_shared<QFile>();
     file->open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
@@ -88,13 +97,13 @@ std::optional<Failure> readOneCard(QIODevice& file, const QString& path,
 {
     QByteArray bytes = file.read(profile::maxCardBytes() + 1);
     if (bytes.size() > profile::maxCardBytes())
-        return refusedFile(path, u"it is too large for a card file."_s);
+        return refusedFile(path, Words::tr("it is too large for a card file."));
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE
                                                             : QStringDecoder::Utf16BE);
         const QString text = decoder.decode(QByteArrayView(bytes).sliced(2));
         if (decoder.hasError() || bytes.size() % 2 != 0 || hasUnpairedSurrogate(text))
-            return refusedFile(path, u"it is UTF-16 text with broken characters."_s);
+            return refusedFile(path, Words::tr("it is UTF-16 text with broken characters."));
         bytes = text.toUtf8();
     }
     QBuffer buffer(&bytes);
@@ -120,8 +129,11 @@ std::optional<Failure> readOpen(QIODevice& file, const QString& path,
         return readOneCard(file, path, take);
     case Kind::Csv: {
         csv::Reader rows(file);
-        if (!rows.isCards())
-            return refusedFile(path, u"it is a table without a Username column, not cards."_s);
+        if (!rows.isCards()) {
+            //: Username is the column's label as the file has it.
+            return refusedFile(path,
+                               Words::tr("it is a table without a Username column, not cards."));
+        }
         qsizetype read = 0;
         while (std::optional<vcard::Contact> row = rows.next()) {
             ++read;
@@ -129,7 +141,7 @@ std::optional<Failure> readOpen(QIODevice& file, const QString& path,
                 return std::nullopt;
         }
         if (read == 0)
-            return refusedFile(path, u"it holds no card."_s);
+            return refusedFile(path, Words::tr("it holds no card."));
         return std::nullopt;
     }
     case Kind::VCard:
@@ -145,7 +157,7 @@ std::optional<Failure> readOpen(QIODevice& file, const QString& path,
     if (!contacts.failure().isEmpty())
         return refusedFile(path, contacts.failure() + u'.', read);
     if (read == 0)
-        return refusedFile(path, u"it holds no card."_s);
+        return refusedFile(path, Words::tr("it holds no card."));
     return std::nullopt;
 }
 
@@ -230,11 +242,14 @@ ImportSummary importCards(const profile::Folder& folder, const QStringList& file
             if (hooks.progress)
                 hooks.progress(summary.done, summary.cards);
             ++summary.done;
-            const QString name = contact.name.trimmed().isEmpty()
-                                     ? u"card %1"_s.arg(contact.position)
-                                     : u'"' + quoted(contact.name, quotedName) + u'"';
+            QString name = u'"' + quoted(contact.name, quotedName) + u'"';
+            if (contact.name.trimmed().isEmpty()) {
+                //: %1 is the card's place in its file: 1 for the first.
+                name = Words::tr("card %1").arg(contact.position);
+            }
             const auto refuse = [&](const QString& why) {
-                summary.refused.append(u"%1 from %2: %3"_s.arg(name, shownPath(path), why));
+                //: %1 is a card; %2 the file it is in; %3 why it was not taken.
+                summary.refused.append(Words::tr("%1 from %2: %3").arg(name, shownPath(path), why));
             };
             if (!contact.card) {
                 refuse(contact.refused + u'.');
@@ -242,8 +257,8 @@ ImportSummary importCards(const profile::Folder& folder, const QStringList& file
             }
             const MemberProfile& card = *contact.card;
             if (card.username.trimmed().isEmpty()) {
-                refuse(u"it has no user name, nor a full name or e-mail address to make one "
-                       "from."_s);
+                refuse(Words::tr("it has no user name, nor a full name or e-mail address to make "
+                                 "one from."));
                 return true;
             }
             std::optional<Failure> failed = profile::save(folder, card, profile::Existing::Keep);
@@ -273,8 +288,10 @@ ImportSummary importCards(const profile::Folder& folder, const QStringList& file
                 return true;
             }
             (replaced ? summary.replaced : summary.added).append(name);
-            if (!contact.madeFrom.isEmpty())
-                summary.made.append(u"%1 (from %2)"_s.arg(name, contact.madeFrom));
+            if (!contact.madeFrom.isEmpty()) {
+                //: %1 is a card; %2 what its user name was made from ("its full name").
+                summary.made.append(Words::tr("%1 (from %2)").arg(name, contact.madeFrom));
+            }
             if (!contact.photo.isEmpty()) {
                 if (const auto notSaved =
                         profile::savePhoto(folder, card.username + u".txt"_s, contact.photo))
@@ -286,7 +303,8 @@ ImportSummary importCards(const profile::Folder& folder, const QStringList& file
         });
         if (!failure && fromFile > vcard::maxCards && !summary.cancelled) {
             failure = refusedFile(
-                path, u"it holds more than %1 cards."_s.arg(QLocale().toString(vcard::maxCards)),
+                path,
+                Words::tr("it holds more than %1 cards.").arg(QLocale().toString(vcard::maxCards)),
                 vcard::maxCards);
         }
         if (failure)
@@ -302,55 +320,74 @@ ImportSummary importCards(const profile::Folder& folder, const QStringList& file
 Message importMessage(const ImportSummary& summary)
 {
     QStringList lines;
-    const QString files = counted(summary.files, u"file"_s, u"files"_s);
+    const QString files = Words::tr("%Ln file(s)", nullptr, summary.files);
     const qsizetype taken = summary.added.size() + summary.replaced.size();
     if (summary.cancelled && summary.done == 0 && summary.cards == 0) {
-        lines.append(u"The import was stopped before any card was read."_s);
+        lines.append(Words::tr("The import was stopped before any card was read."));
     } else if (summary.cancelled) {
-        lines.append(u"The import was stopped after %1 of %2."_s.arg(
-            QLocale().toString(summary.done), counted(summary.cards, u"card"_s, u"cards"_s)));
+        //: %1 is how many cards were done.
+        lines.append(Words::tr("The import was stopped after %1 of %Ln card(s).", nullptr,
+                               int(summary.cards))
+                         .arg(QLocale().toString(summary.done)));
     }
-    lines.append(taken == 0
-                     ? u"No card was imported from %1."_s.arg(files)
-                     : u"%1 imported from %2."_s.arg(counted(taken, u"card"_s, u"cards"_s), files));
-    const auto line = [&](const QString& what, const QStringList& names) {
-        lines.append(names.isEmpty() ? what + u": none."_s
-                                     : u"%1 %2: %3."_s.arg(what, QLocale().toString(names.size()),
-                                                           cappedList(names, namesListed)));
+    if (taken == 0) {
+        //: %1 is how many files, as "3 files".
+        lines.append(Words::tr("No card was imported from %1.").arg(files));
+    } else {
+        //: %1 is how many files, as "3 files".
+        lines.append(Words::tr("%Ln card(s) imported from %1.", nullptr, int(taken)).arg(files));
+    }
+    // A kind of card: the line for none, and the one for some, with their count and names.
+    const auto line = [&](const QString& none, const QString& some, const QStringList& names) {
+        lines.append(names.isEmpty() ? none
+                                     : some.arg(QLocale().toString(names.size()),
+                                                cappedList(names, namesListed)));
     };
-    line(u"Added"_s, summary.added);
-    line(u"Replaced"_s, summary.replaced);
-    line(u"Skipped"_s, summary.skipped);
+    line(Words::tr("Added: none."),
+         //: %1 is how many; %2 their names.
+         Words::tr("Added %1: %2."), summary.added);
+    line(Words::tr("Replaced: none."),
+         //: %1 is how many; %2 their names.
+         Words::tr("Replaced %1: %2."), summary.replaced);
+    line(Words::tr("Skipped: none."),
+         //: %1 is how many; %2 their names.
+         Words::tr("Skipped %1: %2."), summary.skipped);
     // Only when there are any: most imports make no name and lose nothing.
     if (!summary.made.isEmpty()) {
-        lines.append(u"User names made for contacts without one %1: %2."_s.arg(
-            QLocale().toString(summary.made.size()), cappedList(summary.made, namesListed)));
+        //: %1 is how many; %2 the user names, each with what it was made from.
+        lines.append(Words::tr("User names made for contacts without one %1: %2.")
+                         .arg(QLocale().toString(summary.made.size()),
+                              cappedList(summary.made, namesListed)));
     }
     // A long list as its count, then one item a line, cut short.
     const auto listed = [&](const QString& title, const QStringList& items) {
         lines.append(title.arg(QLocale().toString(items.size())));
         for (const QString& item : items.mid(0, namesListed))
             lines.append(u"- "_s + item);
-        if (items.size() > namesListed)
-            lines.append(u"- and %1 more"_s.arg(QLocale().toString(items.size() - namesListed)));
+        if (items.size() > namesListed) {
+            lines.append(
+                Words::tr("- and %1 more").arg(QLocale().toString(items.size() - namesListed)));
+        }
     };
-    if (summary.refused.isEmpty())
-        lines.append(u"Refused: none."_s);
-    else
-        listed(u"Refused %1:"_s, summary.refused);
-    if (!summary.lost.isEmpty())
-        listed(u"Left out of cards taken %1:"_s, summary.lost);
+    if (summary.refused.isEmpty()) {
+        lines.append(Words::tr("Refused: none."));
+    } else {
+        //: %1 is how many cards were refused; a list of them follows.
+        listed(Words::tr("Refused %1:"), summary.refused);
+    }
+    if (!summary.lost.isEmpty()) {
+        //: %1 is how many things were left out; a list of them follows.
+        listed(Words::tr("Left out of cards taken %1:"), summary.lost);
+    }
     for (const Failure& failure : summary.unreadFiles.mid(0, filesListed))
         lines.append(failureMessage(failure).text);
     if (summary.unreadFiles.size() > filesListed) {
         const qsizetype more = summary.unreadFiles.size() - filesListed;
-        lines.append(more == 1
-                         ? u"One more file could not be read."_s
-                         : u"%1 more files could not be read."_s.arg(QLocale().toString(more)));
+        lines.append(Words::tr("%Ln more file(s) could not be read.", nullptr, int(more)));
     }
     const bool failed =
         taken == 0 && (!summary.refused.isEmpty() || !summary.unreadFiles.isEmpty());
-    return {u"Import Cards"_s, lines.join(u'\n'),
+    return {Words::tr("Import Cards"), lines.join(u'\n'),
             failed ? Message::Icon::Warning : Message::Icon::Information};
 }
 

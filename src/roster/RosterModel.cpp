@@ -195,8 +195,8 @@ QVariant RosterModel::data(const QModelIndex& index, int role) const
         if (!card.profile)
             return card.problem;
         if (column == fileColumn && nameDiffers(card)) {
-            return u"The user name in this card, \"%1\", is not the name of its file."_s.arg(
-                quoted(card.profile->username, quotedName));
+            return tr("The user name in this card, \"%1\", is not the name of its file.")
+                .arg(quoted(card.profile->username, quotedName));
         }
         return {};
     case ReadableRole:
@@ -213,7 +213,8 @@ QVariant RosterModel::headerData(int section, Qt::Orientation orientation, int r
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section > fileColumn)
         return QAbstractTableModel::headerData(section, orientation, role);
-    return section == fileColumn ? u"File"_s : QString::fromUtf16(cardFields[section].label);
+    // The fields go by the main window's labels, which stay as they are in every language.
+    return section == fileColumn ? tr("File") : QString::fromUtf16(cardFields[section].label);
 }
 
 const QByteArray& RosterModel::key(int slot) const

@@ -3,6 +3,7 @@
 #include "profile/FileNames.h"
 #include "text/ShownText.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -23,6 +24,11 @@ using profile::encodeFileName;
 
 namespace roster {
 namespace {
+
+// The texts this file shows, for translation.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Trash)
+};
 
 std::optional<dev_t> deviceOf(const QString& path)
 {
@@ -165,8 +171,9 @@ std::optional<Failure> moveToTrash(const QString& folder, const QStringList& fil
     const QString trash = trashFor(folder);
     if (trash.isEmpty()) {
         return Failure{Failure::CardsNotTrashed,
-                       u"There is no trash on this system for the cards in %1, and cards are "
-                       "never removed for good: nothing was deleted."_s.arg(shownPath(folder))};
+                       Words::tr("There is no trash on this system for the cards in %1, and cards "
+                                 "are never removed for good: nothing was deleted.")
+                           .arg(shownPath(folder))};
     }
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     const QString top = trash == data + u"/Trash"_s ? QString() : QStorageInfo(folder).rootPath();
@@ -182,11 +189,16 @@ std::optional<Failure> moveToTrash(const QString& folder, const QStringList& fil
             QStringList went;
             for (const QString& file : *moved)
                 went.append(visible(file));
+            QString deleted = Words::tr("Nothing was deleted.");
+            if (!moved->isEmpty()) {
+                //: %1 lists the files deleted.
+                deleted = Words::tr("These were: %1.").arg(cappedList(went, 20));
+            }
+            //: %1 is a file; %2 the trash folder; %3 the system's reason; %4 a sentence on
+            //: what was deleted before it.
             return Failure{Failure::CardsNotTrashed,
-                           u"%1 could not be moved to the trash in %2 (%3). %4"_s.arg(
-                               shownPath(path), shownPath(trash), errorText(error),
-                               moved->isEmpty() ? u"Nothing was deleted."_s
-                                                : u"These were: "_s + cappedList(went, 20) + u'.')};
+                           Words::tr("%1 could not be moved to the trash in %2 (%3). %4")
+                               .arg(shownPath(path), shownPath(trash), errorText(error), deleted)};
         }
         moved->append(name);
     }

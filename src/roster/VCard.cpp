@@ -4,6 +4,7 @@
 #include "text/ShownText.h"
 #include "text/TextDecoding.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QIODevice>
 #include <QLocale>
@@ -15,6 +16,11 @@ using namespace Qt::StringLiterals;
 
 namespace vcard {
 namespace {
+
+// The texts this file shows, for translation.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(VCard)
+};
 
 using Field = QString MemberProfile::*;
 
@@ -66,8 +72,6 @@ QString sourceLabel(const QString& fieldLabel)
 {
     return keptLine + u' ' + fieldLabel;
 }
-
-const QString controlsLost = u"the control characters it held, which no card holds"_s;
 
 const QUuid uidNamespace(u"{4b9f0d6e-3c1a-5e27-9a84-7d2c61e0b5f3}"_s);
 
@@ -210,7 +214,8 @@ Decoded decodedText(const Property& property, bool version4)
     if (version4) {
         if (!bytes.isValidUtf8()) {
             return {{},
-                    u"its %1 on line %2 is not UTF-8 text, as a version 4.0 card must be"_s
+                    //: %1 is the name of a vCard property, such as TEL; %2 a line number.
+                    Words::tr("its %1 on line %2 is not UTF-8 text, as a version 4.0 card must be")
                         .arg(QString::fromLatin1(property.name))
                         .arg(property.line)};
         }
@@ -222,8 +227,11 @@ Decoded decodedText(const Property& property, bool version4)
     QStringDecoder decoder(charset.constData(), QStringDecoder::Flag::Stateless);
     if (!decoder.isValid()) {
         return {{},
-                u"its %1 on line %2 is in a character set this program does not know, "
-                "\"%3\""_s.arg(QString::fromLatin1(property.name))
+                //: %1 is the name of a vCard property, such as TEL; %2 a line number; %3 the
+                //: character set's name.
+                Words::tr("its %1 on line %2 is in a character set this program does not know, "
+                          "\"%3\"")
+                    .arg(QString::fromLatin1(property.name))
                     .arg(property.line)
                     .arg(quoted(QString::fromLatin1(charset), quotedName))};
     }
@@ -519,7 +527,8 @@ std::optional<Contact> Reader::next()
     while (const std::optional<LineReader::Line> line = lines_.next()) {
         if (line->tooLong) {
             if (inCard && refused.isEmpty())
-                refused = u"its line %1 is longer than %2 MiB"_s.arg(line->number)
+                refused = Words::tr("its line %1 is longer than %2 MiB")
+                              .arg(line->number)
                               .arg(maxLineBytes / (1024 * 1024));
             continue;
         }
@@ -535,9 +544,10 @@ std::optional<Contact> Reader::next()
         if (property->name == "BEGIN" && value == "VCARD") {
             if (inCard) {
                 begun_ = true;
-                return finish(position, std::move(lines),
-                              u"it has no END:VCARD before the card that begins on line %1"_s.arg(
-                                  line->number));
+                return finish(
+                    position, std::move(lines),
+                    Words::tr("it has no END:VCARD before the card that begins on line %1")
+                        .arg(line->number));
             }
             inCard = true;
             position = ++position_;
@@ -550,14 +560,14 @@ std::optional<Contact> Reader::next()
             return finish(position, std::move(lines), refused);
         if (lines.size() >= 10'000) {
             if (refused.isEmpty())
-                refused = u"it has more than 10,000 lines"_s;
+                refused = Words::tr("it has more than 10,000 lines");
             continue;
         }
         lines.append({std::move(*property), text, hadControls});
     }
     if (inCard)
         return finish(position, std::move(lines),
-                      u"it has no END:VCARD before the end of the file"_s);
+                      Words::tr("it has no END:VCARD before the end of the file"));
     return std::nullopt;
 }
 
@@ -580,28 +590,29 @@ Contact Reader::finish(qsizetype position, QList<Line> lines, QString refused)
     if (!refused.isEmpty())
         return refuse(refused);
     if (notLines_ > 0) {
-        contact.lost.append(notLines_ == 1
-                                ? u"its line %1, which is no vCard line"_s.arg(firstNotLine_)
-                                : u"%1 lines that are no vCard lines, the first its line %2"_s
-                                      .arg(QLocale().toString(notLines_))
-                                      .arg(firstNotLine_));
+        //: %1 is the number of the first such line.
+        contact.lost.append(Words::tr("%Ln line(s) that are no vCard lines, the first its line %1",
+                                      nullptr, int(notLines_))
+                                .arg(firstNotLine_));
     }
     const auto version = std::find_if(lines.cbegin(), lines.cend(), [](const Line& line) {
         return line.property.name == "VERSION";
     });
     if (version == lines.cend())
-        return refuse(u"it gives no VERSION"_s);
+        return refuse(Words::tr("it gives no VERSION"));
     const QByteArray number = version->property.value.trimmed();
     if (number != "4.0" && number != "3.0" && number != "2.1") {
-        return refuse(u"its line %1 gives version %2; only 2.1, 3.0 and 4.0 are read"_s.arg(
-            QString::number(version->property.line), quoted(decodeText(number), quotedName)));
+        return refuse(Words::tr("its line %1 gives version %2; only 2.1, 3.0 and 4.0 are read")
+                          .arg(QString::number(version->property.line),
+                               quoted(decodeText(number), quotedName)));
     }
     const bool version4 = number == "4.0";
     if (version4) {
         for (const Line& line : lines) {
             if (!line.raw.isValidUtf8()) {
-                return refuse(u"its line %1 is not UTF-8 text, as a version 4.0 card must be"_s.arg(
-                    line.property.line));
+                return refuse(
+                    Words::tr("its line %1 is not UTF-8 text, as a version 4.0 card must be")
+                        .arg(line.property.line));
             }
         }
     }
@@ -613,15 +624,18 @@ Contact Reader::finish(qsizetype position, QList<Line> lines, QString refused)
                 return QString::fromUtf16(each.label);
         return QString();
     };
+    // Each said once, whatever language it is said in.
+    bool keptFull = false, controlsSaid = false;
     const auto keep = [&](const QString& itemLabel, const QByteArray& text,
                           const Property& property) {
         if (text.size() > profile::maxKeptBytes) {
-            contact.lost.append(
-                u"its %1 on line %2, longer than 1 MiB"_s.arg(QString::fromLatin1(property.name))
-                    .arg(property.line));
+            //: %1 is the name of a vCard property, such as NOTE; %2 a line number.
+            contact.lost.append(Words::tr("its %1 on line %2, longer than 1 MiB")
+                                    .arg(QString::fromLatin1(property.name))
+                                    .arg(property.line));
         } else if (card.kept.size() >= profile::maxKeptItems) {
-            if (!contact.lost.contains(u"what it holds after its 1,000th line"_s))
-                contact.lost.append(u"what it holds after its 1,000th line"_s);
+            if (!std::exchange(keptFull, true))
+                contact.lost.append(Words::tr("what it holds after its 1,000th line"));
         } else {
             card.kept.append({itemLabel, decodeUtf8(text)});
         }
@@ -670,8 +684,8 @@ Contact Reader::finish(qsizetype position, QList<Line> lines, QString refused)
             binary ? Decoded{property.value, {}} : decodedValue(property, version4);
         if (!decoded.problem.isEmpty())
             return refuse(decoded.problem);
-        if ((line.hadControls || decoded.hadControls) && !contact.lost.contains(controlsLost))
-            contact.lost.append(controlsLost);
+        if ((line.hadControls || decoded.hadControls) && !std::exchange(controlsSaid, true))
+            contact.lost.append(Words::tr("the control characters it held, which no card holds"));
         const QByteArray kept = normalized(property, line.raw, version4, decoded.text);
         const auto textOf = [&](QByteArrayView bytes) {
             return withCarriageReturns(decodeUtf8(unescaped(bytes)));
@@ -765,11 +779,12 @@ Contact Reader::finish(qsizetype position, QList<Line> lines, QString refused)
             havePhoto = true;
             const QByteArray picture = *inlineData(property);
             if (picture.size() > profile::maxPhotoBytes)
-                contact.lost.append(u"its photo, larger than 1 MiB"_s);
+                contact.lost.append(Words::tr("its photo, larger than 1 MiB"));
             else if (profile::photoKind(picture).isEmpty())
-                contact.lost.append(u"its photo, not a JPEG, PNG or GIF picture"_s);
+                contact.lost.append(Words::tr("its photo, not a JPEG, PNG or GIF picture"));
             else
                 contact.photo = picture;
+            contact.photoDropped = contact.photo.isEmpty();
         } else if (name == "UID" && card.uid.isEmpty()) {
             card.uid = textOf(decoded.text);
         } else {
@@ -815,10 +830,10 @@ Contact Reader::finish(qsizetype position, QList<Line> lines, QString refused)
         card.username.clear();
         if (!fullName.trimmed().isEmpty()) {
             card.username = fullName.trimmed();
-            contact.madeFrom = u"its full name"_s;
+            contact.madeFrom = Words::tr("its full name");
         } else if (const qsizetype at = card.email.indexOf(u'@'); at > 0) {
             card.username = card.email.first(at);
-            contact.madeFrom = u"its e-mail address"_s;
+            contact.madeFrom = Words::tr("its e-mail address");
         }
     }
     const bool plainName =
@@ -879,9 +894,10 @@ Contact Reader::finish(qsizetype position, QList<Line> lines, QString refused)
 
     for (const CardField& field : allFields) {
         if ((card.*field.member).size() > profile::maxValueLength) {
-            return refuse(
-                u"its %1 is longer than %2 characters"_s.arg(QString::fromUtf16(field.label))
-                    .arg(profile::maxValueLength));
+            //: %1 is a field's label, such as Clan Name.
+            return refuse(Words::tr("its %1 is longer than %2 characters")
+                              .arg(QString::fromUtf16(field.label))
+                              .arg(profile::maxValueLength));
         }
     }
     if (contact.name.isEmpty())

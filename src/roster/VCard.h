@@ -37,11 +37,12 @@ QByteArray write(const MemberProfile& card, const QByteArray& photo = {},
 struct Contact {
     qsizetype position = 0; // among the file's contacts, from 1
     std::optional<MemberProfile> card{};
-    QByteArray photo{}; // the picture it came with, when one could be kept
-    QString refused{};  // why it cannot be taken, when it cannot
-    QString name{};     // what a report calls it: its user name, full name or e-mail address
-    QString madeFrom{}; // when it had no user name: what the one it has was made from
-    QStringList lost{}; // what of it could not be kept
+    QByteArray photo{};        // the picture it came with, when one could be kept
+    bool photoDropped = false; // it came with one too large or of a kind not kept
+    QString refused{};         // why it cannot be taken, when it cannot
+    QString name{};            // what a report calls it: its user name, full name or e-mail address
+    QString madeFrom{};        // when it had no user name: what the one it has was made from
+    QStringList lost{};        // what of it could not be kept
 };
 
 // The contacts of a vCard file of version 2.1, 3.0 or 4.0, read one at a time from a stream

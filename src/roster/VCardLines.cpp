@@ -2,12 +2,18 @@
 
 #include "text/TextDecoding.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 
 #include <algorithm>
 
 namespace vcard {
 namespace {
+
+// The texts this file shows, for translation.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(VCard)
+};
 
 constexpr qint64 chunk = 64 * 1024;
 constexpr qsizetype foldAt = 75; // octets on a line, its CR LF aside
@@ -162,7 +168,7 @@ bool LineReader::fill()
             failure_ = device_.errorString();
         // Half a character left at the end of UTF-16 text is a broken one.
         if (utf16_ && (utf16Bytes_ % 2 != 0 || !pendingHigh_.isNull()))
-            failure_ = QStringLiteral("it is UTF-16 text with broken characters");
+            failure_ = Words::tr("it is UTF-16 text with broken characters");
         return false;
     }
     if (atStart_) {
@@ -185,7 +191,7 @@ bool LineReader::fill()
             text.chop(1);
         }
         if (utf16_->hasError() || hasUnpairedSurrogate(text)) {
-            failure_ = QStringLiteral("it is UTF-16 text with broken characters");
+            failure_ = Words::tr("it is UTF-16 text with broken characters");
             atEnd_ = true;
             return false;
         }

@@ -61,9 +61,11 @@ Failure failure(Failure::Number number, const QString& text)
 // A status outside 200 to 299, as a failure that names it.
 Failure statusFailure(const DavReply& reply)
 {
-    return failure(
-        Failure::SyncHttpError,
-        u"The server answered %1 for %2."_s.arg(reply.status).arg(reply.url.toDisplayString()));
+    return failure(Failure::SyncHttpError,
+                   //: %1 is an HTTP status code, %2 the address asked for.
+                   DavClient::tr("The server answered %1 for %2.")
+                       .arg(reply.status)
+                       .arg(reply.url.toDisplayString()));
 }
 
 QString asFolder(QString path)
@@ -112,8 +114,9 @@ void DavClient::sendTo(const QByteArray& verb, const QUrl& url, const QByteArray
 {
     if (!carriesPasswordSafely(url)) {
         then(failure(Failure::SyncNotSecure,
-                     u"The address %1 is not secure: the password goes only over https, or to "
-                     u"this computer."_s.arg(url.toDisplayString())));
+                     tr("The address %1 is not secure: the password goes only over https, or to "
+                        "this computer.")
+                         .arg(url.toDisplayString())));
         return;
     }
     QNetworkRequest request(url);
@@ -137,14 +140,14 @@ void DavClient::sendTo(const QByteArray& verb, const QUrl& url, const QByteArray
     total->setSingleShot(true);
     connect(total, &QTimer::timeout, reply, [reply, outcome, url] {
         *outcome = failure(Failure::SyncTimedOut,
-                           u"The server at %1 did not answer in time."_s.arg(url.host()));
+                           tr("The server at %1 did not answer in time.").arg(url.host()));
         reply->abort();
     });
     total->start(limits_.total);
     connect(reply, &QNetworkReply::readyRead, reply, [reply, received, outcome, maxBytes] {
         if (received->size() + reply->bytesAvailable() > maxBytes) {
             *outcome = failure(Failure::SyncTooLarge,
-                               u"The server's reply is larger than %1 MiB."_s.arg(maxBytes >> 20));
+                               tr("The server's reply is larger than %1 MiB.").arg(maxBytes >> 20));
             reply->abort();
             return;
         }
@@ -159,7 +162,7 @@ void DavClient::sendTo(const QByteArray& verb, const QUrl& url, const QByteArray
                 if (received->size() + reply->bytesAvailable() > maxBytes)
                     return then(failure(
                         Failure::SyncTooLarge,
-                        u"The server's reply is larger than %1 MiB."_s.arg(maxBytes >> 20)));
+                        tr("The server's reply is larger than %1 MiB.").arg(maxBytes >> 20)));
                 received->append(reply->readAll());
                 const int status =
                     reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -167,21 +170,23 @@ void DavClient::sendTo(const QByteArray& verb, const QUrl& url, const QByteArray
                     const bool timedOut = reply->error() == QNetworkReply::OperationCanceledError ||
                                           reply->error() == QNetworkReply::TimeoutError;
                     return then(failure(timedOut ? Failure::SyncTimedOut : Failure::SyncFailed,
-                                        u"The server at %1 could not be reached: %2."_s.arg(
-                                            url.host(), reply->errorString())));
+                                        //: %2 says why, as the network library puts it.
+                                        tr("The server at %1 could not be reached: %2.")
+                                            .arg(url.host(), reply->errorString())));
                 }
                 if (status == 401)
                     return then(failure(Failure::SyncRefused,
-                                        u"The server refused the user name or password."_s));
+                                        tr("The server refused the user name or password.")));
                 if (status >= 300 && status < 400 && reply->hasRawHeader("Location")) {
                     const QUrl next = url.resolved(QUrl::fromEncoded(reply->rawHeader("Location")));
                     if (!sameOrigin(url, next) || !next.isValid())
                         return then(failure(Failure::SyncRedirectRefused,
-                                            u"The server sent the request on to %1, another "
-                                            u"server."_s.arg(next.toDisplayString())));
+                                            tr("The server sent the request on to %1, another "
+                                               "server.")
+                                                .arg(next.toDisplayString())));
                     if (redirectsLeft <= 0)
                         return then(failure(Failure::SyncRedirectRefused,
-                                            u"The server sent the request on too many times."_s));
+                                            tr("The server sent the request on too many times.")));
                     return sendTo(verb, next, body, headers, maxBytes, redirectsLeft - 1,
                                   std::move(then));
                 }
@@ -242,7 +247,7 @@ void DavClient::homeOf(Then<QUrl> then)
             if (const auto principal = principalOf(wellKnown, *found))
                 return then(*principal);
             then(failure(Failure::SyncNoAddressBook,
-                         u"The server does not say where the user's address books are."_s));
+                         tr("The server does not say where the user's address books are.")));
         });
     });
 }

@@ -55,10 +55,8 @@ FolderSync::Fetched FolderSync::fetchedOf(const DavResource& resource)
     fetched.card = std::move(contact->card);
     fetched.photo = contact->photo;
     // A photo this machine cannot keep stays on the server: it is carried into every write.
-    for (const QString& lost : std::as_const(contact->lost)) {
-        if (lost.startsWith(u"its photo"_s))
-            fetched.photoLinesThere = photoLinesOf(resource.addressData);
-    }
+    if (contact->photoDropped)
+        fetched.photoLinesThere = photoLinesOf(resource.addressData);
     return fetched;
 }
 
@@ -77,20 +75,22 @@ bool sameCard(MemberProfile a, MemberProfile b)
 QString summary(const SyncReport& report)
 {
     QStringList done;
-    const auto count = [&](qsizetype number, const QString& one, const QString& many) {
-        if (number == 1)
-            done.append(one);
-        else if (number > 1)
-            done.append(many.arg(number));
+    const auto count = [&](qsizetype number, const QString& said) {
+        if (number > 0)
+            done.append(said);
     };
-    count(report.sent, u"1 card sent"_s, u"%1 cards sent"_s);
-    count(report.received, u"1 card received"_s, u"%1 cards received"_s);
-    count(report.deletedThere, u"1 deleted on the server"_s, u"%1 deleted on the server"_s);
-    count(report.trashedHere, u"1 moved to the trash"_s, u"%1 moved to the trash"_s);
-    count(report.conflicts, u"1 changed on both sides (a copy kept beside it)"_s,
-          u"%1 changed on both sides (copies kept beside them)"_s);
-    count(report.problems.size(), u"1 card not synced"_s, u"%1 cards not synced"_s);
-    return done.isEmpty() ? u"nothing changed"_s : done.join(u", "_s);
+    count(report.sent, FolderSync::tr("%n card(s) sent", nullptr, report.sent));
+    count(report.received, FolderSync::tr("%n card(s) received", nullptr, report.received));
+    count(report.deletedThere,
+          FolderSync::tr("%n deleted on the server", nullptr, report.deletedThere));
+    count(report.trashedHere, FolderSync::tr("%n moved to the trash", nullptr, report.trashedHere));
+    //: Cards changed both here and on the server: the server's version is kept, and this
+    //: computer's as a copy beside it.
+    count(report.conflicts, FolderSync::tr("%n changed on both sides (copies kept beside them)",
+                                           nullptr, report.conflicts));
+    const int problems = int(report.problems.size());
+    count(problems, FolderSync::tr("%n card(s) not synced", nullptr, problems));
+    return done.isEmpty() ? FolderSync::tr("nothing changed") : done.join(u", "_s);
 }
 
 FolderSync::FolderSync(DavClient& client, const QUrl& book, const QString& folder,
@@ -435,7 +435,8 @@ void FolderSync::send(const QString& uid, const roster::Card& card, const QStrin
         }
         if (reply->status / 100 != 2) {
             report_.problems.append(
-                u"%1: the server answered %2."_s.arg(card.fileName).arg(reply->status));
+                //: %1 is the card's file name, %2 an HTTP status code.
+                tr("%1: the server answered %2.").arg(card.fileName).arg(reply->status));
             return next();
         }
         state_.cards.insert(uid, {href, reply->etag, card.fileName, card.stamp, photoOnlyThere});
@@ -456,7 +457,8 @@ void FolderSync::deleteThere(const QString& uid, const SyncedCard& synced)
                 });
             if (reply->status / 100 != 2 && reply->status != 404) {
                 report_.problems.append(
-                    u"%1: the server answered %2."_s.arg(synced.fileName).arg(reply->status));
+                    //: %1 is the card's file name, %2 an HTTP status code.
+                    tr("%1: the server answered %2.").arg(synced.fileName).arg(reply->status));
                 return next();
             }
             state_.cards.remove(uid);
@@ -487,7 +489,8 @@ void FolderSync::fetchAgain(const QString& href, std::function<void(const Fetche
                 return then(fetchedOf(resource));
             }
         }
-        report_.problems.append(u"%1: the server no longer has it."_s.arg(href));
+        //: %1 is the card's address on the server.
+        report_.problems.append(tr("%1: the server no longer has it.").arg(href));
         next();
     });
 }

@@ -1,16 +1,22 @@
 #include "Multistatus.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 #include <optional>
-
-using namespace Qt::StringLiterals;
 
 namespace carddav {
 namespace {
 
+// The texts this file shows, for translation.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Multistatus)
+};
+
 Failure unreadable(const QString& why)
 {
-    return {Failure::SyncReplyUnreadable, u"The server's reply could not be read: %1."_s.arg(why)};
+    //: %1 says why, such as "it is not a multistatus".
+    return {Failure::SyncReplyUnreadable,
+            Words::tr("The server's reply could not be read: %1.").arg(why)};
 }
 
 // The status code of an "HTTP/1.1 404 Not Found" line; 0 when it has none.
@@ -30,12 +36,12 @@ public:
     Result<Multistatus> read()
     {
         if (!nextElement() || !is(dav, u"multistatus"))
-            return fail(u"it is not a multistatus"_s);
+            return fail(Words::tr("it is not a multistatus"));
         Multistatus result;
         while (nextChild()) {
             if (is(dav, u"response")) {
                 if (result.resources.size() >= maxResources)
-                    return fail(u"it lists more than %1 resources"_s.arg(maxResources));
+                    return fail(Words::tr("it lists more than %1 resources").arg(maxResources));
                 DavResource resource;
                 if (!response(resource))
                     break;
@@ -77,7 +83,7 @@ private:
         while (!xml_.atEnd() && !failure_) {
             const QXmlStreamReader::TokenType token = xml_.readNext();
             if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference) {
-                fail(u"it declares a document type"_s);
+                fail(Words::tr("it declares a document type"));
                 return false;
             }
             if (token == QXmlStreamReader::StartElement)
@@ -120,7 +126,7 @@ private:
             }
         }
         if (!failure_ && !xml_.hasError() && !hasHref)
-            fail(u"a response names no resource"_s);
+            fail(Words::tr("a response names no resource"));
         return !failure_ && !xml_.hasError();
     }
 
@@ -183,7 +189,7 @@ private:
             } else if (is(cardDav, u"address-data")) {
                 const QString data = xml_.readElementText(QXmlStreamReader::SkipChildElements);
                 if (data.size() > maxResourceBytes) {
-                    fail(u"a card is larger than %1 MiB"_s.arg(maxResourceBytes >> 20));
+                    fail(Words::tr("a card is larger than %1 MiB").arg(maxResourceBytes >> 20));
                     return;
                 }
                 resource.addressData = data.toUtf8();
@@ -199,7 +205,7 @@ private:
 Result<Multistatus> readMultistatus(QByteArrayView body)
 {
     if (body.size() > maxMultistatusBytes)
-        return unreadable(u"it is larger than %1 MiB"_s.arg(maxMultistatusBytes >> 20));
+        return unreadable(Words::tr("it is larger than %1 MiB").arg(maxMultistatusBytes >> 20));
     return Parser(body).read();
 }
 

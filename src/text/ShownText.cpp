@@ -1,11 +1,17 @@
 #include "ShownText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The texts this file shows, for translation.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(ShownText)
+};
 
 QString codePointName(char32_t codePoint)
 {
@@ -132,6 +138,7 @@ QString cappedList(const QStringList& texts, qsizetype most)
 {
     QString list = texts.mid(0, most).join(u", "_s);
     if (texts.size() > most)
-        list += u" and %1 more"_s.arg(QLocale().toString(texts.size() - most));
+        //: Ends a list of names cut short: "Ann, Bob and 40 more"; the space starts it.
+        list += Words::tr(" and %1 more").arg(QLocale().toString(texts.size() - most));
     return list;
 }

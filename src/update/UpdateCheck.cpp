@@ -3,10 +3,17 @@
 #include "text/ShownText.h"
 #include "text/TextDecoding.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace update {
 namespace {
+
+// The texts this file shows, for translation.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(UpdateCheck)
+};
 
 bool isCleanedAway(QChar c)
 {
@@ -97,8 +104,9 @@ Result<VersionResult> checkVersion(const Fetch& fetch, const QString& siteAddres
     const std::optional<QString> newestVersion = readVersion(newest);
     if (!newestVersion) {
         return Failure{Failure::UpdateVersionUnreadable,
-                       u"%1 does not hold a version number such as 2.1, but \"%2\"."_s.arg(
-                           address.toString(), quoted(newest, quotedServerText))};
+                       //: %1 is the address of the version file, %2 what it holds instead.
+                       Words::tr("%1 does not hold a version number such as 2.1, but \"%2\".")
+                           .arg(address.toString(), quoted(newest, quotedServerText))};
     }
 
     if (compareVersions(*newestVersion, *readVersion(versionText::onSite(version))) > 0) {

@@ -12,9 +12,12 @@
 #include <QTimer>
 #include <zlib.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+
+// The texts this file shows, for translation.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(WebFetch)
+};
 
 // How many fetches wait, one inside another's wait at most, and what is to run once none
 // does. Only the windows' thread fetches.
@@ -315,9 +318,12 @@ Result<QByteArray> WebFetch::get(const QUrl& url)
     }
 
     const QString where = current == url ? address : shownAddress(current, quotedServerText);
+    //: %1 is the address fetched, %2 a number of bytes.
     const QString tooLarge =
-        u"%1 sent more than %2 bytes."_s.arg(address, QString::number(limits_.size));
-    const QString undecodable = u"%1 sent a coded reply that cannot be decoded."_s.arg(where);
+        Words::tr("%1 sent more than %2 bytes.").arg(address, QString::number(limits_.size));
+    //: %1 is the address fetched.
+    const QString undecodable =
+        Words::tr("%1 sent a coded reply that cannot be decoded.").arg(where);
     switch (stop) {
     case Stop::None:
         break;
@@ -325,12 +331,14 @@ Result<QByteArray> WebFetch::get(const QUrl& url)
         return failed(Failure::FetchTooLarge, tooLarge);
     case Stop::TookTooLong:
         return failed(Failure::FetchTimedOut,
-                      u"%1 did not finish sending within %2 seconds."_s.arg(
-                          address, QString::number(limits_.total.count() / 1000.0)));
+                      //: %1 is the address fetched, %2 a number of seconds.
+                      Words::tr("%1 did not finish sending within %2 seconds.")
+                          .arg(address, QString::number(limits_.total.count() / 1000.0)));
     case Stop::Coding:
-        return failed(
-            Failure::FetchBodyUnreadable,
-            u"%1 sent its reply coded as \"%2\", which cannot be read."_s.arg(where, stopDetail));
+        return failed(Failure::FetchBodyUnreadable,
+                      //: %1 is the address fetched, %2 the coding the server named, such as "br".
+                      Words::tr("%1 sent its reply coded as \"%2\", which cannot be read.")
+                          .arg(where, stopDetail));
     case Stop::Corrupt:
         return failed(Failure::FetchBodyUnreadable, undecodable);
     }
@@ -343,52 +351,63 @@ Result<QByteArray> WebFetch::get(const QUrl& url)
                quotedServerText);
     if (status >= 400) {
         return failed(Failure::FetchHttpError,
-                      u"%1 answered with HTTP status %2."_s.arg(where, statusLine));
+                      //: %1 is the address fetched, %2 the status, such as "404 Not Found".
+                      Words::tr("%1 answered with HTTP status %2.").arg(where, statusLine));
     }
     switch (reply->error()) {
     case QNetworkReply::NoError:
         break;
     case QNetworkReply::OperationCanceledError: // only the inactivity timer cancels now
         return failed(Failure::FetchTimedOut,
-                      u"%1 did not answer within %2 seconds."_s.arg(
-                          where, QString::number(limits_.inactivity.count() / 1000.0)));
+                      //: %1 is the address fetched, %2 a number of seconds.
+                      Words::tr("%1 did not answer within %2 seconds.")
+                          .arg(where, QString::number(limits_.inactivity.count() / 1000.0)));
     case QNetworkReply::ProtocolUnknownError:
     case QNetworkReply::InsecureRedirectError: {
         const QByteArray location = reply->rawHeader("Location");
         if (location.trimmed().isEmpty()) {
-            return failed(
-                Failure::FetchRedirectRefused,
-                u"%1 redirected without saying where (HTTP status %2)."_s.arg(where, statusLine));
+            return failed(Failure::FetchRedirectRefused,
+                          //: %1 is the address fetched, %2 the status, such as "302 Found".
+                          Words::tr("%1 redirected without saying where (HTTP status %2).")
+                              .arg(where, statusLine));
         }
         const QUrl target = reply->url().resolved(QUrl::fromEncoded(location));
         const QString why = reply->error() == QNetworkReply::InsecureRedirectError
-                                ? u"which is not a secure address"_s
-                                : u"which is not a web address"_s;
-        return failed(
-            Failure::FetchRedirectRefused,
-            u"%1 redirected to %2, %3."_s.arg(where, shownAddress(target, quotedServerText), why));
+                                ? Words::tr("which is not a secure address")
+                                : Words::tr("which is not a web address");
+        return failed(Failure::FetchRedirectRefused,
+                      //: %1 is the address fetched, %2 where it redirected to, %3 why that was
+                      //: refused, such as "which is not a secure address".
+                      Words::tr("%1 redirected to %2, %3.")
+                          .arg(where, shownAddress(target, quotedServerText), why));
     }
     case QNetworkReply::TooManyRedirectsError:
         return failed(Failure::FetchTooManyRedirects,
-                      u"%1 redirected more than %2 times."_s.arg(
-                          address, QString::number(limits_.redirects)));
+                      //: %1 is the address fetched, %2 the most redirects followed.
+                      Words::tr("%1 redirected more than %2 times.")
+                          .arg(address, QString::number(limits_.redirects)));
     case QNetworkReply::SslHandshakeFailedError:
         return failed(Failure::FetchNotSecure,
-                      u"Could not fetch %1 securely: %2"_s.arg(
-                          where, quoted(reply->errorString(), quotedAddress)));
+                      //: %1 is the address fetched, %2 why, as the network library puts it.
+                      Words::tr("Could not fetch %1 securely: %2")
+                          .arg(where, quoted(reply->errorString(), quotedAddress)));
     default:
-        return failed(
-            Failure::FetchFailed,
-            u"Could not fetch %1: %2"_s.arg(where, quoted(reply->errorString(), quotedAddress)));
+        return failed(Failure::FetchFailed,
+                      //: %1 is the address fetched, %2 why, as the network library puts it.
+                      Words::tr("Could not fetch %1: %2")
+                          .arg(where, quoted(reply->errorString(), quotedAddress)));
     }
     // Only a final reply with its whole body is one: an interim reply (1xx) that Qt took for
     // the answer, or a redirect it did not follow, carries no body of the file.
     if (status < 200 || status > 299) {
         const QString what = status >= 100 && status < 200
-                                 ? u"an interim reply (HTTP status %1) that cannot be read past"_s
-                                 : u"HTTP status %1, which is not the file"_s;
+                                 ? Words::tr("an interim reply (HTTP status %1) that cannot be "
+                                             "read past")
+                                 : Words::tr("HTTP status %1, which is not the file");
+        //: %1 is the address fetched, %2 what it answered, such as "HTTP status 304 Not
+        //: Modified, which is not the file".
         return failed(Failure::FetchStatusUnexpected,
-                      u"%1 answered with %2."_s.arg(where, what.arg(statusLine)));
+                      Words::tr("%1 answered with %2.").arg(where, what.arg(statusLine)));
     }
     if (!body)
         body = std::make_unique<Body>(Body::Coding::Identity, limits_.size);

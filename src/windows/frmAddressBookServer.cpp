@@ -34,12 +34,12 @@ std::optional<carddav::Account> frmAddressBookServer::account()
     const QUrl address = QUrl::fromUserInput(ui->txtAddress->text().trimmed());
     if (ui->txtAddress->text().trimmed().isEmpty() || !address.isValid() ||
         address.host().isEmpty()) {
-        ui->lblStatus->setText(u"Type the address of the clan's address book server."_s);
+        ui->lblStatus->setText(tr("Type the address of the clan's address book server."));
         return std::nullopt;
     }
     if (!carddav::carriesPasswordSafely(address)) {
-        ui->lblStatus->setText(u"The address must begin with https:// : the password goes over "
-                               u"plain http only to this computer."_s);
+        ui->lblStatus->setText(tr("The address must begin with https:// : the password goes over "
+                                  "plain http only to this computer."));
         return std::nullopt;
     }
     return carddav::Account{address, ui->txtUserName->text(), ui->txtPassword->text()};
@@ -73,15 +73,15 @@ void frmAddressBookServer::btnConnect_Click()
         return;
     connected_ = *typed;
     client_ = std::make_unique<carddav::DavClient>(*typed);
-    setBusy(true, u"Connecting to %1…"_s.arg(typed->address.host()));
+    setBusy(true, tr("Connecting to %1…").arg(typed->address.host()));
     client_->findAddressBooks([this](Result<QList<carddav::AddressBook>> found) {
         if (!found) {
             client_.reset();
             setBusy(false, found.error().description);
             return;
         }
-        setBusy(false, found->isEmpty() ? u"The server has no address book for this user yet: "
-                                          u"make one with New Address Book."_s
+        setBusy(false, found->isEmpty() ? tr("The server has no address book for this user yet: "
+                                             "make one with New Address Book.")
                                         : QString());
         showBooks(*found, current_.book.url);
         // Where the next step is, for the keys too.
@@ -97,10 +97,10 @@ void frmAddressBookServer::btnNewAddressBook_Click()
     if (!client_)
         return;
     const std::optional<QString> name =
-        askText_({u"New Address Book"_s, u"Name of the new address book:"_s, false});
+        askText_({tr("New Address Book"), tr("Name of the new address book:"), false});
     if (!name || name->trimmed().isEmpty())
         return;
-    setBusy(true, u"Making the address book…"_s);
+    setBusy(true, tr("Making the address book…"));
     client_->makeAddressBook(name->trimmed(), [this](Result<carddav::AddressBook> made) {
         if (!made) {
             setBusy(false, made.error().description);
@@ -119,7 +119,7 @@ void frmAddressBookServer::btnOk_Click()
     const int row = ui->lstAddressBooks->currentRow();
     if (row < 0 || row >= books_.size()) {
         ui->lstAddressBooks->setFocus();
-        ui->lblStatus->setText(u"Connect, then choose the address book to keep the cards in."_s);
+        ui->lblStatus->setText(tr("Connect, then choose the address book to keep the cards in."));
         return;
     }
     const Choice choice{ui->txtAddress->text().trimmed(), ui->txtUserName->text(), books_[row]};
@@ -130,7 +130,7 @@ void frmAddressBookServer::btnOk_Click()
         return;
     }
     if (!client_) {
-        ui->lblStatus->setText(u"Connect first, to check the address and the password."_s);
+        ui->lblStatus->setText(tr("Connect first, to check the address and the password."));
         return;
     }
     emit chosen({connected_.address.toString(), connected_.userName, books_[row]},

@@ -176,7 +176,7 @@ void frmMain::offerSavedNames()
     QAbstractItemView* list = ui->txtUsername->completer()->popup();
     if (list->accessibleName().isEmpty()) {
         list->setFont(ui->txtUsername->font());
-        list->setAccessibleName(u"Saved user names"_s);
+        list->setAccessibleName(tr("Saved user names"));
         // After the completer's own filter, so it sees a click first.
         list->installEventFilter(this);
         namesList_ = list;
@@ -219,7 +219,7 @@ void frmMain::openCard(const QString& fileName)
     if (hasChangesNotSaved()) {
         const int answer =
             ask_(profile::saveChangesFirst(QString::fromUtf16(build::applicationTitle),
-                                           ui->txtUsername->text(), u"another card is opened"_s));
+                                           ui->txtUsername->text(), tr("another card is opened")));
         if (answer == 2 || (answer == 0 && !saveProfile()))
             return;
     }

@@ -1,4 +1,6 @@
 #include "frmRoster.h"
+
+#include "program/Settings.h"
 #include "ui_frmRoster.h"
 
 #include "profile/SaveAsking.h"
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
@@ -53,6 +56,25 @@ protected:
     }
 };
 
+// A field's label as the card panel shows it: the classic card's as they are in every
+// language, the newer fields' in the user's (the file and CSV keep them in English).
+QString shownLabel(const CardField& field)
+{
+    static constexpr const char* newer[] = {
+        QT_TRANSLATE_NOOP("frmRoster", "Discord"),     QT_TRANSLATE_NOOP("frmRoster", "Steam"),
+        QT_TRANSLATE_NOOP("frmRoster", "Battle.net"),  QT_TRANSLATE_NOOP("frmRoster", "Xbox"),
+        QT_TRANSLATE_NOOP("frmRoster", "PlayStation"), QT_TRANSLATE_NOOP("frmRoster", "Twitch"),
+        QT_TRANSLATE_NOOP("frmRoster", "Phone"),       QT_TRANSLATE_NOOP("frmRoster", "Birthday"),
+        QT_TRANSLATE_NOOP("frmRoster", "Notes"),
+    };
+    const QString label = QString::fromUtf16(field.label);
+    for (const char* text : newer) {
+        if (label == QLatin1StringView(text))
+            return QCoreApplication::translate("frmRoster", text);
+    }
+    return label;
+}
+
 QString number(qsizetype count)
 {
     return QLocale().toString(count);
@@ -68,13 +90,13 @@ QPixmap photoPixmap(const QByteArray& bytes, QSize size, QString* problem)
     QImageReader reader(&buffer);
     const QSize full = reader.size();
     if (!full.isValid() || qint64(full.width()) * full.height() > 40'000'000) {
-        *problem = u"The photo cannot be shown."_s;
+        *problem = frmRoster::tr("The photo cannot be shown.");
         return {};
     }
     reader.setScaledSize(full.scaled(size, Qt::KeepAspectRatio));
     const QImage image = reader.read();
     if (image.isNull()) {
-        *problem = u"The photo cannot be shown."_s;
+        *problem = frmRoster::tr("The photo cannot be shown.");
         return {};
     }
     return QPixmap::fromImage(image);
@@ -146,6 +168,14 @@ frmRoster::frmRoster(roster::CardIndex* index, const profile::Folder& profiles, 
     ui->splitter->setStretchFactor(0, 1);
     ui->splitter->setStretchFactor(1, 0);
     ui->splitter->setSizes({width() - panelWidth, panelWidth});
+    // As the user left it; the first time, within the screen at any scale.
+    const WindowLayout layout = rosterLayout();
+    if (layout.geometry.isEmpty() || !restoreGeometry(layout.geometry)) {
+        if (const QScreen* shown = screen())
+            resize(size().boundedTo(shown->availableGeometry().size() * 9 / 10));
+    }
+    header->restoreState(layout.columns);
+    ui->splitter->restoreState(layout.panel);
     ui->txtFilter->installEventFilter(this);
     ui->tblCards->installEventFilter(this);
 
@@ -193,7 +223,7 @@ void frmRoster::makeFieldBoxes()
     QWidget* previous = ui->tblCards;
     std::size_t line = 0;
     for (const CardField& field : allFields) {
-        const QString label = QString::fromUtf16(field.label);
+        const QString label = shownLabel(field);
         QWidget* box;
         if (field.member == &MemberProfile::notes) {
             notesBox_ = new QPlainTextEdit(ui->pnlCard);
@@ -206,7 +236,7 @@ void frmRoster::makeFieldBoxes()
             auto* lineBox = new QLineEdit(ui->pnlCard);
             lineBox->setMaxLength(int(profile::maxValueLength));
             if (field.member == &MemberProfile::birthday) {
-                lineBox->setPlaceholderText(u"1999-04-23, or --04-23 without the year"_s);
+                lineBox->setPlaceholderText(tr("1999-04-23, or --04-23 without the year"));
                 lineBox->setAccessibleDescription(lineBox->placeholderText());
             }
             connect(lineBox, &QLineEdit::textEdited, this, [this] { ui->lblCardStatus->clear(); });
@@ -229,7 +259,16 @@ void frmRoster::makeFieldBoxes()
     showNoCard();
 }
 
-frmRoster::~frmRoster() = default;
+frmRoster::~frmRoster()
+{
+    keepLayout();
+}
+
+void frmRoster::keepLayout()
+{
+    setRosterLayout(
+        {saveGeometry(), ui->tblCards->horizontalHeader()->saveState(), ui->splitter->saveState()});
+}
 
 void frmRoster::setProfilesFolder(const profile::Folder& profiles)
 {
@@ -284,19 +323,18 @@ void frmRoster::showStatus()
     const QString folder = shownPath(profiles_.path);
     QString status;
     if (!QFileInfo(profiles_.path).isDir()) {
-        status = u"No cards yet: they will be kept in %1."_s.arg(folder);
+        status = tr("No cards yet: they will be kept in %1.").arg(folder);
     } else {
-        status = u"Showing %1 of %2 from %3."_s.arg(
-            number(model_->rowCount()), counted(index_->count(), u"card"_s, u"cards"_s), folder);
+        //: %1 is the number of cards shown, %2 the folder
+        status = tr("Showing %1 of %Ln card(s) from %2.", nullptr, int(index_->count()))
+                     .arg(number(model_->rowCount()), folder);
         // Greyed rows are easily missed among many: they are counted here.
-        if (const int unreadable = index_->unreadableCount(); unreadable == 1)
-            status += u" One of them cannot be read."_s;
-        else if (unreadable > 1)
-            status += u" %1 of them cannot be read."_s.arg(number(unreadable));
+        if (const int unreadable = index_->unreadableCount(); unreadable > 0)
+            status += u' ' + tr("%Ln of them cannot be read.", nullptr, unreadable);
         if (!cardWindowOpen_)
-            status += u" The card window is closed, so cards cannot be opened."_s;
+            status += u' ' + tr("The card window is closed, so cards cannot be opened.");
         if (index_->isReading())
-            status += u" Reading the folder…"_s;
+            status += u' ' + tr("Reading the folder…");
     }
     if (!syncStatus_.isEmpty())
         status += u' ' + syncStatus_;
@@ -363,15 +401,14 @@ void frmRoster::mnuDeleteCards_Click()
     }
     names.sort();
     const QString shown = cappedList(names, 10);
-    const int answer =
-        ask_({{u"Delete Cards"_s,
-               files.size() == 1
-                   ? u"Move the card of %1 to the trash?"_s.arg(shown)
-                   : u"Move the %1 cards of %2 to the trash?"_s.arg(number(files.size()), shown),
-               Message::Icon::Question},
-              {u"Move to Trash"_s, u"Cancel"_s},
-              0,
-              1});
+    const int answer = ask_(
+        {{tr("Delete Cards"),
+          //: %1 lists the cards' user names
+          tr("Move the %Ln card(s) of %1 to the trash?", nullptr, int(files.size())).arg(shown),
+          Message::Icon::Question},
+         {tr("Move to Trash"), tr("Cancel")},
+         0,
+         1});
     if (answer != 0)
         return;
     // A card's photo goes with it.
@@ -424,6 +461,7 @@ void frmRoster::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    keepLayout();
     QWidget::closeEvent(event);
 }
 
@@ -438,8 +476,8 @@ bool frmRoster::mayLeaveCard()
 {
     if (!hasChangesNotSaved())
         return true;
-    const int answer = ask_(
-        profile::saveChangesFirst(u"Roster"_s, cardInPanel().username, u"another card is shown"_s));
+    const int answer = ask_(profile::saveChangesFirst(tr("Roster"), cardInPanel().username,
+                                                      tr("another card is shown")));
     if (answer == 1)
         return true;
     return answer == 0 && saveCard();
@@ -490,7 +528,7 @@ void frmRoster::selectFile(const QString& fileName, bool scroll)
 void frmRoster::showCard(const roster::Card& card)
 {
     if (!card.profile) {
-        showNoCard(u"The card %1 cannot be read: %2"_s.arg(card.fileName, card.problem));
+        showNoCard(tr("The card %1 cannot be read: %2").arg(card.fileName, card.problem));
         return;
     }
     ui->pnlCard->setEnabled(true);
@@ -539,7 +577,7 @@ void frmRoster::showPhoto()
     ui->btnRemovePhoto->setEnabled(!photo_.isEmpty());
     if (photo_.isEmpty()) {
         ui->lblPhoto->setPixmap({});
-        ui->lblPhoto->setText(photoProblem_.isEmpty() ? u"No photo"_s : photoProblem_);
+        ui->lblPhoto->setText(photoProblem_.isEmpty() ? tr("No photo") : photoProblem_);
         return;
     }
     QString problem;
@@ -628,9 +666,9 @@ void frmRoster::btnChoosePhoto_Click()
     // when it opened, or for none.
     const QString forFile = shownFile_;
     const QStringList chosen = chooseFiles_({FileRequest::Kind::OpenFiles,
-                                             u"Choose Photo"_s,
+                                             tr("Choose Photo"),
                                              QDir::homePath(),
-                                             {u"Pictures (*.jpg *.jpeg *.png *.gif)"_s}});
+                                             {tr("Pictures (*.jpg *.jpeg *.png *.gif)")}});
     if (chosen.isEmpty() || shownFile_ != forFile)
         return;
     const Result<QByteArray> photo = profile::readPhotoFile(chosen.first());
@@ -641,8 +679,8 @@ void frmRoster::btnChoosePhoto_Click()
     QString problem;
     if (photoPixmap(*photo, ui->lblPhoto->contentsRect().size(), &problem).isNull()) {
         showMessage_(failureMessage(
-            {Failure::PhotoNotUsed, u"The photo %1 cannot be used: it cannot be shown."_s.arg(
-                                        shownPath(chosen.first()))}));
+            {Failure::PhotoNotUsed, tr("The photo %1 cannot be used: it cannot be shown.")
+                                        .arg(shownPath(chosen.first()))}));
         return;
     }
     photo_ = *photo;
@@ -674,7 +712,7 @@ void frmRoster::folderChanged(const roster::IndexChanges& changes)
         return;
     // The card in hand, changed or removed by another program: shown as it now is.
     if (has(changes.removed, shownFile_)) {
-        showNoCard(u"The card %1 was removed from the folder."_s.arg(shownFile_));
+        showNoCard(tr("The card %1 was removed from the folder.").arg(shownFile_));
         ui->pnlCard->setEnabled(true);
         return;
     }

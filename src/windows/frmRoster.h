@@ -61,6 +61,8 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Keeps the window's size, columns and panel for the next time it opens.
+    void keepLayout();
 
 private:
     void txtFilter_Changed(const QString& text);
