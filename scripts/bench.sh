@@ -2,8 +2,9 @@
 # Builds and runs the benchmarks, each beside its baseline measured in the same run:
 # saving and loading a profile, a profile with 100 MB after it, hostile profiles, the
 # update check, fetched text shown, the roster at 1,000, 10,000 and 100,000 cards
-# (ROSTER_IDLE_SECONDS of idle time each, 60 by default), importing cards, and
-# start-up to the first paint under offscreen and under Xvfb.
+# (ROSTER_IDLE_SECONDS of idle time each, 60 by default), importing cards, syncing
+# SYNC_CARDS cards (10,000 by default) with Radicale and Xandikos, and start-up to the first
+# paint under offscreen and under Xvfb.
 set -eu
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
@@ -11,7 +12,7 @@ scripts/install-packages.sh $build_packages $server_packages $bench_packages
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DGUILDKEEP_BENCH=ON >/dev/null
 cmake --build build-bench --parallel "$(nproc)" \
-    --target bench_files bench_shown_text bench_roster bench_import guildkeep_startup \
+    --target bench_files bench_shown_text bench_roster bench_import bench_sync guildkeep_startup \
     startup_menu_baseline \
     startup_baseline \
     startup_runner \
@@ -39,6 +40,10 @@ echo
 echo "== importing cards, offscreen"
 QT_QPA_PLATFORM=offscreen "$bench/bench_import" 2>"$runtime/errors" ||
     { status=1; grep -v propagateSizeHints "$runtime/errors" || true; }
+echo
+echo "== syncing with a CardDAV server, against vdirsyncer (servers' storage in memory)"
+TMPDIR=/dev/shm "$bench/bench_sync" "${SYNC_CARDS:-10000}" 2>"$runtime/errors" ||
+    { status=1; grep -v "INFO\|WARNING" "$runtime/errors" || true; }
 echo
 echo "== start-up, offscreen"
 startup="$bench/guildkeep_startup $bench/startup_menu_baseline $bench/startup_baseline"

@@ -16,4 +16,4 @@ package_packages="dpkg-dev debhelper lintian file"
 # fuzzing with libFuzzer
 fuzz_packages="clang libclang-rt-14-dev"
 # benchmarks
-bench_packages="libbenchmark-dev xvfb xauth"
+bench_packages="libbenchmark-dev xvfb xauth radicale xandikos vdirsyncer"

@@ -129,11 +129,6 @@ QString shownPath(const QString& path)
     return visible(QDir::toNativeSeparators(path));
 }
 
-QString counted(qsizetype count, const QString& one, const QString& many)
-{
-    return QLocale().toString(count) + u' ' + (count == 1 ? one : many);
-}
-
 QString cappedList(const QStringList& texts, qsizetype most)
 {
     QString list = texts.mid(0, most).join(u", "_s);

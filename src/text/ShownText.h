@@ -37,8 +37,6 @@ QString quoted(const QString& text, qsizetype length);
 QString textForTextBox(const QString& text);
 inline constexpr qsizetype maxShownLine = 4096;
 
-// "1 card", "2 cards": the count as the locale writes it, and the word that agrees with it.
-QString counted(qsizetype count, const QString& one, const QString& many);
 
 // The first `most` of the texts, joined by ", ", and "and 40 more" for the rest.
 QString cappedList(const QStringList& texts, qsizetype most);
