@@ -2,7 +2,8 @@
 # Checks the Debian package that scripts/package.sh built: lintian finds no error and no
 # warning, it holds exactly the files it should, its version is the program's, its
 # dependencies are filled in, its debug symbols are in a -dbgsym package beside it, and its
-# desktop entry names the program on the path.
+# desktop entry names the program on the path; installed with apt, the program answers, and
+# removed, it leaves nothing.
 # Usage: scripts/check-package.sh <package.deb>
 set -eu
 [ $# -eq 1 ] || { echo "usage: scripts/check-package.sh <package.deb>" >&2; exit 2; }
@@ -87,6 +88,29 @@ case $program in
 *", stripped"*) ;;
 *) fail "the program in the package is not stripped: $program" ;;
 esac
+
+# Installed as apt installs it, the program answers from the path; removed, nothing of it
+# is left. Not over a guildkeep installed already, which the check would take away.
+echo "== apt install, run, remove"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo=sudo
+if dpkg -s guildkeep >/dev/null 2>&1; then
+    echo "check-package: a guildkeep package is installed already: not installing this one"
+else
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+        "$(realpath "$deb")" >/dev/null || fail "apt could not install $deb"
+    answer=$(guildkeep --version 2>&1) || fail "the installed guildkeep --version failed: $answer"
+    case $answer in
+    *"$version"*) echo "guildkeep --version: $answer" ;;
+    *) fail "the installed guildkeep --version says \"$answer\", not $version" ;;
+    esac
+    installed=$(dpkg -L guildkeep)
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get remove -y -q guildkeep >/dev/null ||
+        fail "apt could not remove guildkeep"
+    for path in $installed; do
+        [ -d "$path" ] || [ ! -e "$path" ] || fail "$path is left after apt remove"
+    done
+fi
 
 [ $status -eq 0 ] && echo "== $deb: checked"
 exit $status
