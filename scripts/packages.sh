@@ -12,7 +12,7 @@ font_packages="fonts-dejavu-core fonts-roboto-unhinted"
 test_packages="binutils desktop-file-utils libglib2.0-bin appstream man-db qt6-base-private-dev
     python3 python3-vobject khard radicale xandikos vdirsyncer"
 # building and checking the Debian package
-package_packages="dpkg-dev debhelper lintian file"
+package_packages="dpkg-dev debhelper build-essential lintian file"
 # fuzzing with libFuzzer
 fuzz_packages="clang libclang-rt-14-dev"
 # benchmarks
