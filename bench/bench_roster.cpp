@@ -367,7 +367,7 @@ int main(int argc, char** argv)
     const auto burstSeen = [&] {
         for (int i = 0; i < 1000; i += 111) {
             const int slot = index.slotOfFile(u"Member %1.txt"_s.arg(i * (count / 1000)));
-            if (index.card(slot).profile->location != u"Reykjavík"_s)
+            if (index.card(slot).profile->whole().location != u"Reykjavík"_s)
                 return false;
         }
         return !index.isReading();
@@ -415,7 +415,8 @@ int main(int argc, char** argv)
     int expected = 0;
     for (int i = 0; i < count; ++i)
         expected += index.card(index.slotOfFile(u"Member %1.txt"_s.arg(i)))
-                        .profile->location.contains(u"Oslo"_s);
+                        .profile->whole()
+                        .location.contains(u"Oslo"_s);
     if (filter->text() != u"oslo m"_s || model->rowCount() != expected)
         qFatal("the filter lost keys: \"%s\", %d rows of %d", qPrintable(filter->text()),
                model->rowCount(), expected);

@@ -424,7 +424,7 @@ void ImportTest::exportAndImportGiveBackEverySavedCard()
         QVERIFY(!profile::save(from.profiles(), original));
         const QList<roster::Card> listed = roster::readAll(from.profiles().path);
         QVERIFY(listed.size() == 1 && listed.first().profile);
-        const QByteArray asLoaded = *profile::fileBytes(*listed.first().profile);
+        const QByteArray asLoaded = *profile::fileBytes(listed.first().profile->whole());
         QTemporaryDir out;
         QVERIFY(roster::exportCards(from.profiles().path, listed, out.filePath(u"card.vcf"_s)));
         const roster::ImportSummary summary =

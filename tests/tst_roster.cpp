@@ -380,14 +380,25 @@ void RosterTest::aRestartReadsOnlyWhatChanged()
     ProgramFolder program;
     for (int i = 0; i < 50; ++i)
         QVERIFY(!profile::save(program.profiles(), card(u"Member %1"_s.arg(i))));
+    // One card with every field, lines kept from an address book, and text beyond Latin.
+    MemberProfile full = card(u"Member 7"_s);
+    for (const CardField& field : moreFields)
+        full.*field.member = u"%1 · ß 🦉"_s.arg(QString::fromUtf16(field.label));
+    full.birthday = u"1999-04-23"_s;
+    full.notes = u"first line\nsecond line"_s;
+    full.uid = u"urn:uuid:0f3b4a52-8f6e-4a7e-9a43-1a2b3c4d5e6f"_s;
+    full.kept = {{u"vCard"_s, u"ADR;TYPE=home:;;Rue 1;Lyon;;;FR"_s},
+                 {u"vCard"_s, u"X-GUILD-MOTTO:hoot"_s}};
+    QVERIFY(!profile::save(program.profiles(), full));
     program.writeProfile(u"Broken"_s, "only a line\r\n");
     QTemporaryDir cacheFolder;
     const QString cache = roster::cacheFileFor(cacheFolder.path(), program.profiles().path);
-    // A new run: how many files it read, and Member 7's place and sort key as it has them.
+    // A new run: how many files it read, and Member 7 and its sort key as it has them.
     struct Run {
         int reads = -1;
-        QString location;
+        MemberProfile member;
         bool sorted = false;
+        QString location() const { return member.location; }
     };
     const auto run = [&] {
         CountingReader counter;
@@ -398,7 +409,7 @@ void RosterTest::aRestartReadsOnlyWhatChanged()
         if (!finished.wait(10'000) || index.count() != 51 || index.unreadableCount() != 1)
             return Run{};
         const roster::Card& member = index.card(index.slotOfFile(u"Member 7.txt"_s));
-        return Run{counter.reads->load(), member.profile->location,
+        return Run{counter.reads->load(), member.profile->whole(),
                    member.userNameKey == roster::naturalSortKey(u"Member 7"_s)};
     };
     QCOMPARE(run().reads, 51);
@@ -406,16 +417,17 @@ void RosterTest::aRestartReadsOnlyWhatChanged()
     QCOMPARE(QFileInfo(cache).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
     Run again = run();
     QCOMPARE(again.reads, 0);
-    QCOMPARE(again.location, u"Lyon"_s);
+    profile::FileStamp stamp;
+    QCOMPARE(again.member, *profile::loadCard(program.profiles().path, u"Member 7.txt"_s, &stamp));
     QVERIFY(again.sorted);
 
     // Changed since, however: read again.
     replaceInPlace(program.profilePath(u"Member 7"_s), "Lyon", "Oslo");
     again = run();
     QCOMPARE(again.reads, 1);
-    QCOMPARE(again.location, u"Oslo"_s);
+    QCOMPARE(again.location(), u"Oslo"_s);
     QTRY_COMPARE(run().reads, 0); // once the cache is written again
-    QCOMPARE(run().location, u"Oslo"_s);
+    QCOMPARE(run().location(), u"Oslo"_s);
 
     // A card gone since and one come: the one shown from the cache goes, the new one is read.
     QVERIFY(QFile::remove(program.profilePath(u"Member 3"_s)));
@@ -464,26 +476,27 @@ void RosterTest::tableShowsCardsAndProblems()
     QCOMPARE(headers, QStringList({u"Clan Name"_s, u"Clan Tag"_s, u"Clan Rank"_s, u"Username"_s,
                                    u"Bots Name"_s, u"Real Name"_s, u"age"_s, u"Location"_s,
                                    u"AIM"_s, u"MSN"_s, u"Yahoo"_s, u"E-Mail"_s, u"File"_s}));
+    // By the name before ".txt": a card comes before its copies.
     QCOMPARE(column(model, roster::RosterModel::fileColumn),
-             QStringList({u"≠ A<U+202E>dmin.txt"_s, u"Broken.txt"_s,
-                          u"≠ Mira (conflicted copy).txt"_s, u"Mira.txt"_s}));
+             QStringList({u"≠ A<U+202E>dmin.txt"_s, u"Broken.txt"_s, u"Mira.txt"_s,
+                          u"≠ Mira (conflicted copy).txt"_s}));
     const QModelIndex broken = model.index(1, 7);
     QCOMPARE(broken.data().toString(), QString());
     QVERIFY(!broken.data(roster::RosterModel::ReadableRole).toBool());
     QVERIFY(broken.data(Qt::ToolTipRole).toString().startsWith(u"Error 105: "_s));
     QCOMPARE(broken.data(Qt::AccessibleDescriptionRole), broken.data(Qt::ToolTipRole));
-    const QModelIndex copy = model.index(2, roster::RosterModel::fileColumn);
+    const QModelIndex copy = model.index(3, roster::RosterModel::fileColumn);
     QVERIFY(copy.data(Qt::ToolTipRole).toString().contains(u"\"Mira\""_s));
-    QCOMPARE(model.index(3, 3).data().toString(), u"Mira"_s);
-    QCOMPARE(model.index(3, roster::RosterModel::fileColumn).data(Qt::ToolTipRole), QVariant());
+    QCOMPARE(model.index(2, 3).data().toString(), u"Mira"_s);
+    QCOMPARE(model.index(2, roster::RosterModel::fileColumn).data(Qt::ToolTipRole), QVariant());
 
     // Cards that cannot be read are counted as they come, mend and go.
     QCOMPARE(index.unreadableCount(), 1);
     roster::Card mended = model.card(1);
-    mended.profile = std::make_shared<const MemberProfile>(card(u"Broken"_s));
+    mended.profile = std::make_shared<const roster::PackedProfile>(card(u"Broken"_s));
     index.apply({{mended}, {}});
     QCOMPARE(index.unreadableCount(), 0);
-    roster::Card spoiled = model.card(3);
+    roster::Card spoiled = model.card(2);
     spoiled.profile.reset();
     index.apply({{spoiled, {u"New.txt"_s, {}, nullptr, u"why"_s}}, {}});
     QCOMPARE(index.unreadableCount(), 2);
@@ -560,7 +573,7 @@ void RosterTest::rowsFollowTheirCardsThroughEveryChange()
     const auto made = [](const QString& name, const QString& location = u"Lyon"_s) {
         return roster::Card{name + u".txt"_s,
                             {1, 1, 1},
-                            std::make_shared<const MemberProfile>(card(name, location)),
+                            std::make_shared<const roster::PackedProfile>(card(name, location)),
                             {}};
     };
     roster::CardIndex index;

@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 namespace roster {
 namespace {
 
-constexpr quint32 magic = 0x474B4332; // "GKC2"
+constexpr quint32 magic = 0x474B4333; // "GKC3"
 // Bounds: a cache larger than this, or of more cards, is not read.
 constexpr qint64 maxCacheBytes = qint64(1) << 30;
 constexpr quint32 maxCards = 2'000'000;
@@ -103,19 +103,21 @@ void writeCard(Writer& out, const Card& card)
     out.number(card.stamp.inode);
     out.number(quint8(card.profile != nullptr));
     out.text(card.problem);
-    if (const MemberProfile* profile = card.profile.get()) {
-        for (const CardField& field : allFields)
-            out.text(profile->*field.member);
-        out.text(profile->uid);
-        out.number(quint32(profile->kept.size()));
-        for (const CardItem& item : profile->kept) {
+    if (const PackedProfile* profile = card.profile.get()) {
+        // The values as one text, and where each ends in UTF-16 as the profile holds them.
+        out.text(profile->values());
+        for (const quint32 end : profile->ends())
+            out.number(end);
+        out.number(quint32(profile->kept().size()));
+        for (const CardItem& item : profile->kept()) {
             out.text(item.label);
             out.text(item.value);
         }
     }
     out.bytes(card.searchText);
     out.bytes(card.userNameKey);
-    out.bytes(card.fileKey);
+    // None when it is the user name's, as it mostly is: shared again when read.
+    out.bytes(card.fileKey == card.userNameKey ? QByteArray() : card.fileKey);
 }
 
 bool readCard(Reader& in, Card& card)
@@ -127,25 +129,32 @@ bool readCard(Reader& in, Card& card)
     const bool readable = in.number<quint8>() != 0;
     card.problem = in.text();
     if (readable) {
-        auto profile = std::make_shared<MemberProfile>();
-        for (const CardField& field : allFields)
-            (*profile).*field.member = in.text();
-        profile->uid = in.text();
-        const quint32 kept = in.number<quint32>();
-        if (kept > maxKept)
+        QString values = in.text();
+        PackedProfile::Ends ends;
+        for (quint32& end : ends)
+            end = in.number<quint32>();
+        const quint32 keptCount = in.number<quint32>();
+        if (keptCount > maxKept)
             return false;
-        profile->kept.reserve(kept);
-        for (quint32 i = 0; i < kept && in.ok(); ++i) {
+        QList<CardItem> kept;
+        kept.reserve(keptCount);
+        for (quint32 i = 0; i < keptCount && in.ok(); ++i) {
             CardItem item;
             item.label = in.text();
             item.value = in.text();
-            profile->kept.append(std::move(item));
+            kept.append(std::move(item));
         }
-        card.profile = std::move(profile);
+        bool valid = false;
+        card.profile =
+            std::make_shared<const PackedProfile>(std::move(values), ends, std::move(kept), &valid);
+        if (!valid)
+            return false;
     }
     card.searchText = in.bytes().toByteArray();
     card.userNameKey = in.bytes().toByteArray();
     card.fileKey = in.bytes().toByteArray();
+    if (card.fileKey.isEmpty())
+        card.fileKey = card.userNameKey;
     return in.ok() && in.atEnd() && !card.fileName.isEmpty() && !card.fileKey.isEmpty();
 }
 

@@ -36,7 +36,7 @@ std::optional<Card> readCard(const QString& folder, const QString& fileName, con
     if (!loaded && card.stamp.size < 0)
         return std::nullopt;
     if (loaded)
-        card.profile = std::make_shared<const MemberProfile>(*std::move(loaded));
+        card.profile = std::make_shared<const PackedProfile>(*loaded);
     else
         card.problem = failureMessage(loaded.error()).text;
     prepare(card);
@@ -73,12 +73,20 @@ void prepare(Card& card)
     values.reserve(256);
     values += card.fileName;
     if (card.profile) {
-        for (const CardField& field : cardFields)
-            values += u'\n' + (*card.profile).*field.member;
+        for (std::size_t field = 0; field < cardFields.size(); ++field) {
+            values += u'\n';
+            values += card.profile->value(field);
+        }
     }
     card.searchText = foldedForSearch(values).toUtf8();
-    card.userNameKey = naturalSortKey(card.profile ? card.profile->username : QString());
-    card.fileKey = naturalSortKey(card.fileName);
+    card.searchText.squeeze(); // made with room for three bytes a letter
+    const QString username = card.profile ? card.profile->username().toString() : QString();
+    card.userNameKey = naturalSortKey(username);
+    // Every card's file ends in ".txt": it sorts by the name before it, and nearly every card
+    // is saved under its user name, whose key it then shares.
+    const QString stem =
+        card.fileName.endsWith(u".txt"_s) ? card.fileName.chopped(4) : card.fileName;
+    card.fileKey = stem == username ? card.userNameKey : naturalSortKey(stem);
 }
 
 FolderWatch::FolderWatch(QObject* parent)

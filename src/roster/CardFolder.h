@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PackedProfile.h"
 #include "profile/CardStore.h"
 
 #include <QElapsedTimer>
@@ -29,11 +30,11 @@ struct Card {
     QString fileName;
     FileStamp stamp;
     // When it reads; shared, so that a card passes between threads and lists as a pointer.
-    std::shared_ptr<const MemberProfile> profile;
+    std::shared_ptr<const PackedProfile> profile;
     QString problem; // why it does not
     // What the roster filters and sorts by, made where the card is read: every value and
     // the file's name folded for search, in UTF-8; the sort keys of its user name and of its
-    // file's name.
+    // file's name without ".txt".
     QByteArray searchText{};
     QByteArray userNameKey{};
     QByteArray fileKey{};

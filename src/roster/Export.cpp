@@ -62,13 +62,13 @@ Result<ExportReport> exportCards(const QString& folder, const QList<Card>& cards
             // A photo that cannot be read goes without: the card is what is asked for.
             const Result<QByteArray> photo = profile::loadPhoto(folder, card.fileName);
             QStringList lost;
-            bytes = vcard::write(*card.profile, photo ? *photo : QByteArray(), &lost);
+            bytes = vcard::write(card.profile->whole(), photo ? *photo : QByteArray(), &lost);
             if (!lost.isEmpty()) {
-                report.lost.append(u"\"%1\" (%2)"_s.arg(quoted(card.profile->username, quotedName),
-                                                        lost.join(u", "_s)));
+                report.lost.append(u"\"%1\" (%2)"_s.arg(
+                    quoted(card.profile->username().toString(), quotedName), lost.join(u", "_s)));
             }
         } else {
-            bytes = csv::row(*card.profile);
+            bytes = csv::row(card.profile->whole());
         }
         if (!put(bytes))
             return failed();

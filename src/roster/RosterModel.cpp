@@ -27,11 +27,14 @@ const QString otherNameMark = u"≠ "_s;
 
 using RankPositions = QHash<QString, int>;
 
+QString valueOf(const PackedProfile* profile, int column)
+{
+    return profile ? profile->value(std::size_t(column)).toString() : QString();
+}
+
 QString cell(const Card& card, int column)
 {
-    if (column == RosterModel::fileColumn)
-        return card.fileName;
-    return card.profile ? (*card.profile).*cardFields[std::size_t(column)].member : QString();
+    return column == RosterModel::fileColumn ? card.fileName : valueOf(card.profile.get(), column);
 }
 
 // The key of a value of a column that the cards do not carry keys for.
@@ -69,8 +72,9 @@ struct RosterModel::Arrangement {
     bool sorting;
     QList<QByteArray> words;
     RankPositions ranks;
-    std::vector<int> cardSlots;   // every live slot; in the table's order when not sorting
-    std::vector<QString> values;  // by position, where keys are to be made
+    std::vector<int> cardSlots; // every live slot; in the table's order when not sorting
+    // By position, where keys are to be made: taken from the cards in the pool.
+    std::vector<std::shared_ptr<const PackedProfile>> profiles;
     std::vector<QByteArray> keys; // by position, where the cards carry them
     std::vector<QByteArray> fileKeys;
     std::vector<QByteArray> texts; // by position, when there are words
@@ -94,7 +98,8 @@ struct RosterModel::Arrangement {
                 keys.resize(std::size_t(count));
                 inParallel(count, [&](qsizetype first, qsizetype end) {
                     for (qsizetype i = first; i < end && !outdated(); ++i)
-                        keys[std::size_t(i)] = sortKey(values[std::size_t(i)], column, ranks);
+                        keys[std::size_t(i)] =
+                            sortKey(valueOf(profiles[std::size_t(i)].get(), column), column, ranks);
                 });
             }
             if (outdated())
@@ -170,7 +175,8 @@ int RosterModel::columnCount(const QModelIndex& parent) const
 
 bool RosterModel::nameDiffers(const Card& card)
 {
-    return card.profile && card.profile->username + u".txt"_s != card.fileName;
+    return card.profile && !(card.fileName.endsWith(u".txt"_s) &&
+                             QStringView(card.fileName).chopped(4) == card.profile->username());
 }
 
 int RosterModel::rowOfFile(const QString& fileName) const
@@ -196,7 +202,7 @@ QVariant RosterModel::data(const QModelIndex& index, int role) const
             return card.problem;
         if (column == fileColumn && nameDiffers(card)) {
             return tr("The user name in this card, \"%1\", is not the name of its file.")
-                .arg(quoted(card.profile->username, quotedName));
+                .arg(quoted(card.profile->username().toString(), quotedName));
         }
         return {};
     case ReadableRole:
@@ -475,7 +481,7 @@ void RosterModel::arrange()
     if (sorting) {
         work->fileKeys.reserve(count);
         work->keys.reserve(carriesKey(work->column) ? count : 0);
-        work->values.reserve(carriesKey(work->column) ? 0 : count);
+        work->profiles.reserve(carriesKey(work->column) ? 0 : count);
         for (const int slot : sorted_) {
             const Card& card = index_->card(slot);
             work->fileKeys.push_back(card.fileKey);
@@ -484,7 +490,7 @@ void RosterModel::arrange()
             else if (work->column == fileColumn)
                 work->keys.push_back(card.fileKey);
             else
-                work->values.push_back(cell(card, work->column));
+                work->profiles.push_back(card.profile);
         }
     }
     work->newest = newest_;

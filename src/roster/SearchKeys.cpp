@@ -99,8 +99,10 @@ QByteArray naturalSortKey(const QString& text)
         bytes.resize(length);
         length = keyInto(bytes);
     }
-    // Without the closing zero: compared as bytes, in the key's order.
+    // Without the closing zero: compared as bytes, in the key's order. Kept by every card,
+    // so without the room it was made in.
     bytes.truncate(std::max(length - 1, 0));
+    bytes.squeeze();
     return bytes;
 }
 

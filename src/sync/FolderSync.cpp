@@ -118,8 +118,8 @@ void FolderSync::run(const QList<roster::Card>& cards, std::function<void(Result
     // Copies kept beside a card (a conflict's, a sync tool's) are not the card: only cards
     // saved under their own user name go to the server.
     for (const roster::Card& card : cards) {
-        if (card.profile && card.fileName == card.profile->username + u".txt"_s)
-            local_.insert(vcard::uidOf(*card.profile), card);
+        if (card.profile && card.fileName == card.profile->username().toString() + u".txt"_s)
+            local_.insert(vcard::uidOf(card.profile->whole()), card);
     }
     list(state_.token.isEmpty());
 }
@@ -241,7 +241,8 @@ void FolderSync::decide()
         }
         const roster::Card card = *here;
         const bool changedHere = card.stamp != synced.stamp;
-        if (changedThere && changedHere && there->card && sameCard(*card.profile, *there->card))
+        if (changedThere && changedHere && there->card &&
+            sameCard(card.profile->whole(), *there->card))
             // The same change on both sides, or a write whose answer was lost: they agree.
             state_.cards.insert(uid, {synced.href, there->etag, card.fileName, card.stamp,
                                       !there->photoLinesThere.isEmpty()});
@@ -278,7 +279,7 @@ void FolderSync::decide()
         const auto here = local_.constFind(uid);
         if (here == local_.cend()) {
             steps_.push_back([=, this] { writeHere(uid, href, fetched, {}); });
-        } else if (sameCard(*here->profile, *fetched.card)) {
+        } else if (sameCard(here->profile->whole(), *fetched.card)) {
             state_.cards.insert(uid, {href, fetched.etag, here->fileName, here->stamp});
         } else {
             const roster::Card card = *here;
@@ -379,12 +380,13 @@ bool FolderSync::keepCopy(const roster::Card& card)
 {
     // Numbered after the first: a card may meet two conflicts within a second.
     const QString stem = u"%1 (conflicted copy %2"_s.arg(
-        card.profile->username, QDateTime::currentDateTime().toString(u"yyyy-MM-dd hhmmss"_s));
+        card.profile->username().toString(),
+        QDateTime::currentDateTime().toString(u"yyyy-MM-dd hhmmss"_s));
     QString name = stem + u").txt"_s;
     for (int number = 2; QFileInfo::exists(folder_ + u'/' + name) && number < 100; ++number)
         name = u"%1 %2).txt"_s.arg(stem).arg(number);
     if (const auto failure =
-            profile::saveAs({folder_}, *card.profile, name, profile::Existing::Keep)) {
+            profile::saveAs({folder_}, card.profile->whole(), name, profile::Existing::Keep)) {
         report_.problems.append(failure->description);
         return false;
     }
@@ -400,7 +402,7 @@ bool FolderSync::keepCopy(const roster::Card& card)
 void FolderSync::put(const QString& uid, const roster::Card& card, const QString& href,
                      const QByteArray& etag)
 {
-    MemberProfile sent = *card.profile;
+    MemberProfile sent = card.profile->whole();
     sent.uid = uid;
     const Result<QByteArray> photo = profile::loadPhoto(folder_, card.fileName);
     if (photo && !photo->isEmpty())

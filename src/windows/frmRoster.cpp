@@ -395,9 +395,10 @@ void frmRoster::mnuDeleteCards_Click()
     for (const QModelIndex& index : selected) {
         const roster::Card& card = model_->card(index.row());
         files.append(card.fileName);
-        names.append(u'"' +
-                     quoted(card.profile ? card.profile->username : card.fileName, quotedName) +
-                     u'"');
+        names.append(
+            u'"' +
+            quoted(card.profile ? card.profile->username().toString() : card.fileName, quotedName) +
+            u'"');
     }
     names.sort();
     const QString shown = cappedList(names, 10);
@@ -535,7 +536,7 @@ void frmRoster::showCard(const roster::Card& card)
     fileToSelect_.clear();
     shownFile_ = card.fileName;
     shownStamp_ = card.stamp;
-    shownCard_ = *card.profile;
+    shownCard_ = card.profile->whole();
     std::size_t line = 0;
     for (const CardField& field : allFields) {
         if (field.member == &MemberProfile::notes)
