@@ -296,6 +296,19 @@ void RosterTest::aChangeRereadsOneFileOfTenThousand()
     QVERIFY(finished.wait(10'000));
     QCOMPARE(counter.reads->load(), 10'001);
     QCOMPARE(model.rowCount(), 10'000);
+
+    // Ended as soon as it has read, it keeps what it read for the next start all the same.
+    QTemporaryDir cacheFolder;
+    const auto filesReadAtStart = [&] {
+        CountingReader reads;
+        roster::CardIndex index(reads.reader());
+        index.setCacheFolder(cacheFolder.path());
+        QSignalSpy read(&index, &roster::CardIndex::readingFinished);
+        index.setPath(program.profiles().path);
+        return read.wait(30'000) ? reads.reads->load() : -1;
+    };
+    QCOMPARE(filesReadAtStart(), 10'000);
+    QCOMPARE(filesReadAtStart(), 0);
 }
 
 void RosterTest::aRewriteWithinTheSameSecondIsSeen()
@@ -453,7 +466,8 @@ void RosterTest::aRestartReadsOnlyWhatChanged()
     QCOMPARE(run().reads, 51);
     const std::atomic<bool> never = false;
     QVERIFY(!roster::readCache(
-        cacheFolder.filePath(u"none"_s), [](QList<roster::Card>&&) { QFAIL("no cards"); }, never));
+        cacheFolder.filePath(u"none"_s),
+        [](QList<roster::Card>&&, qsizetype) { QFAIL("no cards"); }, never));
 }
 
 void RosterTest::tableShowsCardsAndProblems()

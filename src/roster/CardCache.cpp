@@ -167,7 +167,7 @@ QString cacheFileFor(const QString& cacheFolder, const QString& profilesFolder)
     return cacheFolder + u"/cards/"_s + QString::fromLatin1(name.left(32)) + u".cache"_s;
 }
 
-bool readCache(const QString& path, const std::function<void(QList<Card>&&)>& take,
+bool readCache(const QString& path, const std::function<void(QList<Card>&&, qsizetype)>& take,
                const std::atomic<bool>& stop)
 {
     QFile file(path);
@@ -206,7 +206,7 @@ bool readCache(const QString& path, const std::function<void(QList<Card>&&)>& ta
         });
         if (!whole)
             return false;
-        take(std::move(cards));
+        take(std::move(cards), count);
     }
     return true;
 }

@@ -11,11 +11,11 @@ namespace roster {
 QString cacheFileFor(const QString& cacheFolder, const QString& profilesFolder);
 
 // Hands the cards kept to `take` a part at a time as they are read, in the order of their user
-// names. False when there is no cache, when it was made in another language or by another
-// collation, or when a part cannot be read; the parts handed on before are sound. A cache
-// never makes the cards wrong for long: each file's stamp is looked at after, and a file
-// whose stamp differs is read again.
-bool readCache(const QString& path, const std::function<void(QList<Card>&&)>& take,
+// names, with how many it keeps in all. False when there is no cache, when it was made in another
+// language or by another collation, or when a part cannot be read; the parts handed on before are
+// sound. A cache never makes the cards wrong for long: each file's stamp is looked at after, and a
+// file whose stamp differs is read again.
+bool readCache(const QString& path, const std::function<void(QList<Card>&&, qsizetype)>& take,
                const std::atomic<bool>& stop);
 
 // Writes the cards whole, or leaves the cache as it was.

@@ -155,10 +155,11 @@ void scan(const QString& folder, const Stamps& known, const ReadCard& read,
     if (known.isEmpty() && !cacheFile.isEmpty() && !only) {
         readCache(
             cacheFile,
-            [&](QList<Card>&& cached) {
+            [&](QList<Card>&& cached, qsizetype total) {
+                stamps.reserve(total);
                 for (const Card& card : std::as_const(cached))
                     stamps.insert(card.fileName, card.stamp);
-                deliver({std::move(cached), {}, 0});
+                deliver({std::move(cached), {}, 0, total});
             },
             stop);
     }
@@ -185,6 +186,7 @@ void scan(const QString& folder, const Stamps& known, const ReadCard& read,
     }
 
     Changes pending;
+    pending.total = only ? 0 : names.size();
     if (!only) {
         const QSet<QString> seen(names.cbegin(), names.cend());
         for (auto it = stamps.cbegin(); it != stamps.cend(); ++it) {
@@ -348,6 +350,7 @@ void CardFolder::startScan()
                 inbox->changes.changed.append(std::move(changes.changed));
                 inbox->changes.removed.append(std::move(changes.removed));
                 inbox->changes.filesRead += changes.filesRead;
+                inbox->changes.total = std::max(inbox->changes.total, changes.total);
                 if (!std::exchange(inbox->posted, true))
                     QMetaObject::invokeMethod(this, &CardFolder::takeInbox, Qt::QueuedConnection);
             },
@@ -372,6 +375,7 @@ void CardFolder::takeInbox()
             const std::lock_guard lock(inbox_->mutex);
             Inbox& inbox = *inbox_;
             changes.removed = std::exchange(inbox.changes.removed, {});
+            changes.total = std::exchange(inbox.changes.total, 0);
             const qsizetype end = std::min(inbox.taken + piece, inbox.changes.changed.size());
             changes.changed.reserve(end - inbox.taken);
             for (; inbox.taken < end; ++inbox.taken)
@@ -385,6 +389,8 @@ void CardFolder::takeInbox()
             }
         }
         if (!changes.changed.isEmpty() || !changes.removed.isEmpty()) {
+            if (changes.total > known_.capacity())
+                known_.reserve(changes.total);
             for (const Card& card : changes.changed)
                 known_.insert(card.fileName, card.stamp);
             for (const QString& name : changes.removed)

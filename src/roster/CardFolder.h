@@ -52,6 +52,9 @@ struct Changes {
     QList<Card> changed; // new, or with another stamp: read again
     QStringList removed;
     qsizetype filesRead = 0; // of the changed: those read from their files, not a cache
+    // How many cards the folder holds, where the reader has counted them: room for them all is
+    // made at once rather than as they come.
+    qsizetype total = 0;
 };
 
 // Lists the folder's .txt files and reads those that are new or changed since `known`,

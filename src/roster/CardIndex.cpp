@@ -20,6 +20,9 @@ CardIndex::CardIndex(ReadCard read, QObject* parent)
 
 CardIndex::~CardIndex()
 {
+    // What was read is kept for the next start, however soon this one ends.
+    while (copying_)
+        copyForCache();
     if (cacheWriter_) {
         cacheWriter_->wait();
         delete cacheWriter_;
@@ -34,12 +37,38 @@ void CardIndex::setPath(const QString& folder)
 
 void CardIndex::writeCache()
 {
-    if (!cacheStale_ || cacheFolder_.isEmpty() || cacheWriter_)
+    if (!cacheStale_ || cacheFolder_.isEmpty() || cacheWriter_ || copying_)
         return;
     cacheStale_ = false;
+    copying_ = true;
+    toCache_.clear();
+    toCache_.reserve(count());
+    copiedUpTo_ = 0;
+    copyForCache();
+}
+
+void CardIndex::copyForCache()
+{
+    if (!copying_)
+        return; // the folder changed meanwhile
+    // A part at a time, the window answering between them: copying every card at once would
+    // hold it. A card that changes meanwhile is kept as it was, and its file read again at the
+    // next start.
+    const std::size_t end = std::min(copiedUpTo_ + 8192, cards_.size());
+    for (; copiedUpTo_ < end; ++copiedUpTo_) {
+        if (!cards_[copiedUpTo_].fileName.isEmpty())
+            toCache_.append(cards_[copiedUpTo_]);
+    }
+    if (copiedUpTo_ < cards_.size()) {
+        QMetaObject::invokeMethod(this, &CardIndex::copyForCache, Qt::QueuedConnection);
+        return;
+    }
+    copying_ = false;
     // Away from the window: a large folder's cache takes a while to write.
-    cacheWriter_ = QThread::create([path = cacheFileFor(cacheFolder_, path()),
-                                    cards = liveCards()] { roster::writeCache(path, cards); });
+    cacheWriter_ = QThread::create(
+        [path = cacheFileFor(cacheFolder_, path()), cards = std::exchange(toCache_, {})]() mutable {
+            roster::writeCache(path, std::move(cards));
+        });
     connect(cacheWriter_, &QThread::finished, this, [this] {
         delete std::exchange(cacheWriter_, nullptr);
         if (cacheStale_ && !isReading())
@@ -50,6 +79,8 @@ void CardIndex::writeCache()
 
 void CardIndex::clear()
 {
+    copying_ = false;
+    toCache_.clear();
     cards_.clear();
     freeSlots_.clear();
     slotOf_.clear();
@@ -61,6 +92,9 @@ void CardIndex::apply(Changes&& changes)
 {
     if (changes.filesRead > 0 || !changes.removed.isEmpty())
         cacheStale_ = true;
+    // Growing a large table at once would hold the window.
+    if (changes.total > slotOf_.capacity())
+        slotOf_.reserve(changes.total);
     IndexChanges done;
     for (Card& card : changes.changed) {
         if (card.fileKey.isEmpty())
@@ -101,7 +135,7 @@ void CardIndex::apply(Changes&& changes)
     }
 }
 
-QList<Card> CardIndex::liveCards() const
+QList<Card> CardIndex::cards() const
 {
     QList<Card> all;
     all.reserve(count());
@@ -109,12 +143,6 @@ QList<Card> CardIndex::liveCards() const
         if (!card.fileName.isEmpty())
             all.append(card);
     }
-    return all;
-}
-
-QList<Card> CardIndex::cards() const
-{
-    QList<Card> all = liveCards();
     std::sort(all.begin(), all.end(),
               [](const Card& a, const Card& b) { return a.fileName < b.fileName; });
     return all;

@@ -77,7 +77,11 @@ private:
     QThread* cacheWriter_ = nullptr;
 
     void writeCache();
-    QList<Card> liveCards() const; // in the order of their slots
+    void copyForCache();
+    // The cards on their way to the cache, copied a part at a time.
+    bool copying_ = false;
+    QList<Card> toCache_;
+    std::size_t copiedUpTo_ = 0;
 };
 
 } // namespace roster

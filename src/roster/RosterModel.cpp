@@ -51,6 +51,16 @@ QByteArray sortKey(const QString& value, int column, const RankPositions& ranks)
     return '\2' + naturalSortKey(trimmed);
 }
 
+// The first bytes of a key as a number that orders as they do: most comparisons end there,
+// in one array, without reaching the card.
+quint64 prefixOf(const QByteArray& key)
+{
+    quint64 prefix = 0;
+    for (qsizetype at = 0; at < qsizetype(sizeof prefix); ++at)
+        prefix = prefix << 8 | (at < key.size() ? uchar(key[at]) : 0);
+    return prefix;
+}
+
 bool carriesKey(int column)
 {
     return column == RosterModel::userNameColumn || column == RosterModel::fileColumn;
@@ -81,9 +91,10 @@ struct RosterModel::Arrangement {
     std::shared_ptr<std::atomic<quint64>> newest;
     quint64 request;
 
-    // Comes to: the cardSlots in order, those kept, and the keys by slot.
+    // Comes to: the cardSlots in order, those kept, and the keys and their prefixes by slot.
     std::vector<int> sorted, shown;
     std::vector<QByteArray> keysBySlot;
+    std::vector<quint64> prefixesBySlot;
 
     bool outdated() const { return newest->load() != request; }
 
@@ -128,6 +139,12 @@ struct RosterModel::Arrangement {
             sorted.push_back(cardSlots[std::size_t(at)]);
             if (keep[std::size_t(at)])
                 shown.push_back(cardSlots[std::size_t(at)]);
+        }
+        if (sorting) {
+            prefixesBySlot.resize(std::size_t(slotCount));
+            for (qsizetype i = 0; i < count; ++i)
+                prefixesBySlot[std::size_t(cardSlots[std::size_t(i)])] =
+                    prefixOf(keys[std::size_t(i)]);
         }
         if (sorting && !carriesKey(column)) {
             keysBySlot.resize(std::size_t(slotCount));
@@ -233,9 +250,17 @@ const QByteArray& RosterModel::key(int slot) const
     return keys_[std::size_t(slot)];
 }
 
+void RosterModel::updatePrefixes(const QList<int>& cardSlots)
+{
+    prefixes_.resize(std::size_t(index_->slotCount()));
+    for (const int slot : cardSlots)
+        prefixes_[std::size_t(slot)] = prefixOf(key(slot));
+}
+
 bool RosterModel::less(int a, int b) const
 {
-    int order = key(a).compare(key(b));
+    const quint64 prefixA = prefixes_[std::size_t(a)], prefixB = prefixes_[std::size_t(b)];
+    int order = prefixA < prefixB ? -1 : prefixA > prefixB ? 1 : key(a).compare(key(b));
     if (order == 0)
         order = index_->card(a).fileKey.compare(index_->card(b).fileKey);
     if (order == 0)
@@ -294,6 +319,7 @@ void RosterModel::indexCleared()
     shown_.clear();
     rowOfSlot_.clear();
     keys_.clear();
+    prefixes_.clear();
     endResetModel();
 }
 
@@ -322,6 +348,8 @@ void RosterModel::indexChanged(const IndexChanges& changes)
                     sortKey(cell(index_->card(slot), column_), column_, rankPositions_);
         }
     }
+    updatePrefixes(changes.added);
+    updatePrefixes(changes.updated);
     if (rowOfSlot_.size() < std::size_t(index_->slotCount()))
         rowOfSlot_.resize(std::size_t(index_->slotCount()), -1);
     const auto lessThan = [this](int a, int b) {
@@ -548,6 +576,7 @@ void RosterModel::takeArrangement(Arrangement& done)
             keys_ = std::move(done.keysBySlot);
             if (!carriesKey(column_))
                 keys_.resize(std::size_t(index_->slotCount()));
+            prefixes_ = std::move(done.prefixesBySlot);
             sortAgain_ = false;
         }
         shown_ = std::move(done.shown);
@@ -573,6 +602,7 @@ void RosterModel::takeArrangement(Arrangement& done)
                 keys_[std::size_t(slot)] =
                     sortKey(cell(index_->card(slot), column_), column_, rankPositions_);
         }
+        updatePrefixes(QList<int>(incoming.cbegin(), incoming.cend()));
         // Without a new order, the changes themselves kept the cards in order: only the
         // filter's part is fitted in.
         mergeIn(std::move(incoming), done.sorting);

@@ -73,6 +73,7 @@ private:
     void mergeIn(std::vector<int> incoming, bool intoSorted);
     void changeLayout(const std::function<void()>& change);
     void updateRowsOfSlots();
+    void updatePrefixes(const QList<int>& cardSlots);
     bool less(int a, int b) const;
     const QByteArray& key(int slot) const;
     bool kept(int slot) const;
@@ -92,6 +93,8 @@ private:
     std::vector<int> rowOfSlot_;
     // The keys of the sort column, by slot, for a column whose keys the cards do not carry.
     std::vector<QByteArray> keys_;
+    // The first bytes of each slot's key in that column, by slot.
+    std::vector<quint64> prefixes_;
     // Until the first order is in, the cards are only gathered: none is shown.
     bool ordered_ = true;
     // The slots whose cards came, changed or went since the newest request was made: fitted
