@@ -4,7 +4,12 @@
 //   book into an empty folder;
 // - one card changed among them: the requests sent, and the sync's time against one PUT's;
 // - the highest memory of each sync over the program at rest before it.
-// Usage: bench_sync [cards, 10,000 by default]
+// Usage: bench_sync [cards, 10,000 by default] [seeded]
+//
+// "seeded" fills both address books of a Radicale on its disk, as an import on the server
+// would, rather than through the first sync up, which on Radicale costs the server a look at
+// every card it holds for each card sent: the sync down, one change and memory at a size
+// where the first sync up would take hours.
 
 #include "../tests/support/DavServer.h"
 #include "profile/CardStore.h"
@@ -180,6 +185,83 @@ void line(const char* what, const Timed& guildkeep, std::pair<double, double> vd
     std::fflush(stdout);
 }
 
+// The server's own reading of a book, untimed: Radicale reads a card the first time it is
+// asked for and keeps it, and goes on reading after a request that waited too long gave up.
+void warmUp(DavClient& client, const QUrl& book)
+{
+    for (int attempt = 0;; ++attempt) {
+        if (answer<carddav::Multistatus>([&](auto then) { client.changesSince(book, {}, then); }))
+            return;
+        if (attempt == 60)
+            qFatal("could not read %s", qPrintable(book.toString()));
+    }
+}
+
+// One PUT of a new card, the median of five.
+double onePutSeconds(DavClient& client, const QUrl& book, int count)
+{
+    std::vector<double> puts;
+    for (int i = 0; i < 5; ++i) {
+        QUrl url = book;
+        url.setPath(book.path() + u"single-%1.vcf"_s.arg(i));
+        QElapsedTimer timer;
+        timer.start();
+        const Result<carddav::DavReply> put = answer<carddav::DavReply>(
+            [&](auto then) { client.putCard(url, vcard::write(card(count + i)), {}, then); });
+        puts.push_back(timer.nsecsElapsed() / 1e9);
+        if (!put || put->status / 100 != 2)
+            qFatal("one PUT failed");
+    }
+    std::sort(puts.begin(), puts.end());
+    return puts[puts.size() / 2];
+}
+
+void oneChange(DavClient& client, const QUrl& book, const QString& folder, const QString& state,
+               int count, double onePut)
+{
+    // The five cards the PUTs made arrive first, so that the changed card's sync is one
+    // change only.
+    guildkeepSync(client, book, folder, state);
+    if (profile::save({folder}, card(count / 2, u"Captain"_s)))
+        qFatal("could not change a card");
+    const Timed changed = guildkeepSync(client, book, folder, state);
+    std::printf("  %-34s %8.4f s  one PUT %8.4f s  ratio %5.2f  requests %d  (%s)\n",
+                "one card changed", changed.seconds, onePut, changed.seconds / onePut,
+                changed.requests, qPrintable(changed.report));
+}
+
+void seeded(int count)
+{
+    DavServer server(user, password, DavServer::Kind::Radicale);
+    if (!server.isRunning())
+        qFatal("%s", qPrintable(server.failure()));
+    DavClient client({QUrl(server.address()), user, password});
+    const QUrl ours = makeBook(client, u"Owls"_s);
+    const QUrl theirs = makeBook(client, u"Owls by vdirsyncer"_s);
+    for (const QUrl& book : {ours, theirs}) {
+        const QString folder = server.storage() + u"/collection-root"_s + book.path();
+        for (int i = 0; i < count; ++i) {
+            const MemberProfile member = card(i);
+            QFile vcard(folder + u'/' + vcard::uidOf(member).mid(9) + u".vcf"_s);
+            if (!vcard.open(QIODevice::WriteOnly) || vcard.write(vcard::write(member)) <= 0)
+                qFatal("could not write a vCard");
+        }
+        warmUp(client, book);
+    }
+    QTemporaryDir work;
+    std::printf("Radicale, %d cards written on its disk\n", count);
+    const QString there = work.filePath(u"there"_s);
+    QDir().mkpath(there);
+    Vdirsyncer down(work.filePath(u"vdirsyncer-down"_s), theirs);
+    const Timed received = guildkeepSync(client, ours, there, work.filePath(u"there.json"_s));
+    down.run(u"discover"_s);
+    line("first sync, full book to empty folder", received, down.run(u"sync"_s));
+    oneChange(client, ours, there, work.filePath(u"there.json"_s), count,
+              onePutSeconds(client, ours, count));
+    std::printf("  %-34s receiving +%.1f MiB over the program at rest\n", "highest memory",
+                received.peakMiB);
+}
+
 void benchmark(DavServer::Kind kind, const char* name, int count)
 {
     DavServer server(user, password, kind);
@@ -213,30 +295,8 @@ void benchmark(DavServer::Kind kind, const char* name, int count)
     down.run(u"discover"_s);
     line("first sync, full book to empty folder", received, down.run(u"sync"_s));
 
-    // One PUT of a new card, the median of five.
-    std::vector<double> puts;
-    for (int i = 0; i < 5; ++i) {
-        QUrl url = ours;
-        url.setPath(ours.path() + u"single-%1.vcf"_s.arg(i));
-        QElapsedTimer timer;
-        timer.start();
-        const Result<carddav::DavReply> put = answer<carddav::DavReply>(
-            [&](auto then) { client.putCard(url, vcard::write(card(count + i)), {}, then); });
-        puts.push_back(timer.nsecsElapsed() / 1e9);
-        if (!put || put->status / 100 != 2)
-            qFatal("one PUT failed");
-    }
-    std::sort(puts.begin(), puts.end());
-    const double onePut = puts[puts.size() / 2];
-    // The five cards the PUTs made arrive in `there` at its next sync; bring `here` up to
-    // date first, so that the changed card's sync is one change only.
-    guildkeepSync(client, ours, here, work.filePath(u"here.json"_s));
-    if (profile::save({here}, card(count / 2, u"Captain"_s)))
-        qFatal("could not change a card");
-    const Timed changed = guildkeepSync(client, ours, here, work.filePath(u"here.json"_s));
-    std::printf("  %-34s %8.4f s  one PUT %8.4f s  ratio %5.2f  requests %d  (%s)\n",
-                "one card changed", changed.seconds, onePut, changed.seconds / onePut,
-                changed.requests, qPrintable(changed.report));
+    oneChange(client, ours, here, work.filePath(u"here.json"_s), count,
+              onePutSeconds(client, ours, count));
     std::printf("  %-34s sending +%.1f MiB, receiving +%.1f MiB over the program at rest\n",
                 "highest memory", sent.peakMiB, received.peakMiB);
 }
@@ -247,6 +307,10 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int count = argc > 1 ? std::atoi(argv[1]) : 10'000;
+    if (argc > 2 && argv[2] == QByteArray("seeded")) {
+        seeded(count);
+        return 0;
+    }
     benchmark(DavServer::Kind::Radicale, "Radicale", count);
     benchmark(DavServer::Kind::Xandikos, "Xandikos", count);
     return 0;

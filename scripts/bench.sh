@@ -3,8 +3,9 @@
 # saving and loading a profile, a profile with 100 MB after it, hostile profiles, the
 # update check, fetched text shown, the roster at 1,000, 10,000 and 100,000 cards
 # (ROSTER_IDLE_SECONDS of idle time each, 60 by default), importing cards, syncing
-# SYNC_CARDS cards (10,000 by default) with Radicale and Xandikos, and start-up to the first
-# paint under offscreen and under Xvfb.
+# SYNC_CARDS cards (1,000 by default) with Radicale and Xandikos both ways and
+# SYNC_SEEDED_CARDS (10,000 by default) down from a Radicale filled on its disk, and start-up
+# to the first paint under offscreen and under Xvfb.
 set -eu
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
@@ -42,7 +43,9 @@ QT_QPA_PLATFORM=offscreen "$bench/bench_import" 2>"$runtime/errors" ||
     { status=1; grep -v propagateSizeHints "$runtime/errors" || true; }
 echo
 echo "== syncing with a CardDAV server, against vdirsyncer (servers' storage in memory)"
-TMPDIR=/dev/shm "$bench/bench_sync" "${SYNC_CARDS:-10000}" 2>"$runtime/errors" ||
+TMPDIR=/dev/shm "$bench/bench_sync" "${SYNC_CARDS:-1000}" 2>"$runtime/errors" ||
+    { status=1; grep -v "INFO\|WARNING" "$runtime/errors" || true; }
+TMPDIR=/dev/shm "$bench/bench_sync" "${SYNC_SEEDED_CARDS:-10000}" seeded 2>"$runtime/errors" ||
     { status=1; grep -v "INFO\|WARNING" "$runtime/errors" || true; }
 echo
 echo "== start-up, offscreen"
