@@ -230,6 +230,26 @@ void oneChange(DavClient& client, const QUrl& book, const QString& folder, const
                 changed.requests, qPrintable(changed.report));
 }
 
+// The full book into an empty folder, beside vdirsyncer's into another.
+Timed firstSyncDown(DavClient& client, const QUrl& ours, const QUrl& theirs,
+                    const QTemporaryDir& work)
+{
+    const QString there = work.filePath(u"there"_s);
+    QDir().mkpath(there);
+    Vdirsyncer down(work.filePath(u"vdirsyncer-down"_s), theirs);
+    const Timed received = guildkeepSync(client, ours, there, work.filePath(u"there.json"_s));
+    down.run(u"discover"_s);
+    line("first sync, full book to empty folder", received, down.run(u"sync"_s));
+    return received;
+}
+
+void writeVCard(const QString& path, const MemberProfile& member)
+{
+    QFile vcard(path);
+    if (!vcard.open(QIODevice::WriteOnly) || vcard.write(vcard::write(member)) <= 0)
+        qFatal("could not write a vCard");
+}
+
 void seeded(int count)
 {
     DavServer server(user, password, DavServer::Kind::Radicale);
@@ -242,21 +262,14 @@ void seeded(int count)
         const QString folder = server.storage() + u"/collection-root"_s + book.path();
         for (int i = 0; i < count; ++i) {
             const MemberProfile member = card(i);
-            QFile vcard(folder + u'/' + vcard::uidOf(member).mid(9) + u".vcf"_s);
-            if (!vcard.open(QIODevice::WriteOnly) || vcard.write(vcard::write(member)) <= 0)
-                qFatal("could not write a vCard");
+            writeVCard(folder + u'/' + vcard::uidOf(member).mid(9) + u".vcf"_s, member);
         }
         warmUp(client, book);
     }
     QTemporaryDir work;
     std::printf("Radicale, %d cards written on its disk\n", count);
-    const QString there = work.filePath(u"there"_s);
-    QDir().mkpath(there);
-    Vdirsyncer down(work.filePath(u"vdirsyncer-down"_s), theirs);
-    const Timed received = guildkeepSync(client, ours, there, work.filePath(u"there.json"_s));
-    down.run(u"discover"_s);
-    line("first sync, full book to empty folder", received, down.run(u"sync"_s));
-    oneChange(client, ours, there, work.filePath(u"there.json"_s), count,
+    const Timed received = firstSyncDown(client, ours, theirs, work);
+    oneChange(client, ours, work.filePath(u"there"_s), work.filePath(u"there.json"_s), count,
               onePutSeconds(client, ours, count));
     std::printf("  %-34s receiving +%.1f MiB over the program at rest\n", "highest memory",
                 received.peakMiB);
@@ -278,9 +291,7 @@ void benchmark(DavServer::Kind kind, const char* name, int count)
         const MemberProfile member = card(i);
         if (profile::save({here}, member))
             qFatal("could not save a card");
-        QFile vcard(up.vcards() + u'/' + vcard::uidOf(member) + u".vcf"_s);
-        if (!vcard.open(QIODevice::WriteOnly) || vcard.write(vcard::write(member)) <= 0)
-            qFatal("could not write a vCard");
+        writeVCard(up.vcards() + u'/' + vcard::uidOf(member) + u".vcf"_s, member);
     }
 
     std::printf("%s, %d cards\n", name, count);
@@ -288,12 +299,7 @@ void benchmark(DavServer::Kind kind, const char* name, int count)
     up.run(u"discover"_s);
     line("first sync, folder to empty book", sent, up.run(u"sync"_s));
 
-    const QString there = work.filePath(u"there"_s);
-    QDir().mkpath(there);
-    Vdirsyncer down(work.filePath(u"vdirsyncer-down"_s), theirs);
-    const Timed received = guildkeepSync(client, ours, there, work.filePath(u"there.json"_s));
-    down.run(u"discover"_s);
-    line("first sync, full book to empty folder", received, down.run(u"sync"_s));
+    const Timed received = firstSyncDown(client, ours, theirs, work);
 
     oneChange(client, ours, here, work.filePath(u"here.json"_s), count,
               onePutSeconds(client, ours, count));
