@@ -395,13 +395,14 @@ void RosterTest::aRestartReadsOnlyWhatChanged()
         QVERIFY(!profile::save(program.profiles(), card(u"Member %1"_s.arg(i))));
     // One card with every field, lines kept from an address book, and text beyond Latin.
     MemberProfile full = card(u"Member 7"_s);
+    full.clanName = u"\uFEFFNight Owls"_s; // a mark of its own, kept as saved
     for (const CardField& field : moreFields)
         full.*field.member = u"%1 · ß 🦉"_s.arg(QString::fromUtf16(field.label));
     full.birthday = u"1999-04-23"_s;
     full.notes = u"first line\nsecond line"_s;
     full.uid = u"urn:uuid:0f3b4a52-8f6e-4a7e-9a43-1a2b3c4d5e6f"_s;
     full.kept = {{u"vCard"_s, u"ADR;TYPE=home:;;Rue 1;Lyon;;;FR"_s},
-                 {u"vCard"_s, u"X-GUILD-MOTTO:hoot"_s}};
+                 {u"vCard"_s, u"\uFEFFX-GUILD-MOTTO:hoot"_s}};
     QVERIFY(!profile::save(program.profiles(), full));
     program.writeProfile(u"Broken"_s, "only a line\r\n");
     QTemporaryDir cacheFolder;
@@ -668,6 +669,22 @@ void RosterTest::rowsFollowTheirCardsThroughEveryChange()
     QCOMPARE(model.rowCount(), 270);
     QCOMPARE(column(model, 3).mid(250, 3), QStringList({u"Zz 19"_s, u"Zz 18"_s, u"Zz 17"_s}));
     QCOMPARE(column(model, 3).last(), u"Zz 0"_s);
+
+    // A file twice in one batch, as a cache copied while it went and came back may hold it:
+    // one row, as it came last.
+    index.apply({{made(u"Twice"_s), made(u"Twice"_s, u"Oslo"_s)}, {}});
+    QCOMPARE(model.rowCount(), 271);
+    QCOMPARE(model.index(model.rowOfFile(u"Twice.txt"_s), 7).data().toString(), u"Oslo"_s);
+
+    // The folder changes while an order is worked out: that order, of the cards before, is
+    // dropped, and the new folder's cards come in the order asked for.
+    model.sort(3, Qt::DescendingOrder);
+    QVERIFY(model.isArranging());
+    index.clear();
+    QCOMPARE(model.rowCount(), 0);
+    index.apply({{made(u"Only"_s, u"Oslo"_s), made(u"Other"_s, u"Bergen"_s)}, {}});
+    settle(model);
+    QCOMPARE(column(model, 3), QStringList({u"Other"_s, u"Only"_s}));
     index.clear();
     QCOMPARE(model.rowCount(), 0);
 }

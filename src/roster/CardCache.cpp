@@ -1,11 +1,13 @@
 #include "CardCache.h"
 #include "InParallel.h"
+#include "text/TextDecoding.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QSaveFile>
+#include <QSet>
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -87,7 +89,8 @@ public:
         at_ += size;
         return bytes;
     }
-    QString text() { return QString::fromUtf8(bytes()); }
+    // As it was written: a value may begin with a byte-order mark of its own.
+    QString text() { return decodeUtf8(bytes()); }
 
 private:
     const char* at_;
@@ -213,6 +216,15 @@ bool readCache(const QString& path, const std::function<void(QList<Card>&&, qsiz
 
 bool writeCache(const QString& path, QList<Card> cards)
 {
+    // A file copied twice, gone and back while the cards were copied, is kept as copied last.
+    QSet<QString> seen;
+    seen.reserve(cards.size());
+    for (qsizetype at = cards.size() - 1; at >= 0; --at) {
+        if (seen.contains(cards[at].fileName))
+            cards.remove(at);
+        else
+            seen.insert(cards[at].fileName);
+    }
     // In the order the roster shows first, so that the table takes them as they come.
     std::sort(cards.begin(), cards.end(), [](const Card& a, const Card& b) {
         const int order = a.userNameKey.compare(b.userNameKey);
@@ -223,7 +235,7 @@ bool writeCache(const QString& path, QList<Card> cards)
     starts.reserve(std::size_t(cards.size()) + 1);
     for (const Card& card : std::as_const(cards)) {
         // A name that UTF-8 cannot carry is read from its file each time.
-        if (QString::fromUtf8(card.fileName.toUtf8()) != card.fileName)
+        if (decodeUtf8(card.fileName.toUtf8()) != card.fileName)
             continue;
         starts.push_back(quint64(body.data.size()));
         writeCard(body, card);

@@ -1,6 +1,7 @@
 #include "CardIndex.h"
 #include "CardCache.h"
 
+#include <QSet>
 #include <QThread>
 
 #include <algorithm>
@@ -121,6 +122,15 @@ void CardIndex::apply(Changes&& changes)
     for (const QString& name : changes.removed) {
         if (const auto at = slotOf_.constFind(name); at != slotOf_.cend())
             done.removed.append(*at);
+    }
+    // A file twice in one batch is one card changed once.
+    if (!done.updated.isEmpty()) {
+        QSet<int> seen(done.added.cbegin(), done.added.cend());
+        done.updated.removeIf([&](int slot) {
+            const bool again = seen.contains(slot);
+            seen.insert(slot);
+            return again;
+        });
     }
     if (done.added.isEmpty() && done.updated.isEmpty() && done.removed.isEmpty())
         return;

@@ -314,6 +314,13 @@ void RosterModel::changeLayout(const std::function<void()>& change)
 void RosterModel::indexCleared()
 {
     beginResetModel();
+    // An order on its way is of the cards before: the table, empty, takes the one asked for.
+    newest_->fetch_add(1);
+    const bool wasArranging = std::exchange(arranging_, false);
+    ordered_ = true;
+    column_ = wantedColumn_;
+    order_ = wantedOrder_;
+    sortAgain_ = false;
     touched_.clear();
     sorted_.clear();
     shown_.clear();
@@ -321,6 +328,8 @@ void RosterModel::indexCleared()
     keys_.clear();
     prefixes_.clear();
     endResetModel();
+    if (wasArranging)
+        emit arranged();
 }
 
 void RosterModel::indexChanged(const IndexChanges& changes)
