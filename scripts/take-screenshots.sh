@@ -183,7 +183,8 @@ shoot_screen "$books" address-book-server.png
 
 # The roster in German, as a member whose desktop speaks German sees it: the longer texts
 # must fit. The card panel shows Raven, found by the filter.
-xdotool key --window "$books" Escape
+# The program ends here whatever the window does with the key (it may have closed already).
+xdotool key Escape || true
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 LANGUAGE=de "$program/guildkeep" &
