@@ -81,6 +81,7 @@ private slots:
     void folding_data();
     void folding();
     void naturalOrder();
+    void quickSearchTextIsTheFoldedOne();
 
     void everyFileIsListed();
     void followsTheFolder();
@@ -172,6 +173,31 @@ void RosterTest::naturalOrder()
         QLocale::setDefault(QLocale::system());
     }).join();
     QCOMPARE(lithuanian, QStringList({u"ila"_s, u"yra"_s, u"jonas"_s}));
+}
+
+void RosterTest::quickSearchTextIsTheFoldedOne()
+{
+    // Cards all in ASCII take a quick way to their search text: it must be the one the long
+    // way makes, and a card beyond ASCII still takes the long way.
+    MemberProfile capitals = card(u"MiRA_77"_s, u"OSLO, Norway!"_s);
+    capitals.email = u"Mira@Example.ORG"_s;
+    MemberProfile beyond = card(u"Mira"_s, u"Köln"_s);
+    MemberProfile empty;
+    empty.username = u"x"_s;
+    const QList<roster::Card> cards = {
+        {u"MiRA_77.txt"_s, {}, std::make_shared<const roster::PackedProfile>(capitals), {}},
+        {u"Mira.txt"_s, {}, std::make_shared<const roster::PackedProfile>(beyond), {}},
+        {u"x.txt"_s, {}, std::make_shared<const roster::PackedProfile>(empty), {}},
+        {u"Broken Card.txt"_s, {}, nullptr, u"why"_s},
+    };
+    for (roster::Card card : cards) {
+        roster::prepare(card);
+        QCOMPARE(card.searchText, roster::foldedSearchText(card));
+    }
+    roster::Card first = cards.first();
+    roster::prepare(first);
+    QVERIFY(first.searchText.contains("oslo, norway!"));
+    QVERIFY(first.searchText.startsWith("mira_77.txt\nnight owls"));
 }
 
 void RosterTest::everyFileIsListed()

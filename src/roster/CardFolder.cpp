@@ -65,9 +65,51 @@ bool isSharedOverNetwork(const QString& folder)
     }
 }
 
+// The search text of a card whose values are all ASCII, as most are: each letter in lower
+// case, made in one go. None when a value is not ASCII.
+std::optional<QByteArray> asciiSearchText(const Card& card)
+{
+    qsizetype size = card.fileName.size();
+    for (std::size_t field = 0; card.profile && field < cardFields.size(); ++field)
+        size += 1 + card.profile->value(field).size();
+    QByteArray text(size, Qt::Uninitialized);
+    char* out = text.data();
+    const auto put = [&](QStringView part) {
+        for (const QChar c : part) {
+            const char16_t unit = c.unicode();
+            if (unit >= 0x80)
+                return false;
+            *out++ = char(unit >= u'A' && unit <= u'Z' ? unit - u'A' + u'a' : unit);
+        }
+        return true;
+    };
+    if (!put(card.fileName))
+        return std::nullopt;
+    for (std::size_t field = 0; card.profile && field < cardFields.size(); ++field) {
+        *out++ = '\n';
+        if (!put(card.profile->value(field)))
+            return std::nullopt;
+    }
+    return text;
+}
+
 } // namespace
 
 void prepare(Card& card)
+{
+    std::optional<QByteArray> ascii = asciiSearchText(card);
+    card.searchText = ascii ? *std::move(ascii) : foldedSearchText(card);
+    const QString username = card.profile ? card.profile->username().toString() : QString();
+    card.userNameKey = naturalSortKey(username);
+    // Every card's file ends in ".txt": it sorts by the name before it, and nearly every card
+    // is saved under its user name, whose key it then shares.
+    const QStringView stem = card.fileName.endsWith(u".txt"_s)
+                                 ? QStringView(card.fileName).chopped(4)
+                                 : QStringView(card.fileName);
+    card.fileKey = stem == username ? card.userNameKey : naturalSortKey(stem.toString());
+}
+
+QByteArray foldedSearchText(const Card& card)
 {
     QString values;
     values.reserve(256);
@@ -78,15 +120,9 @@ void prepare(Card& card)
             values += card.profile->value(field);
         }
     }
-    card.searchText = foldedForSearch(values).toUtf8();
-    card.searchText.squeeze(); // made with room for three bytes a letter
-    const QString username = card.profile ? card.profile->username().toString() : QString();
-    card.userNameKey = naturalSortKey(username);
-    // Every card's file ends in ".txt": it sorts by the name before it, and nearly every card
-    // is saved under its user name, whose key it then shares.
-    const QString stem =
-        card.fileName.endsWith(u".txt"_s) ? card.fileName.chopped(4) : card.fileName;
-    card.fileKey = stem == username ? card.userNameKey : naturalSortKey(stem);
+    QByteArray text = foldedForSearch(values).toUtf8();
+    text.squeeze(); // made with room for three bytes a letter
+    return text;
 }
 
 FolderWatch::FolderWatch(QObject* parent)

@@ -42,6 +42,8 @@ struct Card {
 
 // Makes the card's search text and sort keys.
 void prepare(Card& card);
+// The card's search text the long way, whatever its values: what prepare() makes.
+QByteArray foldedSearchText(const Card& card);
 
 // How one file is read: profile::loadFile, or a test's stand-in that counts.
 using ReadCard = std::function<Result<MemberProfile>(const QString& folder, const QString& fileName,
