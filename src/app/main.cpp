@@ -39,6 +39,12 @@ void print(FILE* stream, const QString& text)
     std::fflush(stream);
 }
 
+// A line on standard error, said in the program's name.
+void complain(const QString& text)
+{
+    print(stderr, u"guildkeep: "_s + text + u'\n');
+}
+
 // While the toolkit looks for a display, its messages are held back: when it finds none, the
 // program says in one line what it could not do, and the toolkit's own lines would only
 // bury it.
@@ -80,8 +86,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
         return;
     }
     //: %1 says why, such as "no display could be reached".
-    print(stderr,
-          u"guildkeep: "_s + Words::tr("cannot open a window: %1.").arg(whyNoWindow(text)) + u'\n');
+    complain(Words::tr("cannot open a window: %1.").arg(whyNoWindow(text)));
     _exit(1);
 }
 
@@ -93,11 +98,9 @@ int syncOnce(const QString& folder)
     const ServerSetting server = serverFor(folder);
     if (server.address.isEmpty()) {
         //: %1 is the profiles folder; Roster, Address Book Server… is the menu and its item.
-        print(stderr, u"guildkeep: "_s +
-                          Words::tr("no address book server is set for %1: choose one with "
-                                    "Roster, Address Book Server… in the program.")
-                              .arg(folder) +
-                          u'\n');
+        complain(Words::tr("no address book server is set for %1: choose one with Roster, "
+                           "Address Book Server… in the program.")
+                     .arg(folder));
         return 1;
     }
     std::optional<QString> password;
@@ -111,11 +114,9 @@ int syncOnce(const QString& folder)
         QCoreApplication::exec();
     if (!password) {
         //: %1 is the user name, %2 the server's host name.
-        print(stderr, u"guildkeep: "_s +
-                          Words::tr("the keyring holds no password for %1 at %2: sync once in "
-                                    "the program (Roster, Sync Now) to keep it there.")
-                              .arg(server.userName, QUrl(server.address).host()) +
-                          u'\n');
+        complain(Words::tr("the keyring holds no password for %1 at %2: sync once in the "
+                           "program (Roster, Sync Now) to keep it there.")
+                     .arg(server.userName, QUrl(server.address).host()));
         return 1;
     }
     carddav::DavClient client({QUrl(server.address), server.userName, *password});
@@ -134,9 +135,7 @@ int syncOnce(const QString& folder)
                 print(stdout, u"  %1\n"_s.arg(problem));
             status = report->problems.isEmpty() ? 0 : 1;
         } else {
-            print(stderr, u"guildkeep: "_s +
-                              Words::tr("the sync failed: %1").arg(report.error().description) +
-                              u'\n');
+            complain(Words::tr("the sync failed: %1").arg(report.error().description));
         }
         QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
     });
@@ -191,8 +190,7 @@ int main(int argc, char* argv[])
         Options().describeIn(again);
         again.parse(arguments);
         //: Keep "guildkeep --help" as it is: it is the command to type.
-        print(stderr, u"guildkeep: "_s + again.errorText() + u'\n' +
-                          Words::tr("Try \"guildkeep --help\".") + u'\n');
+        complain(again.errorText() + u'\n' + Words::tr("Try \"guildkeep --help\"."));
         return 1;
     }
     // Files named, as a file manager names those opened with the program: taken as they
@@ -233,7 +231,7 @@ int main(int argc, char* argv[])
         installTranslations(app);
         const profile::FolderChoice choice = chooseProfilesFolder(parser.value(options.profiles));
         for (const Failure& refused : choice.refused)
-            print(stderr, u"guildkeep: %1\n"_s.arg(refused.description));
+            complain(refused.description);
         if (choice.folder.path.isEmpty())
             return 1;
         return syncOnce(choice.folder.path);
