@@ -3,7 +3,6 @@
 #include "FileNames.h"
 #include "text/ShownText.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -184,9 +183,7 @@ Result<MemberProfile> readTarget(const Target& target)
         if (std::optional<QByteArray> bytes = readUpTo(handle, size + 1);
             bytes && bytes->size() <= size) {
             ::close(handle);
-            QBuffer buffer(&*bytes);
-            buffer.open(QIODevice::ReadOnly);
-            return read(buffer, target.path);
+            return read(*bytes, target.path);
         }
         ::lseek(handle, 0, SEEK_SET); // it grew since, or a read failed: read as it is parsed
     }
@@ -648,9 +645,7 @@ Result<MemberProfile> loadCard(const QString& folder, const QString& fileName, F
             ::close(handle);
             if (bytes && bytes->size() <= status.st_size) {
                 *stamp = stampFrom(status);
-                QBuffer buffer(&*bytes);
-                buffer.open(QIODevice::ReadOnly);
-                return read(buffer, path);
+                return read(*bytes, path);
             }
         } else {
             ::close(handle);

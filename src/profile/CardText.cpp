@@ -321,8 +321,15 @@ Result<QByteArray> fileBytes(const MemberProfile& profile)
     return bytes;
 }
 
-Result<MemberProfile> read(QIODevice& file, const QString& path)
+namespace {
+
+// The values the reader gives: the classic card, then what follows it. `file` says why a
+// read failed, where the reader reads one.
+Result<MemberProfile> readItems(ItemReader& reader, const QIODevice* file, const QString& path)
 {
+    const auto readError = [&] {
+        return unreadable(shownPath(path), file ? file->errorString() : QString());
+    };
     // Made only for a report: most reads need none.
     const auto where = [&] {
         return shownPath(path);
@@ -339,8 +346,8 @@ Result<MemberProfile> read(QIODevice& file, const QString& path)
                            .arg(where(), itemName(item), QString::number(maxValueLength))};
     };
 
-    ItemReader reader(file, maxItemBytes);
     QList<QByteArray> items;
+    items.reserve(itemCount);
     while (items.size() < itemCount) {
         ItemReader::Result item = reader.next();
         if (item.status == ItemReader::Status::Item) {
@@ -350,7 +357,7 @@ Result<MemberProfile> read(QIODevice& file, const QString& path)
             continue;
         }
         if (item.status == ItemReader::Status::ReadError)
-            return unreadable(where(), file.errorString());
+            return readError();
         if (item.status == ItemReader::Status::TooLong)
             return item.bytes.contains('\0') ? notText() : tooLong(int(items.size()));
         break;
@@ -383,7 +390,7 @@ Result<MemberProfile> read(QIODevice& file, const QString& path)
     while (true) {
         const ItemReader::Result label = reader.next();
         if (label.status == ItemReader::Status::ReadError)
-            return unreadable(where(), file.errorString());
+            return readError();
         if (label.status != ItemReader::Status::Item)
             break;
         const QRegularExpressionMatch labelled = itemLabel.match(decodeUtf8(label.bytes));
@@ -391,7 +398,7 @@ Result<MemberProfile> read(QIODevice& file, const QString& path)
             break;
         const ItemReader::Result item = reader.next();
         if (item.status == ItemReader::Status::ReadError)
-            return unreadable(where(), file.errorString());
+            return readError();
         furtherBytes += label.bytes.size() + item.bytes.size();
         if (item.status == ItemReader::Status::TooLong || ++further > maxKeptItems + 16 ||
             furtherBytes > maxCardBytes()) {
@@ -422,6 +429,20 @@ Result<MemberProfile> read(QIODevice& file, const QString& path)
             profile.kept.append({name, std::move(value)});
     }
     return profile;
+}
+
+} // namespace
+
+Result<MemberProfile> read(QIODevice& file, const QString& path)
+{
+    ItemReader reader(file, maxItemBytes);
+    return readItems(reader, &file, path);
+}
+
+Result<MemberProfile> read(QByteArrayView bytes, const QString& path)
+{
+    ItemReader reader(bytes, maxItemBytes);
+    return readItems(reader, nullptr, path);
 }
 
 qsizetype maxCardBytes()

@@ -29,6 +29,8 @@ Result<QByteArray> fileBytes(const MemberProfile& profile);
 // The values of an open profile file: the classic card, then what follows it; `path`
 // names it in a failure.
 Result<MemberProfile> read(QIODevice& file, const QString& path);
+// The same of a file read whole.
+Result<MemberProfile> read(QByteArrayView bytes, const QString& path);
 
 // Whether the text is a date as a birthday is kept: 1999-04-23, or --04-23 without the year.
 bool isDate(const QString& text);

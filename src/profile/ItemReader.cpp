@@ -11,9 +11,27 @@ constexpr qint64 laterReadSize = 64 * 1024;
 } // namespace
 
 ItemReader::ItemReader(QIODevice& file, qsizetype maxItemSize)
-    : file_(file)
+    : file_(&file)
     , maxItemSize_(maxItemSize)
 {
+}
+
+ItemReader::ItemReader(QByteArrayView bytes, qsizetype maxItemSize)
+    : maxItemSize_(maxItemSize)
+    , atStart_(false)
+    , atEnd_(true)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    buffer_ = QByteArray::fromRawData(bytes.data(), bytes.size());
+}
+
+QByteArray ItemReader::slice(qsizetype from, qsizetype size) const
+{
+    // Each card is read from memory: its 28 items are then taken without a copy each.
+    if (!file_)
+        return QByteArray::fromRawData(buffer_.constData() + pos_ + from, size);
+    return buffer_.sliced(pos_ + from, size);
 }
 
 void ItemReader::fill(qsizetype wanted)
@@ -24,7 +42,7 @@ void ItemReader::fill(qsizetype wanted)
         const qsizetype kept = buffer_.size();
         const qint64 size = atStart_ ? firstReadSize : laterReadSize;
         buffer_.resize(kept + size);
-        const qint64 got = file_.read(buffer_.data() + kept, size);
+        const qint64 got = file_->read(buffer_.data() + kept, size);
         buffer_.resize(kept + std::max<qint64>(got, 0));
         if (got < 0)
             readFailed_ = true;
@@ -65,8 +83,7 @@ ItemReader::Result ItemReader::next()
 
     const auto tooLong = [&] {
         fill(maxItemSize_);
-        return Result{Status::TooLong,
-                      buffer_.sliced(pos_, std::min(maxItemSize_, buffer_.size() - pos_))};
+        return Result{Status::TooLong, slice(0, std::min(maxItemSize_, buffer_.size() - pos_))};
     };
     // Where the item's text starts and ends, and where the next item starts.
     qsizetype start = 0;
@@ -107,7 +124,7 @@ ItemReader::Result ItemReader::next()
     if (lineFeed && textEnd == terminator && textEnd > textStart &&
         buffer_.at(pos_ + textEnd - 1) == '\r')
         --textEnd; // CR LF ends a line as LF does
-    Result item{Status::Item, buffer_.sliced(pos_ + textStart, textEnd - textStart)};
+    Result item{Status::Item, slice(textStart, textEnd - textStart)};
     pos_ = std::min(pos_ + terminator + 1, buffer_.size());
     atLineStart_ = lineEnds;
     return item;

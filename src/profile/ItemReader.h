@@ -20,6 +20,8 @@ class QIODevice;
 class ItemReader {
 public:
     ItemReader(QIODevice& file, qsizetype maxItemSize);
+    // Over a file read whole: its items are views into `bytes`, which must outlive them.
+    ItemReader(QByteArrayView bytes, qsizetype maxItemSize);
 
     enum class Status { Item, End, TooLong, ReadError };
     struct Result {
@@ -41,7 +43,10 @@ private:
     // when neither is there.
     qsizetype find(qsizetype from, char a, char b);
 
-    QIODevice& file_;
+    // Of the item from pos_ on: a view where the bytes are the whole file, else a copy.
+    QByteArray slice(qsizetype from, qsizetype size) const;
+
+    QIODevice* file_ = nullptr; // none when reading bytes held whole
     qsizetype maxItemSize_;
     QByteArray buffer_; // read from the file, not yet taken as items
     qsizetype pos_ = 0;
