@@ -65,40 +65,28 @@ bool isSharedOverNetwork(const QString& folder)
     }
 }
 
-// The search text of a card whose values are all ASCII, as most are: each letter in lower
-// case, made in one go. None when a value is not ASCII.
-std::optional<QByteArray> asciiSearchText(const Card& card)
+// The search text of a card whose letters are all Latin, as nearly all are: a letter at a
+// time, into one text. None where a letter is not.
+std::optional<QByteArray> quickSearchText(const Card& card)
 {
-    qsizetype size = card.fileName.size();
-    for (std::size_t field = 0; card.profile && field < cardFields.size(); ++field)
-        size += 1 + card.profile->value(field).size();
-    QByteArray text(size, Qt::Uninitialized);
-    char* out = text.data();
-    const auto put = [&](QStringView part) {
-        for (const QChar c : part) {
-            const char16_t unit = c.unicode();
-            if (unit >= 0x80)
-                return false;
-            *out++ = char(unit >= u'A' && unit <= u'Z' ? unit - u'A' + u'a' : unit);
-        }
-        return true;
-    };
-    if (!put(card.fileName))
+    thread_local std::string text;
+    text.clear();
+    if (!appendFoldedUtf8(card.fileName, text))
         return std::nullopt;
     for (std::size_t field = 0; card.profile && field < cardFields.size(); ++field) {
-        *out++ = '\n';
-        if (!put(card.profile->value(field)))
+        text += '\n';
+        if (!appendFoldedUtf8(card.profile->value(field), text))
             return std::nullopt;
     }
-    return text;
+    return QByteArray(text.data(), qsizetype(text.size()));
 }
 
 } // namespace
 
 void prepare(Card& card)
 {
-    std::optional<QByteArray> ascii = asciiSearchText(card);
-    card.searchText = ascii ? *std::move(ascii) : foldedSearchText(card);
+    std::optional<QByteArray> quick = quickSearchText(card);
+    card.searchText = quick ? *std::move(quick) : foldedSearchText(card);
     const QString username = card.profile ? card.profile->username().toString() : QString();
     card.userNameKey = naturalSortKey(username);
     // Every card's file ends in ".txt": it sorts by the name before it, and nearly every card

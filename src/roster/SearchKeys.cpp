@@ -2,10 +2,13 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <memory>
 #include <unicode/ucol.h>
 #include <unicode/utrans.h>
+
+using namespace Qt::StringLiterals;
 
 namespace roster {
 namespace {
@@ -51,12 +54,8 @@ bool isLatinBeyondAscii(QChar c)
 
 } // namespace
 
-QString foldedForSearch(const QString& text)
+QString foldedForSearchTheLongWay(const QString& text)
 {
-    const bool ascii =
-        std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 128; });
-    if (ascii)
-        return text.toLower();
     QString folded;
     const QString decomposed = text.normalized(QString::NormalizationForm_KD);
     folded.reserve(decomposed.size());
@@ -68,6 +67,88 @@ QString foldedForSearch(const QString& text)
     if (std::any_of(folded.cbegin(), folded.cend(), isLatinBeyondAscii))
         folded = latinInAscii(folded);
     return folded.toCaseFolded();
+}
+
+namespace {
+
+// Letters below this are folded from a table.
+constexpr char16_t latinEnd = 0x250;
+
+// How each letter below latinEnd folds, worked out the long way once, in UTF-16 and in
+// UTF-8; none for a letter that folds otherwise beside a Latin letter of its own (¼, read
+// as "1⁄4", whose slash is spelt "/" only where the text is spelt in ASCII).
+struct LatinFolds {
+    std::array<QString, latinEnd> text;
+    std::array<QByteArray, latinEnd> utf8;
+    qsizetype longestUtf8 = 0;
+};
+
+const LatinFolds& latinFolds()
+{
+    static const LatinFolds folds = [] {
+        LatinFolds table;
+        const QString own = u"\u0142"_s; // ł, folded "l"
+        for (char16_t unit = 0; unit < latinEnd; ++unit) {
+            const QString letter(QChar{unit});
+            const QString alone = foldedForSearchTheLongWay(letter);
+            if (foldedForSearchTheLongWay(letter + own) != alone + u'l' ||
+                foldedForSearchTheLongWay(own + letter) != u'l' + alone)
+                continue;
+            table.text[unit] = alone;
+            table.utf8[unit] = alone.toUtf8();
+            table.longestUtf8 = std::max(table.longestUtf8, table.utf8[unit].size());
+        }
+        return table;
+    }();
+    return folds;
+}
+
+} // namespace
+
+QString foldedForSearch(const QString& text)
+{
+    char16_t highest = 0;
+    for (const QChar c : text)
+        highest = std::max(highest, c.unicode());
+    if (highest < 0x80)
+        return text.toLower();
+    // Nearly every name and place in a clan's cards: a letter at a time from the table.
+    if (highest < latinEnd) {
+        const LatinFolds& table = latinFolds();
+        QString folded;
+        folded.reserve(text.size() + 8);
+        for (const QChar c : text) {
+            const QString& letter = table.text[c.unicode()];
+            if (letter.isNull())
+                return foldedForSearchTheLongWay(text);
+            folded += letter;
+        }
+        return folded;
+    }
+    return foldedForSearchTheLongWay(text);
+}
+
+bool appendFoldedUtf8(QStringView text, std::string& out)
+{
+    const LatinFolds& table = latinFolds();
+    const std::size_t start = out.size();
+    out.resize(start + std::size_t(text.size() * table.longestUtf8));
+    char* at = out.data() + start;
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit < 0x80) {
+            *at++ = char(unit >= u'A' && unit <= u'Z' ? unit - u'A' + u'a' : unit);
+            continue;
+        }
+        const QByteArray* letter = unit < latinEnd ? &table.utf8[unit] : nullptr;
+        if (!letter || letter->isNull()) {
+            out.resize(start);
+            return false;
+        }
+        at = std::copy(letter->cbegin(), letter->cend(), at);
+    }
+    out.resize(std::size_t(at - out.data()));
+    return true;
 }
 
 QByteArray naturalSortKey(const QString& text)
