@@ -82,6 +82,7 @@ private slots:
     void folding();
     void naturalOrder();
     void quickSearchTextIsTheFoldedOne();
+    void latinLettersFoldAloneAsAmongOthers();
 
     void everyFileIsListed();
     void followsTheFolder();
@@ -175,17 +176,45 @@ void RosterTest::naturalOrder()
     QCOMPARE(lithuanian, QStringList({u"ila"_s, u"yra"_s, u"jonas"_s}));
 }
 
+void RosterTest::latinLettersFoldAloneAsAmongOthers()
+{
+    // Text in Latin letters is folded a letter at a time from a table: it must come out as the
+    // long way folds the whole, whatever stands beside each letter.
+    const QStringList neighbours = {u"a"_s, u"A"_s, u" "_s, u"1"_s, u"Æ"_s, u"ß"_s, u"ǅ"_s};
+    QString all;
+    for (char16_t unit = 0x80; unit < 0x250; ++unit) {
+        const QString letter(QChar{unit});
+        all += letter;
+        QStringList texts = {letter, letter + letter};
+        for (const QString& other : neighbours)
+            texts << other + letter << letter + other << other + letter + other;
+        for (const QString& text : texts) {
+            const QString longWay = roster::foldedForSearchTheLongWay(text);
+            std::string utf8 = "before ";
+            const bool quick = roster::appendFoldedUtf8(text, utf8);
+            if (roster::foldedForSearch(text) != longWay ||
+                utf8 != (quick ? "before " + longWay.toStdString() : "before "))
+                QFAIL(qPrintable(u"U+%1 in \"%2\""_s.arg(unit, 4, 16, QChar(u'0')).arg(text)));
+        }
+    }
+    QCOMPARE(roster::foldedForSearch(all), roster::foldedForSearchTheLongWay(all));
+    // Beyond the table, the long way itself.
+    QCOMPARE(roster::foldedForSearch(u"Łódź Ѐ"_s), u"lodz е"_s);
+}
+
 void RosterTest::quickSearchTextIsTheFoldedOne()
 {
-    // Cards all in ASCII take a quick way to their search text: it must be the one the long
-    // way makes, and a card beyond ASCII still takes the long way.
+    // Cards in Latin letters take a quick way to their search text: it must be the one the
+    // long way makes, and a card with other letters still takes the long way.
     MemberProfile capitals = card(u"MiRA_77"_s, u"OSLO, Norway!"_s);
     capitals.email = u"Mira@Example.ORG"_s;
-    MemberProfile beyond = card(u"Mira"_s, u"Köln"_s);
+    MemberProfile latin = card(u"Łukasz"_s, u"Ærøskøbing ¼"_s);
+    MemberProfile beyond = card(u"Mira"_s, u"Köln Ѐ"_s);
     MemberProfile empty;
     empty.username = u"x"_s;
     const QList<roster::Card> cards = {
         {u"MiRA_77.txt"_s, {}, std::make_shared<const roster::PackedProfile>(capitals), {}},
+        {u"Łukasz.txt"_s, {}, std::make_shared<const roster::PackedProfile>(latin), {}},
         {u"Mira.txt"_s, {}, std::make_shared<const roster::PackedProfile>(beyond), {}},
         {u"x.txt"_s, {}, std::make_shared<const roster::PackedProfile>(empty), {}},
         {u"Broken Card.txt"_s, {}, nullptr, u"why"_s},
@@ -304,11 +333,19 @@ void RosterTest::aChangeRereadsOneFileOfTenThousand()
     CountingReader counter;
     roster::CardIndex folder(counter.reader());
     roster::RosterModel model(&folder);
+    // The pieces that come while the table shows the first are shown together: here, once
+    // the reading is over.
+    model.setGatheringTime(std::chrono::hours(1));
+    int tableChanges = 0;
+    connect(&model, &QAbstractItemModel::modelReset, this, [&] { ++tableChanges; });
+    connect(&model, &QAbstractItemModel::layoutChanged, this, [&] { ++tableChanges; });
+    connect(&model, &QAbstractItemModel::rowsInserted, this, [&] { ++tableChanges; });
     QSignalSpy finished(&folder, &roster::CardIndex::readingFinished);
     int countWhenRead = -1;
     connect(&folder, &roster::CardIndex::readingFinished, this,
             [&] { countWhenRead = countWhenRead < 0 ? folder.count() : countWhenRead; });
     folder.setPath(program.profiles().path);
+    tableChanges = 0; // the table emptied for the folder
     // The window busy while the folder is read: its pieces wait to be taken together, and
     // the reading ends only once the last of them is in.
     while (counter.reads->load() < 10'000)
@@ -317,6 +354,7 @@ void RosterTest::aChangeRereadsOneFileOfTenThousand()
     QCOMPARE(countWhenRead, 10'000);
     QCOMPARE(model.rowCount(), 10'000);
     QCOMPARE(counter.reads->load(), 10'000);
+    QCOMPARE(tableChanges, 2);
 
     QVERIFY(!profile::save(program.profiles(), card(u"Member 77"_s, u"Oslo"_s)));
     QVERIFY(finished.wait(10'000));

@@ -16,12 +16,21 @@ CardIndex::CardIndex(ReadCard read, QObject* parent)
 {
     connect(&folder_, &CardFolder::reset, this, &CardIndex::clear);
     connect(&folder_, &CardFolder::readingFinished, this, &CardIndex::readingFinished);
-    connect(&folder_, &CardFolder::readingFinished, this, &CardIndex::writeCache);
+    // Once the window has shown what was read, not while it is showing it.
+    cacheSoon_.setSingleShot(true);
+    cacheSoon_.setInterval(1000);
+    connect(&folder_, &CardFolder::readingFinished, &cacheSoon_, qOverload<>(&QTimer::start));
+    connect(&cacheSoon_, &QTimer::timeout, this, [this] {
+        if (!isReading())
+            writeCache();
+    });
 }
 
 CardIndex::~CardIndex()
 {
     // What was read is kept for the next start, however soon this one ends.
+    if (cacheSoon_.isActive() && !isReading())
+        writeCache();
     while (copying_)
         copyForCache();
     if (cacheWriter_) {

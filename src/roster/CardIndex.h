@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QTimer>
 
 class QThread;
 #include <deque>
@@ -75,6 +76,7 @@ private:
     QString cacheFolder_;
     bool cacheStale_ = false; // files were read or went since the cache was written
     QThread* cacheWriter_ = nullptr;
+    QTimer cacheSoon_;
 
     void writeCache();
     void copyForCache();

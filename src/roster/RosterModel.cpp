@@ -7,6 +7,7 @@
 #include <QThread>
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <climits>
 #include <thread>
 
@@ -163,6 +164,9 @@ RosterModel::RosterModel(const CardIndex* index, QObject* parent)
     pool_.setMaxThreadCount(1); // the work spreads itself over the cores
     connect(index_, &CardIndex::cleared, this, &RosterModel::indexCleared);
     connect(index_, &CardIndex::changed, this, &RosterModel::indexChanged);
+    connect(index_, &CardIndex::readingFinished, this, &RosterModel::showGathered);
+    showGathered_.setSingleShot(true);
+    connect(&showGathered_, &QTimer::timeout, this, &RosterModel::showGathered);
     // What the index holds already is sorted in the pool; the table stays empty meanwhile.
     for (int slot = 0; slot < index_->slotCount(); ++slot) {
         if (!index_->card(slot).fileName.isEmpty())
@@ -321,6 +325,8 @@ void RosterModel::indexCleared()
     column_ = wantedColumn_;
     order_ = wantedOrder_;
     sortAgain_ = false;
+    gathered_.clear();
+    showGathered_.stop();
     touched_.clear();
     sorted_.clear();
     shown_.clear();
@@ -334,6 +340,34 @@ void RosterModel::indexCleared()
 
 void RosterModel::indexChanged(const IndexChanges& changes)
 {
+    using namespace std::chrono;
+    const milliseconds sinceShown =
+        shownLast_.isValid() ? milliseconds(shownLast_.elapsed()) : gatheringTime_;
+    // Only many cards at once are gathered: a card saved here shows at once.
+    if (ordered_ && !arranging_ && index_->isReading() && changes.added.size() > fewCards &&
+        changes.updated.isEmpty() && changes.removed.isEmpty() &&
+        (!gathered_.isEmpty() || sinceShown < gatheringTime_)) {
+        gathered_.append(changes.added);
+        if (!showGathered_.isActive())
+            showGathered_.start(std::max(gatheringTime_ - sinceShown, milliseconds(0)));
+        return;
+    }
+    showGathered(); // first, so that the cards come and go in the order they did
+    show(changes);
+}
+
+void RosterModel::showGathered()
+{
+    showGathered_.stop();
+    if (gathered_.isEmpty())
+        return;
+    show({std::exchange(gathered_, {}), {}, {}});
+}
+
+void RosterModel::show(const IndexChanges& changes)
+{
+    if (!changes.added.isEmpty())
+        shownLast_.start();
     if (arranging_) {
         for (const QList<int>& cardSlots : {changes.added, changes.updated, changes.removed})
             touched_.insert(touched_.end(), cardSlots.cbegin(), cardSlots.cend());
@@ -395,7 +429,8 @@ void RosterModel::indexChanged(const IndexChanges& changes)
     // rows added at the end.
     if (changes.updated.isEmpty() && changes.removed.isEmpty() && !sorted_.empty()) {
         std::vector<int> incoming(changes.added.cbegin(), changes.added.cend());
-        std::sort(incoming.begin(), incoming.end(), lessThan);
+        if (!std::is_sorted(incoming.begin(), incoming.end(), lessThan))
+            std::sort(incoming.begin(), incoming.end(), lessThan);
         if (!incoming.empty() && less(sorted_.back(), incoming.front())) {
             sorted_.insert(sorted_.end(), incoming.cbegin(), incoming.cend());
             incoming.erase(std::remove_if(incoming.begin(), incoming.end(),
@@ -482,6 +517,7 @@ void RosterModel::setRankLadder(const QStringList& ranks)
 
 void RosterModel::arrange()
 {
+    showGathered();
     const bool sorting = !ordered_ || sortAgain_ || wantedColumn_ != column_;
     // Only the other way round, or no words: nothing to work out.
     if (!sorting && (wantedOrder_ != order_ || words_.isEmpty())) {
@@ -549,12 +585,20 @@ void RosterModel::mergeIn(std::vector<int> incoming, bool intoSorted)
     const auto lessThan = [this](int a, int b) {
         return less(a, b);
     };
-    std::sort(incoming.begin(), incoming.end(), lessThan);
-    // Each card found its place by a search, and the rest moved once: a comparison costs
-    // more than moving a row, and a piece is small beside the table.
+    // Cards from the cache come in order already.
+    if (!std::is_sorted(incoming.begin(), incoming.end(), lessThan))
+        std::sort(incoming.begin(), incoming.end(), lessThan);
+    // A few cards each find their place by a search, and the rest moves once: a comparison
+    // costs more than moving a row. Many are merged in one pass.
     const auto merge = [&](std::vector<int>& order, const std::vector<int>& in) {
         std::vector<int> merged;
         merged.reserve(order.size() + in.size());
+        if (in.size() * std::bit_width(order.size()) > order.size() + in.size()) {
+            std::merge(order.cbegin(), order.cend(), in.cbegin(), in.cend(),
+                       std::back_inserter(merged), lessThan);
+            order.swap(merged);
+            return;
+        }
         auto from = order.cbegin();
         for (const int slot : in) {
             const auto at = std::upper_bound(from, order.cend(), slot, lessThan);

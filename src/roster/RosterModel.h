@@ -3,8 +3,11 @@
 #include "CardIndex.h"
 
 #include <QAbstractTableModel>
+#include <QElapsedTimer>
 #include <QThreadPool>
+#include <QTimer>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -51,6 +54,9 @@ public:
 
     // Whether a filter or an order is still being worked out.
     bool isArranging() const { return arranging_; }
+    // While the folder is read, cards that come within this time of the last shown are
+    // gathered and shown together; a tenth of a second by default.
+    void setGatheringTime(std::chrono::milliseconds time) { gatheringTime_ = time; }
 
     const Card& card(int row) const { return index_->card(shown_[std::size_t(row)]); }
     // The row of the card in that file; -1 when it is not shown.
@@ -68,6 +74,8 @@ private:
 
     void indexCleared();
     void indexChanged(const IndexChanges& changes);
+    void show(const IndexChanges& changes);
+    void showGathered();
     void arrange();
     void takeArrangement(Arrangement& done);
     void mergeIn(std::vector<int> incoming, bool intoSorted);
@@ -104,6 +112,12 @@ private:
     bool arranging_ = false;
     bool sortAgain_ = false; // the ladder changed under a sort by rank
     QThreadPool pool_;
+    // Cards come in many small batches while the folder is read: shown together, the table is
+    // merged into and painted a few times a second rather than for each batch.
+    std::chrono::milliseconds gatheringTime_{100};
+    QList<int> gathered_;
+    QTimer showGathered_;
+    QElapsedTimer shownLast_;
 };
 
 } // namespace roster
