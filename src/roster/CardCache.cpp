@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstring>
 #include <unicode/uversion.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -176,33 +177,60 @@ bool readCache(const QString& path, const std::function<void(QList<Card>&&, qsiz
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > maxCacheBytes)
         return false;
-    const QByteArray bytes = file.read(maxCacheBytes);
-    Reader head(bytes.constData(), bytes.constData() + bytes.size());
+    const qint64 fileSize = file.size();
+    // What reads every byte asked for from that place, or fails.
+    const auto readAt = [&file](qint64 offset, QByteArray& bytes, qsizetype size) {
+        bytes.resize(size);
+        qsizetype got = 0;
+        while (got < size) {
+            const ssize_t n = ::pread(file.handle(), bytes.data() + got, std::size_t(size - got),
+                                      off_t(offset + got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            got += n;
+        }
+        return true;
+    };
+    QByteArray headBytes;
+    if (!readAt(0, headBytes, qsizetype(std::min<qint64>(fileSize, 4096))))
+        return false;
+    Reader head(headBytes.constData(), headBytes.constData() + headBytes.size());
     const quint32 mark = head.number<quint32>();
     const QByteArrayView madeBy = head.bytes();
     const quint32 count = head.number<quint32>();
     if (!head.ok() || mark != magic || madeBy != keysMadeBy() || count > maxCards)
         return false;
     // Where each card starts, from the start of the cards, and where the last one ends.
+    const qint64 startsAt = head.position() - headBytes.constData();
+    const qint64 bodyAt = startsAt + (qint64(count) + 1) * qint64(sizeof(quint64));
+    QByteArray startBytes;
+    if (bodyAt > fileSize || !readAt(startsAt, startBytes, qsizetype(bodyAt - startsAt)))
+        return false;
     std::vector<quint64> starts(std::size_t(count) + 1);
-    for (quint64& start : starts)
-        start = head.number<quint64>();
-    if (!head.ok() || starts.front() != 0 ||
-        starts.back() != quint64(bytes.constData() + bytes.size() - head.position()) ||
+    std::memcpy(starts.data(), startBytes.constData(), std::size_t(startBytes.size()));
+    if (starts.front() != 0 || starts.back() != quint64(fileSize - bodyAt) ||
         !std::is_sorted(starts.cbegin(), starts.cend()))
         return false;
-    const char* const body = head.position();
 
-    // A part at a time, each by every core: the first cards are shown while the rest are
-    // still being read.
+    // A part at a time, each by every core, each reading its own share of the file: the
+    // first cards are shown while the rest are still being read.
     constexpr quint32 part = 8192;
     for (quint32 first = 0; first < count && !stop; first += part) {
         const quint32 size = std::min(part, count - first);
         QList<Card> cards(size);
         std::atomic<bool> whole = true;
         inParallel(size, [&](qsizetype from, qsizetype to) {
+            thread_local QByteArray bytes;
+            const quint64 begin = starts[first + from];
+            if (!readAt(bodyAt + qint64(begin), bytes, qsizetype(starts[first + to] - begin))) {
+                whole = false;
+                return;
+            }
             for (qsizetype i = from; i < to && whole; ++i) {
-                Reader in(body + starts[first + i], body + starts[first + i + 1]);
+                Reader in(bytes.constData() + (starts[first + i] - begin),
+                          bytes.constData() + (starts[first + i + 1] - begin));
                 if (!readCard(in, cards[i]))
                     whole = false;
             }
