@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -85,6 +86,7 @@ private slots:
     void latinLettersFoldAloneAsAmongOthers();
 
     void everyFileIsListed();
+    void readingGivesWayToTheWindow();
     void followsTheFolder();
     void aChangeRereadsOneFileOfTenThousand();
     void aRewriteWithinTheSameSecondIsSeen();
@@ -286,6 +288,26 @@ void RosterTest::everyFileIsListed()
     QVERIFY(!roster::RosterModel::nameDiffers(find(u"Mira.txt"_s)));
     // The temporary folder cannot remove a name it cannot name.
     ::unlink(QFile::encodeName(folder).append("/Caf\xE9.txt").constData());
+}
+
+void RosterTest::readingGivesWayToTheWindow()
+{
+    // The threads that read a folder stand below the window's, which answers at once however
+    // many cores the reading takes.
+    ProgramFolder program;
+    for (int i = 0; i < 20; ++i)
+        QVERIFY(!profile::save(program.profiles(), card(u"Member %1"_s.arg(i))));
+    auto niceness = std::make_shared<std::atomic<int>>(INT_MAX);
+    roster::CardIndex index([niceness](const QString& folder, const QString& fileName,
+                                       profile::FileStamp* stamp) {
+        niceness->store(std::min(niceness->load(), ::getpriority(PRIO_PROCESS, id_t(::gettid()))));
+        return profile::loadCard(folder, fileName, stamp);
+    });
+    QSignalSpy finished(&index, &roster::CardIndex::readingFinished);
+    index.setPath(program.profiles().path);
+    QVERIFY(finished.wait(10'000));
+    QCOMPARE(index.count(), 20);
+    QCOMPARE_GT(niceness->load(), ::getpriority(PRIO_PROCESS, id_t(::gettid())));
 }
 
 void RosterTest::followsTheFolder()

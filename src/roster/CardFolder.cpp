@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <thread>
@@ -27,6 +28,8 @@ namespace {
 // The changes go to the window in pieces of this many cards, so that a folder of many files
 // fills the table as it is read, each piece taken in about a frame's work.
 constexpr qsizetype piece = 2000;
+// The window takes them in steps of this many, as many steps as fit in a quarter of a frame.
+constexpr qsizetype step = 500;
 
 // The card of a file; none when the file is gone.
 std::optional<Card> readCard(const QString& folder, const QString& fileName, const ReadCard& read)
@@ -41,6 +44,13 @@ std::optional<Card> readCard(const QString& folder, const QString& fileName, con
         card.problem = failureMessage(loaded.error()).text;
     prepare(card);
     return card;
+}
+
+// Lowers the calling thread, and the threads it starts, below the window's: reading a large
+// folder takes every core there is, and the window must still answer at once.
+void giveWayToTheWindow()
+{
+    ::setpriority(PRIO_PROCESS, id_t(::gettid()), 10);
 }
 
 // Whether changes made on other machines reach the folder without the kernel seeing them:
@@ -363,6 +373,7 @@ void CardFolder::startScan()
     worker_ = QThread::create([this, folder = path_, known = known_, read = read_, stop = stop_,
                                generation, inbox = inbox_, only,
                                cacheFile = known_.isEmpty() ? cacheFile_ : QString()] {
+        giveWayToTheWindow();
         scan(
             folder, known, read,
             [&](Changes changes) {
@@ -387,8 +398,8 @@ void CardFolder::startScan()
 
 void CardFolder::takeInbox()
 {
-    // A piece at a time, and as many pieces as fit in half a frame: the window answers and
-    // paints between them, but does not paint once for every piece.
+    // A step at a time, and as many steps as fit in a quarter of a frame: the window answers
+    // and paints between them.
     QElapsedTimer taking;
     taking.start();
     bool more = true;
@@ -400,7 +411,7 @@ void CardFolder::takeInbox()
             Inbox& inbox = *inbox_;
             changes.removed = std::exchange(inbox.changes.removed, {});
             changes.total = std::exchange(inbox.changes.total, 0);
-            const qsizetype end = std::min(inbox.taken + piece, inbox.changes.changed.size());
+            const qsizetype end = std::min(inbox.taken + step, inbox.changes.changed.size());
             changes.changed.reserve(end - inbox.taken);
             for (; inbox.taken < end; ++inbox.taken)
                 changes.changed.append(std::move(inbox.changes.changed[inbox.taken]));
@@ -421,7 +432,7 @@ void CardFolder::takeInbox()
                 known_.remove(name);
             take_(std::move(changes));
         }
-        if (more && taking.elapsed() >= 8) {
+        if (more && taking.elapsed() >= 4) {
             QMetaObject::invokeMethod(this, &CardFolder::takeInbox, Qt::QueuedConnection);
             return;
         }

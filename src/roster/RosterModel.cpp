@@ -52,16 +52,6 @@ QByteArray sortKey(const QString& value, int column, const RankPositions& ranks)
     return '\2' + naturalSortKey(trimmed);
 }
 
-// The first bytes of a key as a number that orders as they do: most comparisons end there,
-// in one array, without reaching the card.
-quint64 prefixOf(const QByteArray& key)
-{
-    quint64 prefix = 0;
-    for (qsizetype at = 0; at < qsizetype(sizeof prefix); ++at)
-        prefix = prefix << 8 | (at < key.size() ? uchar(key[at]) : 0);
-    return prefix;
-}
-
 bool carriesKey(int column)
 {
     return column == RosterModel::userNameColumn || column == RosterModel::fileColumn;
@@ -95,7 +85,7 @@ struct RosterModel::Arrangement {
     // Comes to: the cardSlots in order, those kept, and the keys and their prefixes by slot.
     std::vector<int> sorted, shown;
     std::vector<QByteArray> keysBySlot;
-    std::vector<quint64> prefixesBySlot;
+    std::vector<KeyPrefix> prefixesBySlot;
 
     bool outdated() const { return newest->load() != request; }
 
@@ -254,6 +244,19 @@ const QByteArray& RosterModel::key(int slot) const
     return keys_[std::size_t(slot)];
 }
 
+RosterModel::KeyPrefix RosterModel::prefixOf(const QByteArray& key)
+{
+    // As numbers that order as the bytes do; a shorter key as if it went on in zeros, which
+    // orders it first among those it starts, as it is.
+    const auto number = [&](qsizetype from) {
+        quint64 value = 0;
+        for (qsizetype at = from; at < from + 8; ++at)
+            value = value << 8 | (at < key.size() ? uchar(key[at]) : 0);
+        return value;
+    };
+    return {number(0), number(8)};
+}
+
 void RosterModel::updatePrefixes(const QList<int>& cardSlots)
 {
     prefixes_.resize(std::size_t(index_->slotCount()));
@@ -263,7 +266,7 @@ void RosterModel::updatePrefixes(const QList<int>& cardSlots)
 
 bool RosterModel::less(int a, int b) const
 {
-    const quint64 prefixA = prefixes_[std::size_t(a)], prefixB = prefixes_[std::size_t(b)];
+    const KeyPrefix prefixA = prefixes_[std::size_t(a)], prefixB = prefixes_[std::size_t(b)];
     int order = prefixA < prefixB ? -1 : prefixA > prefixB ? 1 : key(a).compare(key(b));
     if (order == 0)
         order = index_->card(a).fileKey.compare(index_->card(b).fileKey);

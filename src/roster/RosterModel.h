@@ -101,8 +101,15 @@ private:
     std::vector<int> rowOfSlot_;
     // The keys of the sort column, by slot, for a column whose keys the cards do not carry.
     std::vector<QByteArray> keys_;
-    // The first bytes of each slot's key in that column, by slot.
-    std::vector<quint64> prefixes_;
+    // The first bytes of each slot's key in that column, by slot: most comparisons end there,
+    // in one array, without reaching the card. Sixteen, so that names sharing their start
+    // ("Member 12", "Member 7") still part there.
+    struct KeyPrefix {
+        quint64 high = 0, low = 0;
+        auto operator<=>(const KeyPrefix&) const = default;
+    };
+    static KeyPrefix prefixOf(const QByteArray& key);
+    std::vector<KeyPrefix> prefixes_;
     // Until the first order is in, the cards are only gathered: none is shown.
     bool ordered_ = true;
     // The slots whose cards came, changed or went since the newest request was made: fitted
