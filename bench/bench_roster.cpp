@@ -16,6 +16,7 @@
 //   <filled|rest>").
 //
 //   bench_roster <cards> [idle seconds, 60 by default]
+//   bench_roster fill <cards>   (the fill and the restart alone, with their floor)
 
 #include "app/Program.h"
 #include "profile/CardStore.h"
@@ -303,10 +304,11 @@ int main(int argc, char** argv)
     setUpApplication();
     if (argc == 4 && argv[1] == QByteArray("memory"))
         return memory(QByteArray(argv[2]).toInt(), QString::fromLatin1(argv[3]));
-    const int count = argc > 1 ? QByteArray(argv[1]).toInt() : 10'000;
-    const int idleSeconds = argc > 2 ? QByteArray(argv[2]).toInt() : 60;
+    const bool fillOnly = argc == 3 && argv[1] == QByteArray("fill");
+    const int count = argc > 1 ? QByteArray(argv[fillOnly ? 2 : 1]).toInt() : 10'000;
+    const int idleSeconds = argc > 2 && !fillOnly ? QByteArray(argv[2]).toInt() : 60;
     if (count < 1000)
-        qFatal("usage: bench_roster <cards, at least 1000> [idle seconds]");
+        qFatal("usage: bench_roster [fill] <cards, at least 1000> [idle seconds]");
 
     QTemporaryDir cards;
     makeCards(cards.path(), count);
@@ -335,6 +337,25 @@ int main(int argc, char** argv)
             openings.push_back(filled.opening);
             fillStalls.push_back(filled.stall);
         }
+    }
+    const double floor = median(floors), fillTime = median(fills);
+    const auto printFill = [&] {
+        std::printf("roster of %d cards (%d runs of the fill):\n", count, runs);
+        std::printf("  start and View Roster to the filled table painted: median %.1f ms, floor "
+                    "(plain reader) %.1f ms, ratio %.2f (target <= 1.5)\n",
+                    fillTime, floor, fillTime / floor);
+        std::printf("  a restart with the cache: median %.1f ms, ratio %.2f (target <= 0.3); "
+                    "every file looked at after %.1f ms, ratio %.2f\n",
+                    median(restarts), median(restarts) / floor, median(restartChecks),
+                    median(restartChecks) / floor);
+        std::printf("  View Roster making and showing the window: median %.1f ms\n",
+                    median(openings));
+        std::printf("  longest stall while filling: %.1f ms (worst of the runs)\n",
+                    worst(fillStalls));
+    };
+    if (fillOnly) {
+        printFill();
+        return 0;
     }
     QTableView* table = rosterTable();
     roster::RosterModel* model = rosterModel();
@@ -444,17 +465,7 @@ int main(int argc, char** argv)
     };
     const double filled = peak(u"filled"_s), rest = peak(u"rest"_s);
 
-    const double floor = median(floors), fillTime = median(fills);
-    std::printf("roster of %d cards (%d runs of the fill):\n", count, runs);
-    std::printf("  start and View Roster to the filled table painted: median %.1f ms, floor "
-                "(plain reader) %.1f ms, ratio %.2f (target <= 1.5)\n",
-                fillTime, floor, fillTime / floor);
-    std::printf("  a restart with the cache: median %.1f ms, ratio %.2f (target <= 0.3); every "
-                "file looked at after %.1f ms, ratio %.2f\n",
-                median(restarts), median(restarts) / floor, median(restartChecks),
-                median(restartChecks) / floor);
-    std::printf("  View Roster making and showing the window: median %.1f ms\n", median(openings));
-    std::printf("  longest stall while filling: %.1f ms (worst of the runs)\n", worst(fillStalls));
+    printFill();
     std::printf("  a card written in place, shown: median %.0f ms, slowest %.0f ms (target <= "
                 "500)\n",
                 median(inPlace), worst(inPlace));

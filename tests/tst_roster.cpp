@@ -355,8 +355,8 @@ void RosterTest::aChangeRereadsOneFileOfTenThousand()
     CountingReader counter;
     roster::CardIndex folder(counter.reader());
     roster::RosterModel model(&folder);
-    // The pieces that come while the table shows the first are shown together: here, once
-    // the reading is over.
+    // The cards that come while the table shows the first are shown together: here, in a
+    // few large changes rather than one for each of the window's twenty steps.
     model.setGatheringTime(std::chrono::hours(1));
     int tableChanges = 0;
     connect(&model, &QAbstractItemModel::modelReset, this, [&] { ++tableChanges; });
@@ -376,7 +376,7 @@ void RosterTest::aChangeRereadsOneFileOfTenThousand()
     QCOMPARE(countWhenRead, 10'000);
     QCOMPARE(model.rowCount(), 10'000);
     QCOMPARE(counter.reads->load(), 10'000);
-    QCOMPARE(tableChanges, 2);
+    QCOMPARE_LE(tableChanges, 3);
 
     QVERIFY(!profile::save(program.profiles(), card(u"Member 77"_s, u"Oslo"_s)));
     QVERIFY(finished.wait(10'000));

@@ -95,6 +95,7 @@ void CardIndex::clear()
     freeSlots_.clear();
     slotOf_.clear();
     unreadable_ = 0;
+    announced_ = 0;
     emit cleared();
 }
 
@@ -102,6 +103,8 @@ void CardIndex::apply(Changes&& changes)
 {
     if (changes.filesRead > 0 || !changes.removed.isEmpty())
         cacheStale_ = true;
+    if (changes.total > 0)
+        announced_ = changes.total;
     // Growing a large table at once would hold the window.
     if (changes.total > slotOf_.capacity())
         slotOf_.reserve(changes.total);

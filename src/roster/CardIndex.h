@@ -50,6 +50,9 @@ public:
     void clear();
 
     int count() const { return int(slotOf_.size()); }
+    // How many cards the reader said are coming, at the last count: the cards kept from the
+    // run before, then the folder's files.
+    qsizetype announcedCount() const { return announced_; }
     int unreadableCount() const { return unreadable_; }
     // Slots run from 0 to this; a free one has a card without a file name.
     int slotCount() const { return int(cards_.size()); }
@@ -73,6 +76,7 @@ private:
     std::vector<int> freeSlots_;
     QHash<QString, int> slotOf_;
     int unreadable_ = 0;
+    qsizetype announced_ = 0;
     QString cacheFolder_;
     bool cacheStale_ = false; // files were read or went since the cache was written
     QThread* cacheWriter_ = nullptr;

@@ -23,6 +23,9 @@ constexpr qsizetype shownValue = 200;
 // layout once.
 constexpr qsizetype fewCards = 8;
 
+// At most this many cards coming are gathered before they are shown.
+constexpr qsizetype mostGathered = 8192;
+
 // Marks the file of a card whose user name is another.
 const QString otherNameMark = u"≠ "_s;
 
@@ -351,6 +354,11 @@ void RosterModel::indexChanged(const IndexChanges& changes)
         changes.updated.isEmpty() && changes.removed.isEmpty() &&
         (!gathered_.isEmpty() || sinceShown < gatheringTime_)) {
         gathered_.append(changes.added);
+        // All that was said to come is in: shown now, as the cards kept from the run before
+        // are while each file's stamp is still being looked at. Nor are so many gathered that
+        // showing them would hold the window.
+        if (index_->count() >= index_->announcedCount() || gathered_.size() >= mostGathered)
+            return showGathered();
         if (!showGathered_.isActive())
             showGathered_.start(std::max(gatheringTime_ - sinceShown, milliseconds(0)));
         return;
