@@ -210,13 +210,16 @@ void RosterTest::quickSearchTextIsTheFoldedOne()
     // long way makes, and a card with other letters still takes the long way.
     MemberProfile capitals = card(u"MiRA_77"_s, u"OSLO, Norway!"_s);
     capitals.email = u"Mira@Example.ORG"_s;
-    MemberProfile latin = card(u"Łukasz"_s, u"Ærøskøbing ¼"_s);
+    MemberProfile latin = card(u"Łukasz"_s, u"Ærøskøbing"_s);
+    latin.realName = u"Søren Straße"_s;
+    MemberProfile quarter = card(u"Mira"_s, u"¼ Oslo"_s); // folds otherwise beside others
     MemberProfile beyond = card(u"Mira"_s, u"Köln Ѐ"_s);
     MemberProfile empty;
     empty.username = u"x"_s;
     const QList<roster::Card> cards = {
         {u"MiRA_77.txt"_s, {}, std::make_shared<const roster::PackedProfile>(capitals), {}},
         {u"Łukasz.txt"_s, {}, std::make_shared<const roster::PackedProfile>(latin), {}},
+        {u"Mira ¼.txt"_s, {}, std::make_shared<const roster::PackedProfile>(quarter), {}},
         {u"Mira.txt"_s, {}, std::make_shared<const roster::PackedProfile>(beyond), {}},
         {u"x.txt"_s, {}, std::make_shared<const roster::PackedProfile>(empty), {}},
         {u"Broken Card.txt"_s, {}, nullptr, u"why"_s},
@@ -307,7 +310,8 @@ void RosterTest::readingGivesWayToTheWindow()
     index.setPath(program.profiles().path);
     QVERIFY(finished.wait(10'000));
     QCOMPARE(index.count(), 20);
-    QCOMPARE_GT(niceness->load(), ::getpriority(PRIO_PROCESS, id_t(::gettid())));
+    const int window = ::getpriority(PRIO_PROCESS, id_t(::gettid()));
+    QVERIFY(niceness->load() > window || window == 19);
 }
 
 void RosterTest::followsTheFolder()
@@ -544,6 +548,21 @@ void RosterTest::aRestartReadsOnlyWhatChanged()
         QVERIFY(index.slotOfFile(u"Member 50.txt"_s) >= 0);
         QCOMPARE(index.count(), 51);
     }
+
+    // Another folder chosen at once after reading, before the cache was written: this
+    // folder's is kept all the same.
+    QVERIFY(QFile::remove(cache));
+    {
+        roster::CardIndex index;
+        index.setCacheFolder(cacheFolder.path());
+        QSignalSpy finished(&index, &roster::CardIndex::readingFinished);
+        index.setPath(program.profiles().path);
+        QVERIFY(finished.wait(10'000));
+        QTemporaryDir other;
+        index.setPath(other.path());
+        QVERIFY(finished.wait(10'000));
+    }
+    QCOMPARE(run().reads, 0);
 
     // Cut short or spoilt: read as if there were none.
     QFile file(cache);

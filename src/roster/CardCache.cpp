@@ -194,7 +194,7 @@ bool readCache(const QString& path, const std::function<void(QList<Card>&&, qsiz
         return true;
     };
     QByteArray headBytes;
-    if (!readAt(0, headBytes, qsizetype(std::min<qint64>(fileSize, 4096))))
+    if (!readAt(0, headBytes, qsizetype(std::min<qint64>(fileSize, 64 * 1024))))
         return false;
     Reader head(headBytes.constData(), headBytes.constData() + headBytes.size());
     const quint32 mark = head.number<quint32>();

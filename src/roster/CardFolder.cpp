@@ -10,6 +10,7 @@
 #include <QSocketNotifier>
 #include <QThread>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/inotify.h>
@@ -50,7 +51,11 @@ std::optional<Card> readCard(const QString& folder, const QString& fileName, con
 // folder takes every core there is, and the window must still answer at once.
 void giveWayToTheWindow()
 {
-    ::setpriority(PRIO_PROCESS, id_t(::gettid()), 10);
+    const id_t thread = id_t(::gettid());
+    errno = 0;
+    const int standing = ::getpriority(PRIO_PROCESS, thread);
+    if (errno == 0)
+        ::setpriority(PRIO_PROCESS, thread, std::min(standing + 10, 19));
 }
 
 // Whether changes made on other machines reach the folder without the kernel seeing them:

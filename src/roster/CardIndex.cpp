@@ -19,7 +19,11 @@ CardIndex::CardIndex(ReadCard read, QObject* parent)
     // Once the window has shown what was read, not while it is showing it.
     cacheSoon_.setSingleShot(true);
     cacheSoon_.setInterval(1000);
-    connect(&folder_, &CardFolder::readingFinished, &cacheSoon_, qOverload<>(&QTimer::start));
+    // Not put off again by a folder that never stays still for a second.
+    connect(&folder_, &CardFolder::readingFinished, this, [this] {
+        if (!cacheSoon_.isActive())
+            cacheSoon_.start();
+    });
     connect(&cacheSoon_, &QTimer::timeout, this, [this] {
         if (!isReading())
             writeCache();
@@ -28,19 +32,35 @@ CardIndex::CardIndex(ReadCard read, QObject* parent)
 
 CardIndex::~CardIndex()
 {
-    // What was read is kept for the next start, however soon this one ends.
-    if (cacheSoon_.isActive() && !isReading())
-        writeCache();
-    while (copying_)
-        copyForCache();
+    keepCache();
     if (cacheWriter_) {
         cacheWriter_->wait();
         delete cacheWriter_;
     }
 }
 
+void CardIndex::keepCache()
+{
+    // What was read is kept for the next start, however soon this one ends or another folder
+    // is chosen; even while the folder is read again, since the next start looks at every
+    // file's stamp all the same.
+    cacheSoon_.stop();
+    while (copying_)
+        copyForCache();
+    if (!cacheStale_ || cacheFolder_.isEmpty())
+        return;
+    if (cacheWriter_) {
+        cacheWriter_->wait();
+        delete std::exchange(cacheWriter_, nullptr);
+    }
+    writeCache();
+    while (copying_)
+        copyForCache();
+}
+
 void CardIndex::setPath(const QString& folder)
 {
+    keepCache();
     folder_.setPath(folder,
                     cacheFolder_.isEmpty() ? QString() : cacheFileFor(cacheFolder_, folder));
 }
@@ -79,7 +99,9 @@ void CardIndex::copyForCache()
         [path = cacheFileFor(cacheFolder_, path()), cards = std::exchange(toCache_, {})]() mutable {
             roster::writeCache(path, std::move(cards));
         });
-    connect(cacheWriter_, &QThread::finished, this, [this] {
+    connect(cacheWriter_, &QThread::finished, this, [this, writer = cacheWriter_] {
+        if (cacheWriter_ != writer)
+            return; // waited for and gone already
         delete std::exchange(cacheWriter_, nullptr);
         if (cacheStale_ && !isReading())
             writeCache();

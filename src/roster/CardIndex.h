@@ -83,6 +83,8 @@ private:
     QTimer cacheSoon_;
 
     void writeCache();
+    // Writes what was read and not kept yet, now.
+    void keepCache();
     void copyForCache();
     // The cards on their way to the cache, copied a part at a time.
     bool copying_ = false;
