@@ -359,6 +359,7 @@ void RosterTest::aChangeRereadsOneFileOfTenThousand()
     CountingReader counter;
     roster::CardIndex folder(counter.reader());
     roster::RosterModel model(&folder);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     // The cards that come while the table shows the first are shown together: here, in a
     // few large changes rather than one for each of the window's twenty steps.
     model.setGatheringTime(std::chrono::hours(1));

@@ -131,6 +131,14 @@ frmRoster::frmRoster(roster::CardIndex* index, const profile::Folder& profiles, 
     connect(model_, &QAbstractItemModel::layoutChanged, this, changed);
     connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, changing);
     connect(model_, &QAbstractItemModel::modelReset, this, changed);
+    // Once the view and its selection have taken the change too.
+    const auto shown = [this] {
+        if (!fileToSelect_.isEmpty())
+            QMetaObject::invokeMethod(this, &frmRoster::selectSaved, Qt::QueuedConnection);
+    };
+    connect(model_, &QAbstractItemModel::rowsInserted, this, shown);
+    connect(model_, &QAbstractItemModel::layoutChanged, this, shown);
+    connect(model_, &QAbstractItemModel::modelReset, this, shown);
     ui->tblCards->setModel(model_);
     ui->tblCards->setItemDelegate(new CardDelegate(ui->tblCards));
     // Each column as wide as its values mostly are, so that all thirteen fit a usual screen.
@@ -698,6 +706,15 @@ void frmRoster::btnRemovePhoto_Click()
     showPhoto();
 }
 
+void frmRoster::selectSaved()
+{
+    // Cards that come with many others are shown a moment after the folder has them.
+    if (fileToSelect_.isEmpty() || model_->rowOfFile(fileToSelect_) < 0)
+        return;
+    selectFile(fileToSelect_);
+    fileToSelect_.clear();
+}
+
 void frmRoster::folderChanged(const roster::IndexChanges& changes)
 {
     const auto has = [&](const QList<int>& cardSlots, const QString& fileName) {
@@ -705,10 +722,8 @@ void frmRoster::folderChanged(const roster::IndexChanges& changes)
                            [&](int slot) { return index_->card(slot).fileName == fileName; });
     };
     if (!fileToSelect_.isEmpty() &&
-        (has(changes.added, fileToSelect_) || has(changes.updated, fileToSelect_))) {
-        selectFile(fileToSelect_);
-        fileToSelect_.clear();
-    }
+        (has(changes.added, fileToSelect_) || has(changes.updated, fileToSelect_)))
+        selectSaved();
     if (shownFile_.isEmpty() || hasChangesNotSaved())
         return;
     // The card in hand, changed or removed by another program: shown as it now is.

@@ -74,6 +74,7 @@ private:
     bool saveCard();
     void btnChoosePhoto_Click();
     void btnRemovePhoto_Click();
+    void selectSaved();
     void folderChanged(const roster::IndexChanges& changes);
     void showStatus();
     void reloadRankLadder();
