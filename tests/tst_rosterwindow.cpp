@@ -792,6 +792,9 @@ void RosterWindowTest::unsavedChangesAskBeforeAnotherCardIsShown()
 
 void RosterWindowTest::keysMoveFromTheFilterIntoTheTable()
 {
+    // Opened on the four cards read: opened while only the first was, the table would take
+    // that one in hand as it takes the focus, and keep it.
+    QTRY_VERIFY(test->cardsKnown());
     openRoster();
     roster()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(roster()));
