@@ -40,7 +40,7 @@ struct CountingReader {
 
     roster::ReadCard reader() const
     {
-        return [reads = reads](const QString& folder, const QString& fileName,
+        return [reads = reads](const profile::OpenFolder& folder, const QString& fileName,
                                profile::FileStamp* stamp) {
             ++*reads;
             return profile::loadCard(folder, fileName, stamp);
@@ -301,7 +301,7 @@ void RosterTest::readingGivesWayToTheWindow()
     for (int i = 0; i < 20; ++i)
         QVERIFY(!profile::save(program.profiles(), card(u"Member %1"_s.arg(i))));
     auto niceness = std::make_shared<std::atomic<int>>(INT_MAX);
-    roster::CardIndex index([niceness](const QString& folder, const QString& fileName,
+    roster::CardIndex index([niceness](const profile::OpenFolder& folder, const QString& fileName,
                                        profile::FileStamp* stamp) {
         niceness->store(std::min(niceness->load(), ::getpriority(PRIO_PROCESS, id_t(::gettid()))));
         return profile::loadCard(folder, fileName, stamp);
@@ -523,7 +523,8 @@ void RosterTest::aRestartReadsOnlyWhatChanged()
     Run again = run();
     QCOMPARE(again.reads, 0);
     profile::FileStamp stamp;
-    QCOMPARE(again.member, *profile::loadCard(program.profiles().path, u"Member 7.txt"_s, &stamp));
+    QCOMPARE(again.member, *profile::loadCard(profile::OpenFolder(program.profiles().path),
+                                              u"Member 7.txt"_s, &stamp));
     QVERIFY(again.sorted);
 
     // Changed since, however: read again.

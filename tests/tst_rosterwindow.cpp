@@ -960,7 +960,7 @@ void RosterWindowTest::exportWaitsForTheFolderToBeRead()
     // The folder's reading held up: an export then would miss the cards not read yet.
     openRoster();
     auto gate = std::make_shared<std::promise<void>>();
-    test->readCard = [opened = gate->get_future().share()](const QString& folder,
+    test->readCard = [opened = gate->get_future().share()](const profile::OpenFolder& folder,
                                                            const QString& fileName,
                                                            profile::FileStamp* stamp) {
         opened.wait();

@@ -630,13 +630,39 @@ std::optional<FileStamp> stampOf(const QString& path)
     return stampFrom(status);
 }
 
-Result<MemberProfile> loadCard(const QString& folder, const QString& fileName, FileStamp* stamp)
+OpenFolder::OpenFolder(const QString& path)
+    : path_(path)
+    , handle_(::open(encodeFileName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+{
+}
+
+OpenFolder::~OpenFolder()
+{
+    if (handle_ >= 0)
+        ::close(handle_);
+}
+
+std::optional<FileStamp> stampOf(const OpenFolder& folder, const QString& fileName)
+{
+    if (folder.handle() < 0)
+        return stampOf(folder.path() + u'/' + fileName);
+    struct stat status {};
+    const QByteArray name = encodeFileName(fileName);
+    if (::fstatat(folder.handle(), name.constData(), &status, 0) != 0 &&
+        ::fstatat(folder.handle(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return std::nullopt;
+    return stampFrom(status);
+}
+
+Result<MemberProfile> loadCard(const OpenFolder& folder, const QString& fileName, FileStamp* stamp)
 {
     // Nearly every card is a small plain file: opened at once, without a look first, and
     // stamped from the handle it is read through.
-    const QString path = folder + u'/' + fileName;
-    const int handle = ::open(encodeFileName(path).constData(),
-                              O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
+    const QString path = folder.path() + u'/' + fileName;
+    constexpr int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW;
+    const int handle = folder.handle() >= 0
+                           ? ::openat(folder.handle(), encodeFileName(fileName).constData(), flags)
+                           : ::open(encodeFileName(path).constData(), flags);
     if (handle >= 0) {
         struct stat status {};
         if (::fstat(handle, &status) == 0 && S_ISREG(status.st_mode) &&
@@ -654,7 +680,7 @@ Result<MemberProfile> loadCard(const QString& folder, const QString& fileName, F
     // A link, a large file, one that grew as it was read, or none: the long way, which
     // says what is wrong with it.
     *stamp = stampOf(path).value_or(FileStamp{});
-    return loadFile(folder, fileName);
+    return loadFile(folder.path(), fileName);
 }
 
 bool isTemporaryFileName(const QString& fileName)

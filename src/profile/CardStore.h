@@ -98,9 +98,30 @@ struct FileStamp {
 // The stamp of a file, through a link; a link's own when it leads nowhere.
 std::optional<FileStamp> stampOf(const QString& path);
 
+// A folder held open while many of its files are read: each is then found by its name in the
+// folder, not by walking the whole path again.
+class OpenFolder {
+public:
+    explicit OpenFolder(const QString& path);
+    ~OpenFolder();
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
+
+    const QString& path() const { return path_; }
+    // -1 where the folder could not be opened: its files are then found by their paths.
+    int handle() const { return handle_; }
+
+private:
+    QString path_;
+    int handle_ = -1;
+};
+
+// The stamp of one file of the folder, as stampOf gives it.
+std::optional<FileStamp> stampOf(const OpenFolder& folder, const QString& fileName);
+
 // Reads one file of the folder as loadFile does, and gives the stamp of what it read: of the
 // file as it was opened, or as it was looked at before (a size of -1 when it is not there).
-Result<MemberProfile> loadCard(const QString& folder, const QString& fileName, FileStamp* stamp);
+Result<MemberProfile> loadCard(const OpenFolder& folder, const QString& fileName, FileStamp* stamp);
 
 // Whether a file name is that of a save's temporary file: "~<file>.XXXXXX.tmp".
 bool isTemporaryFileName(const QString& fileName);

@@ -10,6 +10,7 @@
 #include <QSocketNotifier>
 #include <QThread>
 #include <algorithm>
+#include <barrier>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -33,7 +34,8 @@ constexpr qsizetype piece = 2000;
 constexpr qsizetype step = 500;
 
 // The card of a file; none when the file is gone.
-std::optional<Card> readCard(const QString& folder, const QString& fileName, const ReadCard& read)
+std::optional<Card> readCard(const profile::OpenFolder& folder, const QString& fileName,
+                             const ReadCard& read)
 {
     Card card{fileName, {}, nullptr, {}, {}, {}, {}};
     Result<MemberProfile> loaded = read(folder, fileName, &card.stamp);
@@ -226,40 +228,61 @@ void scan(const QString& folder, const Stamps& known, const ReadCard& read,
 
     Changes pending;
     pending.total = only ? 0 : names.size();
-    if (!only) {
+    if (!only && !stamps.isEmpty()) {
         const QSet<QString> seen(names.cbegin(), names.cend());
         for (auto it = stamps.cbegin(); it != stamps.cend(); ++it) {
             if (!seen.contains(it.key()))
                 pending.removed.append(it.key());
         }
     }
-    const int threads = std::clamp(QThread::idealThreadCount(), 1, 4);
-    for (qsizetype first = 0; first < names.size() && !stop; first += piece) {
-        const qsizetype count = std::min(piece, names.size() - first);
-        std::vector<std::optional<Card>> cards(count);
-        std::vector<char> gone(std::size_t(count), 0);
-        std::atomic<qsizetype> next = 0, filesRead = 0;
-        const auto work = [&] {
-            for (qsizetype i = next++; i < count && !stop; i = next++) {
-                const QString& name = names[first + i];
-                // A new file is read at once; a known one only when its stamp changed.
-                const auto before = stamps.constFind(name);
-                if (before != stamps.cend()) {
-                    const std::optional<FileStamp> stamp = profile::stampOf(folder + u'/' + name);
-                    gone[std::size_t(i)] = !stamp;
-                    if (!stamp || *before == *stamp)
-                        continue; // gone, or as it was
-                }
-                cards[i] = readCard(folder, name, read);
-                ++filesRead;
+
+    // The piece being read, which the helpers take up with this thread between two meetings.
+    qsizetype first = 0, count = 0;
+    std::vector<std::optional<Card>> cards;
+    std::vector<char> gone;
+    std::atomic<qsizetype> next = 0, filesRead = 0;
+    const profile::OpenFolder opened(folder);
+    const auto work = [&] {
+        for (qsizetype i = next++; i < count && !stop; i = next++) {
+            const QString& name = names[first + i];
+            // A new file is read at once; a known one only when its stamp changed.
+            const auto before = stamps.constFind(name);
+            if (before != stamps.cend()) {
+                const std::optional<FileStamp> stamp = profile::stampOf(opened, name);
+                gone[std::size_t(i)] = !stamp;
+                if (!stamp || *before == *stamp)
+                    continue; // gone, or as it was
             }
-        };
-        std::vector<std::thread> helpers;
-        for (int i = 1; i < std::min<qsizetype>(threads, count); ++i)
-            helpers.emplace_back(work);
+            cards[std::size_t(i)] = readCard(opened, name, read);
+            ++filesRead;
+        }
+    };
+    // The same helpers for every piece: a thread's collator and buffers are made once.
+    const qsizetype helperCount =
+        std::min<qsizetype>(std::clamp(QThread::idealThreadCount(), 1, 4), names.size()) - 1;
+    std::barrier meeting(std::max<qsizetype>(helperCount, 0) + 1);
+    bool over = false;
+    std::vector<std::thread> helpers;
+    for (qsizetype i = 0; i < helperCount; ++i) {
+        helpers.emplace_back([&] {
+            for (;;) {
+                meeting.arrive_and_wait();
+                if (over)
+                    return;
+                work();
+                meeting.arrive_and_wait();
+            }
+        });
+    }
+    for (; first < names.size() && !stop; first += piece) {
+        count = std::min(piece, names.size() - first);
+        cards.assign(std::size_t(count), std::nullopt);
+        gone.assign(std::size_t(count), 0);
+        next = 0;
+        filesRead = 0;
+        meeting.arrive_and_wait();
         work();
-        for (std::thread& helper : helpers)
-            helper.join();
+        meeting.arrive_and_wait();
         pending.changed.reserve(count);
         pending.filesRead = filesRead;
         // A file heard of that is no longer there went; one listed went only just now, and
@@ -275,6 +298,10 @@ void scan(const QString& folder, const Stamps& known, const ReadCard& read,
         if (!pending.changed.isEmpty() || !pending.removed.isEmpty())
             deliver(std::exchange(pending, {}));
     }
+    over = true;
+    meeting.arrive_and_wait();
+    for (std::thread& helper : helpers)
+        helper.join();
     if (!stop && !pending.removed.isEmpty())
         deliver(std::move(pending));
 }

@@ -46,8 +46,8 @@ void prepare(Card& card);
 QByteArray foldedSearchText(const Card& card);
 
 // How one file is read: profile::loadFile, or a test's stand-in that counts.
-using ReadCard = std::function<Result<MemberProfile>(const QString& folder, const QString& fileName,
-                                                     FileStamp* stamp)>;
+using ReadCard = std::function<Result<MemberProfile>(const profile::OpenFolder& folder,
+                                                     const QString& fileName, FileStamp* stamp)>;
 
 // What changed in the folder since the stamps known before.
 struct Changes {

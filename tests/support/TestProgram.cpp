@@ -69,7 +69,7 @@ void TestProgram::restart(const QString& siteAddress)
         .showMessage = messages.recorder(),
         .ask = messages.asker(),
         .chooseFiles = files.chooser(),
-        .readCard = [this](const QString& folder, const QString& fileName,
+        .readCard = [this](const profile::OpenFolder& folder, const QString& fileName,
                            profile::FileStamp* stamp) { return readCard(folder, fileName, stamp); },
         .keyring =
             {
