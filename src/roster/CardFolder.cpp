@@ -353,8 +353,11 @@ void CardFolder::setPath(const QString& folder, const QString& cacheFile)
     {
         const std::lock_guard lock(inbox_->mutex);
         inbox_->generation = ++generation_;
-        inbox_->changes = {};
+        inbox_->pieces.clear();
         inbox_->taken = 0;
+        inbox_->removed.clear();
+        inbox_->filesRead = 0;
+        inbox_->total = 0;
     }
     path_ = folder;
     known_.clear();
@@ -414,10 +417,11 @@ void CardFolder::startScan()
                 const std::lock_guard lock(inbox->mutex);
                 if (inbox->generation != generation)
                     return; // of the folder before
-                inbox->changes.changed.append(std::move(changes.changed));
-                inbox->changes.removed.append(std::move(changes.removed));
-                inbox->changes.filesRead += changes.filesRead;
-                inbox->changes.total = std::max(inbox->changes.total, changes.total);
+                if (!changes.changed.isEmpty())
+                    inbox->pieces.push_back(std::move(changes.changed));
+                inbox->removed.append(std::move(changes.removed));
+                inbox->filesRead += changes.filesRead;
+                inbox->total = std::max(inbox->total, changes.total);
                 if (!std::exchange(inbox->posted, true))
                     QMetaObject::invokeMethod(this, &CardFolder::takeInbox, Qt::QueuedConnection);
             },
@@ -441,17 +445,23 @@ void CardFolder::takeInbox()
             // The cards are moved out one piece after another, never copied again.
             const std::lock_guard lock(inbox_->mutex);
             Inbox& inbox = *inbox_;
-            changes.removed = std::exchange(inbox.changes.removed, {});
-            changes.total = std::exchange(inbox.changes.total, 0);
-            const qsizetype end = std::min(inbox.taken + step, inbox.changes.changed.size());
-            changes.changed.reserve(end - inbox.taken);
-            for (; inbox.taken < end; ++inbox.taken)
-                changes.changed.append(std::move(inbox.changes.changed[inbox.taken]));
-            more = inbox.taken < inbox.changes.changed.size();
+            changes.removed = std::exchange(inbox.removed, {});
+            changes.total = std::exchange(inbox.total, 0);
+            changes.changed.reserve(step);
+            while (changes.changed.size() < step && !inbox.pieces.empty()) {
+                QList<Card>& piece = inbox.pieces.front();
+                const qsizetype end =
+                    std::min(inbox.taken + step - changes.changed.size(), piece.size());
+                for (; inbox.taken < end; ++inbox.taken)
+                    changes.changed.append(std::move(piece[inbox.taken]));
+                if (inbox.taken == piece.size()) {
+                    inbox.pieces.pop_front();
+                    inbox.taken = 0;
+                }
+            }
+            more = !inbox.pieces.empty();
             if (!more) {
-                changes.filesRead = std::exchange(inbox.changes.filesRead, 0);
-                inbox.changes.changed.clear();
-                inbox.taken = 0;
+                changes.filesRead = std::exchange(inbox.filesRead, 0);
                 inbox.posted = false;
             }
         }

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QTimer>
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -140,8 +141,13 @@ private:
     // What the reading thread found and the window has not taken yet.
     struct Inbox {
         std::mutex mutex;
-        Changes changes;
-        qsizetype taken = 0; // of its changed cards, those moved out already
+        // The cards as they were handed in, piece by piece: a piece is added and taken away
+        // whole, never moved again while the lock is held.
+        std::deque<QList<Card>> pieces;
+        qsizetype taken = 0; // of the first piece, the cards moved out already
+        QStringList removed;
+        qsizetype filesRead = 0;
+        qsizetype total = 0;
         quint64 generation = 0;
         bool posted = false; // a call to take it is on its way
     };
