@@ -85,7 +85,8 @@ void setUpApplication()
 Program::Program(Outside outside)
     : outside_(reportingAfterFetches(std::move(outside)))
     , profiles_(outside_.profiles)
-    , index_(outside_.readCard)
+    // The folder is read from the first moment, while the windows are made.
+    , index_(outside_.readCard, outside_.cacheFolder, profiles_.path)
     , sync_(index_, outside_.dataFolder, {outside_.keyring, outside_.askText})
     , main_(profiles_, outside_.showMessage, outside_.ask)
     , cards_(profiles_, {outside_.showMessage, outside_.ask, outside_.chooseFiles}, &main_)
@@ -118,9 +119,7 @@ Program::Program(Outside outside)
     QObject::connect(&sync_, &SyncController::statusChanged, [this] { showSyncStatus(); });
     // The names offered come from the folder as read, never from a look of their own.
     main_.setSavedNames([this] { return index_.savedNames(); });
-    index_.setCacheFolder(outside_.cacheFolder);
     sync_.setFolder(profiles_.path);
-    index_.setPath(profiles_.path);
 }
 
 Program::~Program()

@@ -30,6 +30,14 @@ CardIndex::CardIndex(ReadCard read, QObject* parent)
     });
 }
 
+CardIndex::CardIndex(ReadCard read, const QString& cacheFolder, const QString& folder,
+                     QObject* parent)
+    : CardIndex(std::move(read), parent)
+{
+    cacheFolder_ = cacheFolder;
+    setPath(folder);
+}
+
 CardIndex::~CardIndex()
 {
     keepCache();

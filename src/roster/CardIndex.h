@@ -29,6 +29,9 @@ class CardIndex : public QObject {
 
 public:
     explicit CardIndex(ReadCard read = profile::loadCard, QObject* parent = nullptr);
+    // Begins at once to read that folder, keeping what it read in the cache folder.
+    CardIndex(ReadCard read, const QString& cacheFolder, const QString& folder,
+              QObject* parent = nullptr);
     // Waits for the cache being written.
     ~CardIndex() override;
 
