@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <fcntl.h>
+#include <future>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
@@ -93,6 +94,7 @@ private slots:
     void anIdleFolderIsNotLookedAt();
     void aChangeHeardOfIsLookedAtAlone();
     void aRestartReadsOnlyWhatChanged();
+    void aCardGoneSinceTheLastRunStaysGone();
 
     void tableShowsCardsAndProblems();
     void filterKeepsRowsWithEveryWord_data();
@@ -576,6 +578,53 @@ void RosterTest::aRestartReadsOnlyWhatChanged()
     QVERIFY(!roster::readCache(
         cacheFolder.filePath(u"none"_s),
         [](QList<roster::Card>&&, qsizetype) { QFAIL("no cards"); }, never));
+}
+
+void RosterTest::aCardGoneSinceTheLastRunStaysGone()
+{
+    // At a start the window is busy making itself while the reader hands over the cards kept
+    // from the run before and then finds that one of them has lost its file: both wait for
+    // the window together, and the card must still go.
+    ProgramFolder program;
+    constexpr int count = 2100; // more than the reader's first piece
+    for (int i = 0; i < count; ++i) {
+        const QString name = u"Member %1"_s.arg(i);
+        program.writeProfile(name, *profile::fileBytes(card(name)));
+    }
+    QTemporaryDir cacheFolder;
+    {
+        roster::CardIndex index;
+        index.setCacheFolder(cacheFolder.path());
+        QSignalSpy finished(&index, &roster::CardIndex::readingFinished);
+        index.setPath(program.profiles().path);
+        QVERIFY(finished.wait(30'000));
+    } // the cache is written as the index goes
+    // The last in the cache's order goes; every other file is changed, so that all are read
+    // again and the reader's second piece shows the first, which says what went, handed over.
+    QVERIFY(QFile::remove(program.profilePath(u"Member %1"_s.arg(count - 1))));
+    const QDateTime before = QDateTime::currentDateTimeUtc().addDays(-1);
+    for (int i = 0; i < count - 1; ++i) {
+        QFile file(program.profilePath(u"Member %1"_s.arg(i)));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(before, QFileDevice::FileModificationTime));
+    }
+    auto reads = std::make_shared<std::atomic<int>>(0);
+    auto secondPiece = std::make_shared<std::promise<void>>();
+    roster::CardIndex index([reads, secondPiece](const profile::OpenFolder& folder,
+                                                 const QString& fileName,
+                                                 profile::FileStamp* stamp) {
+        if (++*reads == count - 1)
+            secondPiece->set_value();
+        return profile::loadCard(folder, fileName, stamp);
+    });
+    index.setCacheFolder(cacheFolder.path());
+    QSignalSpy finished(&index, &roster::CardIndex::readingFinished);
+    index.setPath(program.profiles().path);
+    // The window busy until then.
+    secondPiece->get_future().wait();
+    QVERIFY(finished.wait(30'000));
+    QCOMPARE(index.slotOfFile(u"Member %1.txt"_s.arg(count - 1)), -1);
+    QCOMPARE(index.count(), count - 1);
 }
 
 void RosterTest::tableShowsCardsAndProblems()

@@ -632,7 +632,7 @@ std::optional<FileStamp> stampOf(const QString& path)
 
 OpenFolder::OpenFolder(const QString& path)
     : path_(path)
-    , handle_(::open(encodeFileName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    , handle_(::open(encodeFileName(path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC))
 {
 }
 

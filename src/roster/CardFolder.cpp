@@ -413,7 +413,7 @@ void CardFolder::startScan()
             folder, known, read,
             [&](Changes changes) {
                 // Pieces that come while the window is busy wait together, and are taken
-                // in one go: the window never falls behind by a queue of them.
+                // together a step at a time: the window never falls behind by a queue of calls.
                 const std::lock_guard lock(inbox->mutex);
                 if (inbox->generation != generation)
                     return; // of the folder before
@@ -445,9 +445,9 @@ void CardFolder::takeInbox()
             // The cards are moved out one piece after another, never copied again.
             const std::lock_guard lock(inbox_->mutex);
             Inbox& inbox = *inbox_;
-            changes.removed = std::exchange(inbox.removed, {});
             changes.total = std::exchange(inbox.total, 0);
-            changes.changed.reserve(step);
+            if (!inbox.pieces.empty())
+                changes.changed.reserve(step);
             while (changes.changed.size() < step && !inbox.pieces.empty()) {
                 QList<Card>& piece = inbox.pieces.front();
                 const qsizetype end =
@@ -461,6 +461,9 @@ void CardFolder::takeInbox()
             }
             more = !inbox.pieces.empty();
             if (!more) {
+                // Cards gone go after every card before them: one kept from the run before
+                // may be waiting still when the reader finds its file gone.
+                changes.removed = std::exchange(inbox.removed, {});
                 changes.filesRead = std::exchange(inbox.filesRead, 0);
                 inbox.posted = false;
             }

@@ -141,8 +141,8 @@ private:
     // What the reading thread found and the window has not taken yet.
     struct Inbox {
         std::mutex mutex;
-        // The cards as they were handed in, piece by piece: a piece is added and taken away
-        // whole, never moved again while the lock is held.
+        // The cards as they were handed in, piece by piece: a piece is added whole and never
+        // moved again while the lock is held; the window moves its cards out a step at a time.
         std::deque<QList<Card>> pieces;
         qsizetype taken = 0; // of the first piece, the cards moved out already
         QStringList removed;

@@ -354,10 +354,10 @@ void RosterModel::indexChanged(const IndexChanges& changes)
         changes.updated.isEmpty() && changes.removed.isEmpty() &&
         (!gathered_.isEmpty() || sinceShown < gatheringTime_)) {
         gathered_.append(changes.added);
-        // All that was said to come is in: shown now, as the cards kept from the run before
-        // are while each file's stamp is still being looked at. Nor are so many gathered that
-        // showing them would hold the window. Either way on a turn of their own, not on top
-        // of the reader's step that brought them.
+        // All that was said to come is in: shown at once, as the cards kept from the run
+        // before are while each file's stamp is still being looked at. Nor are so many
+        // gathered that showing them would hold the window. Either way on a turn of their own
+        // (the next), not on top of the reader's step that brought them.
         if (index_->count() >= index_->announcedCount() || gathered_.size() >= mostGathered)
             showGathered_.start(0);
         else if (!showGathered_.isActive())
