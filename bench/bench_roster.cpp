@@ -250,11 +250,10 @@ struct Fill {
 Fill fill(const QString& folder, const QString& cacheFolder, int count, StallProbe& probe,
           Paints& paints, std::unique_ptr<Program>& program)
 {
-    // From the end of the program's start, where its index begins to read: the main window is
-    // made before that.
-    program = std::make_unique<Program>(outside(folder, cacheFolder));
+    // From the program's start, where its index begins to read, before the main window is made.
     QElapsedTimer timer;
     timer.start();
+    program = std::make_unique<Program>(outside(folder, cacheFolder));
     QElapsedTimer opening;
     opening.start();
     program->mainWindow().findChild<QAction*>(u"mnuViewRoster"_s)->trigger();
