@@ -621,7 +621,8 @@ void RosterTest::aCardGoneSinceTheLastRunStaysGone()
     QSignalSpy finished(&index, &roster::CardIndex::readingFinished);
     index.setPath(program.profiles().path);
     // The window busy until then.
-    secondPiece->get_future().wait();
+    QCOMPARE(secondPiece->get_future().wait_for(std::chrono::seconds(30)),
+             std::future_status::ready);
     QVERIFY(finished.wait(30'000));
     QCOMPARE(index.slotOfFile(u"Member %1.txt"_s.arg(count - 1)), -1);
     QCOMPARE(index.count(), count - 1);
