@@ -257,9 +257,11 @@ void scan(const QString& folder, const Stamps& known, const ReadCard& read,
             ++filesRead;
         }
     };
-    // The same helpers for every piece: a thread's collator and buffers are made once.
+    // The same helpers for every piece: a thread's collator and buffers are made once. One
+    // reader more than there are cores: a reader often waits (at the meeting, or in the
+    // kernel while another maps new memory), and the spare one keeps every core busy then.
     const qsizetype helperCount =
-        std::min<qsizetype>(std::clamp(QThread::idealThreadCount(), 1, 4), names.size()) - 1;
+        std::min<qsizetype>(std::clamp(QThread::idealThreadCount() + 1, 1, 4), names.size()) - 1;
     std::barrier meeting(std::max<qsizetype>(helperCount, 0) + 1);
     bool over = false;
     std::vector<std::thread> helpers;
