@@ -809,12 +809,13 @@ void RosterWindowTest::keysMoveFromTheFilterIntoTheTable()
     QTRY_COMPARE(table()->selectionModel()->selectedRows().size(), 1);
     QCOMPARE(panel<QLineEdit>(u"Username"_s)->text(), u"Hoot"_s);
 
-    // Tab from the filter: the same.
+    // Tab from the filter: the same, once the filter's rows are worked out again should the
+    // folder's cards have been read again meanwhile.
     table()->selectionModel()->clear();
     filter->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(filter, Qt::Key_Tab);
     QVERIFY(table()->hasFocus());
-    QCOMPARE(table()->selectionModel()->selectedRows().size(), 1);
+    QTRY_COMPARE(table()->selectionModel()->selectedRows().size(), 1);
 
     // Delete takes the current row even when nothing is selected.
     table()->selectionModel()->setCurrentIndex(table()->model()->index(2, 0),
