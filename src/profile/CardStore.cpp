@@ -619,15 +619,22 @@ FileStamp stampFrom(const struct stat& status)
                      quint64(status.st_ino)};
 }
 
+// The stamp of the named file in the folder of that handle (AT_FDCWD: a path), through a link;
+// a link's own when it leads nowhere.
+std::optional<FileStamp> stampAt(int folder, const QByteArray& name)
+{
+    struct stat status {};
+    if (::fstatat(folder, name.constData(), &status, 0) != 0 &&
+        ::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return std::nullopt;
+    return stampFrom(status);
+}
+
 } // namespace
 
 std::optional<FileStamp> stampOf(const QString& path)
 {
-    struct stat status {};
-    const QByteArray name = encodeFileName(path);
-    if (::stat(name.constData(), &status) != 0 && ::lstat(name.constData(), &status) != 0)
-        return std::nullopt;
-    return stampFrom(status);
+    return stampAt(AT_FDCWD, encodeFileName(path));
 }
 
 OpenFolder::OpenFolder(const QString& path)
@@ -644,14 +651,8 @@ OpenFolder::~OpenFolder()
 
 std::optional<FileStamp> stampOf(const OpenFolder& folder, const QString& fileName)
 {
-    if (folder.handle() < 0)
-        return stampOf(folder.path() + u'/' + fileName);
-    struct stat status {};
-    const QByteArray name = encodeFileName(fileName);
-    if (::fstatat(folder.handle(), name.constData(), &status, 0) != 0 &&
-        ::fstatat(folder.handle(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
-        return std::nullopt;
-    return stampFrom(status);
+    return folder.handle() >= 0 ? stampAt(folder.handle(), encodeFileName(fileName))
+                                : stampOf(folder.path() + u'/' + fileName);
 }
 
 Result<MemberProfile> loadCard(const OpenFolder& folder, const QString& fileName, FileStamp* stamp)
