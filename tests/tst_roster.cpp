@@ -578,6 +578,32 @@ void RosterTest::aRestartReadsOnlyWhatChanged()
     QVERIFY(!roster::readCache(
         cacheFolder.filePath(u"none"_s),
         [](QList<roster::Card>&&, qsizetype) { QFAIL("no cards"); }, never));
+
+    // A file copied twice, gone and back while the cards were copied: kept once, as copied
+    // last, beside the others.
+    QList<roster::Card> copied;
+    for (const auto& [name, place] : {std::pair(u"Twice"_s, u"Lyon"_s),
+                                      {u"Once"_s, u"Lyon"_s},
+                                      {u"Twice"_s, u"Oslo"_s},
+                                      {u"Also"_s, u"Lyon"_s}}) {
+        roster::Card copy{name + u".txt"_s,
+                          {1, 1, 1},
+                          std::make_shared<const roster::PackedProfile>(card(name, place)),
+                          {}};
+        roster::prepare(copy);
+        copied.append(copy);
+    }
+    QVERIFY(roster::writeCache(cache, copied));
+    QStringList kept;
+    QVERIFY(roster::readCache(
+        cache,
+        [&](QList<roster::Card>&& cards, qsizetype) {
+            for (const roster::Card& card : cards)
+                kept.append(card.fileName + u' ' + card.profile->whole().location);
+        },
+        never));
+    kept.sort();
+    QCOMPARE(kept, QStringList({u"Also.txt Lyon"_s, u"Once.txt Lyon"_s, u"Twice.txt Oslo"_s}));
 }
 
 void RosterTest::aCardGoneSinceTheLastRunStaysGone()

@@ -247,12 +247,14 @@ bool writeCache(const QString& path, QList<Card> cards)
     // A file copied twice, gone and back while the cards were copied, is kept as copied last.
     QSet<QString> seen;
     seen.reserve(cards.size());
+    std::vector<char> older(std::size_t(cards.size()), 0);
     for (qsizetype at = cards.size() - 1; at >= 0; --at) {
-        if (seen.contains(cards[at].fileName))
-            cards.remove(at);
-        else
-            seen.insert(cards[at].fileName);
+        const qsizetype before = seen.size();
+        seen.insert(cards[at].fileName);
+        older[std::size_t(at)] = seen.size() == before;
     }
+    qsizetype at = 0;
+    cards.removeIf([&](const Card&) { return older[std::size_t(at++)] != 0; });
     // In the order the roster shows first, so that the table takes them as they come.
     std::sort(cards.begin(), cards.end(), [](const Card& a, const Card& b) {
         const int order = a.userNameKey.compare(b.userNameKey);
