@@ -1,12 +1,12 @@
 #!/bin/sh
 # Fuzzes one target with libFuzzer (clang, with AddressSanitizer and UBSan) for a time.
-# Usage: scripts/fuzz.sh <profile_reader|profile_roundtrip|update_reply|text_decoding|vcard_reader|import_file> <seconds>
+# Usage: scripts/fuzz.sh <profile_reader|profile_roundtrip|update_reply|text_decoding|vcard_reader|import_file|multistatus|card_cache> <seconds>
 # New inputs collect in build-fuzz/corpus/<target>; a crash is saved in
 # build-fuzz/crashes/. Add a crash's input to fuzz/corpus/<target> once it is fixed.
 set -eu
 cd "$(dirname "$0")/.."
 if [ $# -ne 2 ]; then
-    echo "usage: scripts/fuzz.sh <profile_reader|profile_roundtrip|update_reply|text_decoding|vcard_reader|import_file> <seconds>" >&2
+    echo "usage: scripts/fuzz.sh <profile_reader|profile_roundtrip|update_reply|text_decoding|vcard_reader|import_file|multistatus|card_cache> <seconds>" >&2
     exit 2
 fi
 target=$1 seconds=$2
