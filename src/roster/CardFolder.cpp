@@ -220,8 +220,8 @@ void scan(const QString& folder, const Stamps& known, const ReadCard& read,
         else if (name.endsWith(u".tmp"_s))
             temporary.append(folder + u'/' + name);
     }
-    // What saves that never finished left behind is cleared out as the folder is read.
-    if (known.isEmpty()) {
+    // What saves that never finished left behind is cleared out as the folder is first read.
+    if (known.isEmpty() && !only) {
         for (const QString& path : temporary)
             profile::removeIfStale(path);
     }
@@ -407,8 +407,19 @@ void CardFolder::startScan()
     else
         heard_.clear();
     lookAtAll_ = false;
-    worker_ = QThread::create([this, folder = path_, known = known_, read = read_, stop = stop_,
-                               generation, inbox = inbox_, only,
+    // The stamps of those files alone: a reader that shared every stamp would make the
+    // window copy them all, many thousand, as it took the first card the reader found.
+    Stamps known;
+    if (only) {
+        for (const QString& name : std::as_const(*only)) {
+            if (const auto at = known_.constFind(name); at != known_.cend())
+                known.insert(name, *at);
+        }
+    } else {
+        known = known_;
+    }
+    worker_ = QThread::create([this, folder = path_, known, read = read_, stop = stop_, generation,
+                               inbox = inbox_, only,
                                cacheFile = known_.isEmpty() ? cacheFile_ : QString()] {
         giveWayToTheWindow();
         scan(
