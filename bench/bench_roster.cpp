@@ -9,7 +9,7 @@
 //   at once, on a sort by another column and while a filter is typed: a timer every 4 ms on
 //   that thread records how late it fires;
 // - a keystroke in the filter until the table shows its result, painted;
-// - a card written in place until the table shows it;
+// - a card written in place until the table shows it, and how long the window is held then;
 // - the CPU the program uses while nothing changes, with the roster open and closed;
 // - the peak memory of the program with the cards read and a filter typed, against the
 //   program without cards (each in a process of its own: "bench_roster memory <cards>
@@ -363,9 +363,11 @@ int main(int argc, char** argv)
 
     // A card written in place, until its row shows it.
     std::vector<double> inPlace;
+    double inPlaceStall = 0;
     for (int run = 0; run < 5; ++run) {
         const int card = count / 2 + run;
         const QString place = u"Place %1"_s.arg(run);
+        probe.restart();
         QElapsedTimer timer;
         timer.start();
         writeCard(cards.path(), card, place);
@@ -374,6 +376,7 @@ int main(int argc, char** argv)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         inPlace.push_back(timer.nsecsElapsed() / 1e6);
         spin(300ms);
+        inPlaceStall = std::max(inPlaceStall, probe.worst());
     }
 
     // 1,000 cards written again at once, by another program.
@@ -466,8 +469,8 @@ int main(int argc, char** argv)
 
     printFill();
     std::printf("  a card written in place, shown: median %.0f ms, slowest %.0f ms (target <= "
-                "500)\n",
-                median(inPlace), worst(inPlace));
+                "500); longest stall %.1f ms\n",
+                median(inPlace), worst(inPlace), inPlaceStall);
     std::printf("  1,000 cards written at once: all shown after %.0f ms, longest stall %.1f ms\n",
                 burst, burstStall);
     std::printf("  sort by Location: shown after %.0f ms, longest stall %.1f ms\n", sorted,
