@@ -859,6 +859,26 @@ void RosterTest::rowsFollowTheirCardsThroughEveryChange()
     QCOMPARE(model.rowCount(), 271);
     QCOMPARE(model.index(model.rowOfFile(u"Twice.txt"_s), 7).data().toString(), u"Oslo"_s);
 
+    // A card kept from the run before whose file has gone since, with the news that it went,
+    // in one batch: no row, and no other card's row lost. One that changed and went, goes.
+    for (const int others : {1, 300}) {
+        QList<roster::Card> cards{made(u"Ghost"_s)};
+        for (int i = 0; i < others; ++i)
+            cards.append(made(u"Kept %1 %2"_s.arg(others).arg(i)));
+        const int before = model.rowCount();
+        index.apply({cards, {u"Ghost.txt"_s}});
+        QCOMPARE(model.rowCount(), before + others);
+        QCOMPARE(model.rowCount(), index.count());
+        QCOMPARE(model.rowOfFile(u"Ghost.txt"_s), -1);
+        QVERIFY(!column(model, roster::RosterModel::fileColumn).contains(QString()));
+    }
+    index.apply({{made(u"Twice"_s, u"Bergen"_s)}, {u"Twice.txt"_s}});
+    QCOMPARE(model.rowOfFile(u"Twice.txt"_s), -1);
+    QCOMPARE(model.rowCount(), index.count());
+    index.apply({{made(u"Newest"_s)}, {}}); // in the slot the ghost had: one row
+    QCOMPARE(column(model, 3).count(u"Newest"_s), 1);
+    QCOMPARE(model.rowCount(), index.count());
+
     // The folder changes while an order is worked out: that order, of the cards before, is
     // dropped, and the new folder's cards come in the order asked for.
     model.sort(3, Qt::DescendingOrder);
@@ -1052,6 +1072,15 @@ void RosterTest::linksAndStrangeNamesGoToTheTrashThemselves()
     struct stat status {};
     QCOMPARE(::lstat(QFile::encodeName(trash).append("/files/Caf\xE9.txt").constData(), &status),
              0);
+
+    // A name that is no entry of the folder takes nothing, least of all the folder.
+    QVERIFY(!profile::save(program.profiles(), card(u"Mira"_s)));
+    for (const QString& name : {QString(), u"."_s, u".."_s, u"../Profiles"_s}) {
+        moved.clear();
+        QVERIFY(roster::moveToTrash(folder, {name}, &moved));
+        QVERIFY(moved.isEmpty());
+        QVERIFY(QFileInfo::exists(program.profilePath(u"Mira"_s)));
+    }
 }
 
 void RosterTest::withoutATrashNothingIsDeleted()

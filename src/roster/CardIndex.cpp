@@ -165,6 +165,22 @@ void CardIndex::apply(Changes&& changes)
         if (const auto at = slotOf_.constFind(name); at != slotOf_.cend())
             done.removed.append(*at);
     }
+    // A card kept from the run before whose file has gone since can come and go in one batch:
+    // never shown, it is not announced at all. One that changed and went, goes.
+    if (!done.removed.isEmpty() && (!done.added.isEmpty() || !done.updated.isEmpty())) {
+        const QSet<int> gone(done.removed.cbegin(), done.removed.cend());
+        QSet<int> cameAndWent;
+        done.added.removeIf([&](int slot) {
+            if (!gone.contains(slot))
+                return false;
+            cameAndWent.insert(slot);
+            return true;
+        });
+        done.updated.removeIf([&](int slot) { return gone.contains(slot); });
+        done.removed.removeIf([&](int slot) { return cameAndWent.contains(slot); });
+        for (const int slot : std::as_const(cameAndWent))
+            freeSlot(slot);
+    }
     // A file twice in one batch is one card changed once.
     if (!done.updated.isEmpty()) {
         QSet<int> seen(done.added.cbegin(), done.added.cend());
@@ -178,13 +194,17 @@ void CardIndex::apply(Changes&& changes)
         return;
     emit changed(done);
     // Freed once everyone has heard of it.
-    for (const int slot : std::as_const(done.removed)) {
-        Card& card = cards_[std::size_t(slot)];
-        unreadable_ -= int(!card.profile);
-        slotOf_.remove(card.fileName);
-        card = Card{};
-        freeSlots_.push_back(slot);
-    }
+    for (const int slot : std::as_const(done.removed))
+        freeSlot(slot);
+}
+
+void CardIndex::freeSlot(int slot)
+{
+    Card& card = cards_[std::size_t(slot)];
+    unreadable_ -= int(!card.profile);
+    slotOf_.remove(card.fileName);
+    card = Card{};
+    freeSlots_.push_back(slot);
 }
 
 QList<Card> CardIndex::cards() const

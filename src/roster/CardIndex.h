@@ -85,6 +85,7 @@ private:
     QThread* cacheWriter_ = nullptr;
     QTimer cacheSoon_;
 
+    void freeSlot(int slot);
     void writeCache();
     // Writes what was read and not kept yet, now.
     void keepCache();

@@ -185,7 +185,10 @@ std::optional<Failure> moveToTrash(const QString& folder, const QStringList& fil
                                    : folder;
     for (const QString& name : fileNames) {
         const QString path = realFolder + u'/' + name;
-        if (const int error = moveOne(trash, top, path, name)) {
+        // Only an entry of the folder: an empty name or ".." would take a folder whole.
+        const bool entry =
+            !name.isEmpty() && name != u"."_s && name != u".."_s && !name.contains(u'/');
+        if (const int error = entry ? moveOne(trash, top, path, name) : EINVAL) {
             QStringList went;
             for (const QString& file : *moved)
                 went.append(visible(file));
