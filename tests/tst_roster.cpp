@@ -18,8 +18,10 @@
 #include <QTest>
 #include <fcntl.h>
 #include <future>
+#include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 
@@ -73,6 +75,30 @@ QStringList column(const QAbstractItemModel& model, int column)
     return values;
 }
 
+// Root reads every folder whatever its rights: while this lives, the test's thread, and the
+// threads it starts, read as anyone else does.
+class WithoutRootsReach {
+public:
+    WithoutRootsReach()
+    {
+        if (::syscall(SYS_capget, &header_, saved_) != 0)
+            return;
+        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        dropped_ = ::syscall(SYS_capset, &header_, reduced) == 0;
+    }
+    ~WithoutRootsReach()
+    {
+        if (dropped_)
+            ::syscall(SYS_capset, &header_, saved_);
+    }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool dropped_ = false;
+};
+
 } // namespace
 
 class RosterTest : public QObject {
@@ -89,6 +115,8 @@ private slots:
     void everyFileIsListed();
     void readingGivesWayToTheWindow();
     void followsTheFolder();
+    void aFolderPutBackIsFollowedToo();
+    void aFolderThatCannotBeListedKeepsItsCards();
     void aChangeRereadsOneFileOfTenThousand();
     void aRewriteWithinTheSameSecondIsSeen();
     void anIdleFolderIsNotLookedAt();
@@ -350,6 +378,59 @@ void RosterTest::followsTheFolder()
     QTRY_COMPARE(column(model, 3), QStringList{u"Tamsin"_s});
     QTest::qWait(300);
     QCOMPARE(column(model, 3), QStringList{u"Tamsin"_s});
+}
+
+void RosterTest::aFolderPutBackIsFollowedToo()
+{
+    // A backup restored, a clone made again, a folder swapped by a sync tool: the folder at
+    // the path is followed, not the one that was there before.
+    for (const bool movedAway : {true, false}) {
+        ProgramFolder program;
+        const QString path = program.profiles().path;
+        QVERIFY(!profile::save(program.profiles(), card(u"Mira"_s)));
+        roster::CardIndex folder;
+        folder.setPath(path);
+        QTRY_COMPARE(folder.count(), 1);
+        if (movedAway)
+            QVERIFY(QDir().rename(path, path + u" before"_s));
+        else
+            QVERIFY(QDir(path).removeRecursively());
+        QTRY_COMPARE(folder.count(), 0);
+        QVERIFY(QDir().mkdir(path));
+        QVERIFY(!profile::save(program.profiles(), card(u"Hoot"_s)));
+        QTRY_COMPARE_WITH_TIMEOUT(folder.slotOfFile(u"Hoot.txt"_s) >= 0, true, 10'000);
+        QVERIFY(!profile::save(program.profiles(), card(u"Tamsin"_s)));
+        QTRY_COMPARE_WITH_TIMEOUT(folder.count(), 2, 10'000);
+        // Heard again, not looked for now and then.
+        QTRY_VERIFY(!folder.isReading());
+        QVERIFY(!folder.isPolling());
+    }
+}
+
+void RosterTest::aFolderThatCannotBeListedKeepsItsCards()
+{
+    // A network share's hiccup, or a right taken away for a moment, is no news of cards gone:
+    // a sync would pass such news on to every machine.
+    ProgramFolder program;
+    const QString path = program.profiles().path;
+    for (const QString& name : {u"Mira"_s, u"Hoot"_s})
+        QVERIFY(!profile::save(program.profiles(), card(name)));
+    roster::CardIndex folder;
+    QSignalSpy finished(&folder, &roster::CardIndex::readingFinished);
+    folder.setPath(path);
+    QVERIFY(finished.wait(10'000));
+    QCOMPARE(folder.count(), 2);
+    QVERIFY(QFile::setPermissions(path, QFile::WriteOwner | QFile::ExeOwner));
+    {
+        const WithoutRootsReach asAnyone;
+        folder.rescan();
+        QVERIFY(finished.wait(10'000));
+    }
+    QCOMPARE(folder.count(), 2);
+    // Listed again once it can be: what went while it could not, goes then.
+    QVERIFY(QFile::remove(program.profilePath(u"Hoot"_s)));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QTRY_COMPARE(folder.count(), 1);
 }
 
 void RosterTest::aChangeRereadsOneFileOfTenThousand()

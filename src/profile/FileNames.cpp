@@ -1,5 +1,6 @@
 #include "FileNames.h"
 
+#include <cerrno>
 #include <dirent.h>
 #include <memory>
 
@@ -50,17 +51,21 @@ QByteArray encodeFileName(const QString& name)
     return bytes;
 }
 
-QStringList listFiles(const QString& folder, qsizetype limit, Entries entries)
+QStringList listFiles(const QString& folder, qsizetype limit, Entries entries, int* error)
 {
     QStringList names;
+    int failed = 0;
     const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(encodeFileName(folder).constData()),
                                                   ::closedir);
     if (!dir)
-        return names;
-    while (names.size() < limit) {
+        failed = errno;
+    while (dir && names.size() < limit) {
+        errno = 0;
         const dirent* entry = ::readdir(dir.get());
-        if (!entry)
+        if (!entry) {
+            failed = errno; // 0 at the end
             break;
+        }
         if (entry->d_type == DT_DIR)
             continue; // "." and ".." among them
         if (entries == Entries::FilesAndLinks && entry->d_type != DT_REG &&
@@ -73,6 +78,8 @@ QStringList listFiles(const QString& folder, qsizetype limit, Entries entries)
             continue;
         names.append(decodeFileName(bytes));
     }
+    if (error)
+        *error = failed;
     return names;
 }
 

@@ -18,8 +18,9 @@ QByteArray encodeFileName(const QString& name);
 enum class Entries { FilesAndLinks, AllButFolders };
 
 // The names of the entries of a folder, at most `limit`, in the order the file system gives
-// them; nothing when it cannot be read.
+// them; nothing when it cannot be read. `error`, when given, is set to the system's error
+// when the folder could not be read to the end, and to 0 when it was.
 QStringList listFiles(const QString& folder, qsizetype limit,
-                      Entries entries = Entries::FilesAndLinks);
+                      Entries entries = Entries::FilesAndLinks, int* error = nullptr);
 
 } // namespace profile

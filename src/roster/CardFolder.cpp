@@ -160,10 +160,12 @@ bool FolderWatch::watch(const QString& folder)
         // went.
         alignas(inotify_event) char events[16 * 1024];
         QStringList names;
-        bool all = false;
+        bool all = false, gone = false;
         for (ssize_t got; (got = ::read(handle_, events, sizeof events)) > 0;) {
             for (ssize_t at = 0; at + ssize_t(sizeof(inotify_event)) <= got;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                gone = gone || (event->mask &
+                                (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT)) != 0;
                 if (event->len == 0 || (event->mask & IN_Q_OVERFLOW))
                     all = true;
                 else if (!all)
@@ -172,6 +174,8 @@ bool FolderWatch::watch(const QString& folder)
                 at += ssize_t(sizeof(inotify_event)) + event->len;
             }
         }
+        if (gone)
+            emit lost();
         emit changed(all ? QStringList() : names);
     });
     return true;
@@ -209,10 +213,11 @@ void scan(const QString& folder, const Stamps& known, const ReadCard& read,
     // cores, each file's stamp looked at and the file read when it is new or changed, each
     // piece handed on as soon as it is done.
     QStringList names, temporary;
+    int listError = 0;
     for (const QString& name :
          only ? QStringList(only->cbegin(), only->cend())
               : profile::listFiles(folder, std::numeric_limits<qsizetype>::max(),
-                                   profile::Entries::AllButFolders)) {
+                                   profile::Entries::AllButFolders, &listError)) {
         if (stop)
             return;
         if (name.endsWith(u".txt"_s))
@@ -226,9 +231,12 @@ void scan(const QString& folder, const Stamps& known, const ReadCard& read,
             profile::removeIfStale(path);
     }
 
+    // A folder that is there but could not be listed whole (a network share's hiccup, a
+    // right taken away) says nothing of which cards went: they stay until it can be.
+    const bool listed = listError == 0 || listError == ENOENT || listError == ENOTDIR;
     Changes pending;
-    pending.total = only ? 0 : names.size();
-    if (!only && !stamps.isEmpty()) {
+    pending.total = only || !listed ? 0 : names.size();
+    if (!only && listed && !stamps.isEmpty()) {
         const QSet<QString> seen(names.cbegin(), names.cend());
         for (auto it = stamps.cbegin(); it != stamps.cend(); ++it) {
             if (!seen.contains(it.key()))
@@ -328,12 +336,17 @@ CardFolder::CardFolder(ReadCard read, std::function<void(Changes&&)> take, QObje
     soon_.setSingleShot(true);
     soon_.setInterval(250ms);
     connect(&soon_, &QTimer::timeout, this, [this] {
+        if (!watched_)
+            watched_ = watch_.watch(path_); // the folder put back, or another in its place
         if (worker_)
             again_ = true;
         else
             startScan();
     });
     connect(&watch_, &FolderWatch::changed, this, &CardFolder::heard);
+    // The folder itself removed, moved away or unmounted: what comes to its path next is
+    // watched anew; until one is there, it is looked for now and then.
+    connect(&watch_, &FolderWatch::lost, this, [this] { watched_ = false; });
     poll_.setSingleShot(true);
     connect(&poll_, &QTimer::timeout, this, &CardFolder::rescan);
 }

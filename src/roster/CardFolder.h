@@ -87,6 +87,8 @@ public:
 signals:
     // The names of the entries that changed; none when anything may have.
     void changed(const QStringList& names);
+    // The folder itself went, was moved or unmounted: its path is no longer watched.
+    void lost();
 
 private:
     int handle_ = -1;
