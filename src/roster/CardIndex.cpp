@@ -1,6 +1,7 @@
 #include "CardIndex.h"
 #include "CardCache.h"
 
+#include <QPointer>
 #include <QSet>
 #include <QThread>
 
@@ -107,9 +108,11 @@ void CardIndex::copyForCache()
         [path = cacheFileFor(cacheFolder_, path()), cards = std::exchange(toCache_, {})]() mutable {
             roster::writeCache(path, std::move(cards));
         });
-    connect(cacheWriter_, &QThread::finished, this, [this, writer = cacheWriter_] {
-        if (cacheWriter_ != writer)
-            return; // waited for and gone already
+    // Told by a guarded pointer: the end of a writer waited for and deleted already may still
+    // be on its way, and a new writer can be made at the old one's address.
+    connect(cacheWriter_, &QThread::finished, this, [this, writer = QPointer(cacheWriter_)] {
+        if (!writer || cacheWriter_ != writer)
+            return;
         delete std::exchange(cacheWriter_, nullptr);
         if (cacheStale_ && !isReading())
             writeCache();
