@@ -117,6 +117,7 @@ private slots:
     void followsTheFolder();
     void aFolderPutBackIsFollowedToo();
     void aFolderThatCannotBeListedKeepsItsCards();
+    void aCardThatCouldNotBeReadIsReadOnceItCan();
     void aChangeRereadsOneFileOfTenThousand();
     void aRewriteWithinTheSameSecondIsSeen();
     void anIdleFolderIsNotLookedAt();
@@ -431,6 +432,36 @@ void RosterTest::aFolderThatCannotBeListedKeepsItsCards()
     QVERIFY(QFile::remove(program.profilePath(u"Hoot"_s)));
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QTRY_COMPARE(folder.count(), 1);
+}
+
+void RosterTest::aCardThatCouldNotBeReadIsReadOnceItCan()
+{
+    // A sync tool or another user wrote a card no one may read, and then put that right: the
+    // right given back changes the file's time of change only, now and at the next start.
+    ProgramFolder program;
+    QVERIFY(!profile::save(program.profiles(), card(u"Mira"_s)));
+    const QString mira = program.profilePath(u"Mira"_s);
+    for (const bool restart : {false, true}) {
+        QTemporaryDir cacheFolder;
+        QVERIFY(QFile::setPermissions(mira, {}));
+        auto index = std::make_unique<roster::CardIndex>();
+        index->setCacheFolder(cacheFolder.path());
+        QSignalSpy finished(index.get(), &roster::CardIndex::readingFinished);
+        {
+            const WithoutRootsReach asAnyone;
+            index->setPath(program.profiles().path);
+            QVERIFY(finished.wait(10'000));
+        }
+        QCOMPARE(index->unreadableCount(), 1);
+        QVERIFY(QFile::setPermissions(mira, QFile::ReadOwner | QFile::WriteOwner));
+        if (restart) {
+            index.reset(); // its cache kept, with the card that could not be read
+            index = std::make_unique<roster::CardIndex>();
+            index->setCacheFolder(cacheFolder.path());
+            index->setPath(program.profiles().path);
+        }
+        QTRY_VERIFY(index->count() == 1 && index->unreadableCount() == 0);
+    }
 }
 
 void RosterTest::aChangeRereadsOneFileOfTenThousand()

@@ -41,10 +41,15 @@ std::optional<Card> readCard(const profile::OpenFolder& folder, const QString& f
     Result<MemberProfile> loaded = read(folder, fileName, &card.stamp);
     if (!loaded && card.stamp.size < 0)
         return std::nullopt;
-    if (loaded)
+    if (loaded) {
         card.profile = std::make_shared<const PackedProfile>(*loaded);
-    else
+    } else {
         card.problem = failureMessage(loaded.error()).text;
+        // A file that could not be opened or read is read again whenever it is looked at:
+        // a right given back changes none of what its stamp holds.
+        if (loaded.error().number == Failure::ProfileUnreadable)
+            card.stamp = {};
+    }
     prepare(card);
     return card;
 }
