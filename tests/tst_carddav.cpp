@@ -382,6 +382,14 @@ void CardDavTest::syncsBothWaysLosingNothing()
     QCOMPARE(counts(first.sync(client, book->url)),
              u"sent 0, received 1, deleted there 0, trashed here 0, conflicts 0"_s);
     QCOMPARE(counts(first.sync(client, book->url)), nothing);
+    // The folder not there (a share not mounted, a folder moved away): no card listed is no
+    // news of every card deleted, and the sync says why it did not run.
+    QVERIFY(QDir().rename(first.folder(), first.folder() + u" away"_s));
+    const QString notThere = counts(first.sync(client, book->url));
+    QVERIFY2(notThere.contains(u"is not there"_s), qPrintable(notThere));
+    QVERIFY(QDir().rename(first.folder() + u" away"_s, first.folder()));
+    QCOMPARE(onServer().size(), 3);
+    QCOMPARE(counts(first.sync(client, book->url)), nothing);
 
     // Another client gives Mira a web page and a phone; a rank changed here keeps both.
     carddav::DavResource mira = onServer().value(u"Mira"_s);

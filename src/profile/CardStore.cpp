@@ -40,20 +40,6 @@ constexpr qint64 smallFile = 64 * 1024;
 // How far into the folder a load looks for a name that differs only in case.
 constexpr qsizetype maxEntriesLooked = 100'000;
 
-std::optional<Failure> checkFolder(const Folder& folder)
-{
-    if (folder.path.isEmpty()) {
-        return Failure{Failure::ProfilesFolderMissing,
-                       Words::tr("There is no folder to keep the profiles in: the program's "
-                                 "folder cannot be written and no data folder of your own was "
-                                 "found.")};
-    }
-    if (QFileInfo(folder.path).isDir())
-        return std::nullopt;
-    return Failure{Failure::ProfilesFolderMissing,
-                   Words::tr("The profiles folder %1 is not there.").arg(shownPath(folder.path))};
-}
-
 Failure unreadable(const QString& shownPath, const QString& reason)
 {
     //: %1 is a file; %2 why not.
@@ -295,6 +281,20 @@ int writeWhole(const QString& path, const QByteArray& bytes, Existing existing)
 }
 
 } // namespace
+
+std::optional<Failure> checkFolder(const Folder& folder)
+{
+    if (folder.path.isEmpty()) {
+        return Failure{Failure::ProfilesFolderMissing,
+                       Words::tr("There is no folder to keep the profiles in: the program's "
+                                 "folder cannot be written and no data folder of your own was "
+                                 "found.")};
+    }
+    if (QFileInfo(folder.path).isDir())
+        return std::nullopt;
+    return Failure{Failure::ProfilesFolderMissing,
+                   Words::tr("The profiles folder %1 is not there.").arg(shownPath(folder.path))};
+}
 
 std::optional<Failure> save(const Folder& folder, const MemberProfile& profile, Existing existing)
 {

@@ -18,6 +18,9 @@ struct Folder {
     bool makeWhenNeeded = false;
 };
 
+// Why the cards cannot be kept in that folder now: none, or that there is no such folder.
+std::optional<Failure> checkFolder(const Folder& folder);
+
 // What a save does when a file of the card's name is there already: leaves it and fails
 // with Failure::CardNameTaken, or replaces it. Either way the card is put in place whole,
 // in one step that cannot overwrite a file another program put there meanwhile unless it

@@ -1,4 +1,5 @@
 #include "FolderSync.h"
+#include "profile/CardStore.h"
 
 #include "roster/Trash.h"
 #include "roster/VCard.h"
@@ -106,6 +107,10 @@ FolderSync::FolderSync(DavClient& client, const QUrl& book, const QString& folde
 void FolderSync::run(const QList<roster::Card>& cards, std::function<void(Result<SyncReport>)> done)
 {
     done_ = std::move(done);
+    // A folder that is not there (a share not mounted, a folder moved away) lists no card:
+    // that is no news of every card deleted, to be passed on to the server.
+    if (const auto missing = profile::checkFolder({folder_}))
+        return std::exchange(done_, {})(*missing);
     state_ = readState(stateFile_, book_);
     report_ = {};
     local_.clear();
