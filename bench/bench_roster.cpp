@@ -1,7 +1,8 @@
 // The roster at a given number of cards, in the window, each figure against its floor from
 // the same run:
 // - from the program's start (its card index reading the folder) and View Roster to the
-//   first paint of the filled, sorted table, against a plain single-threaded reader that
+//   first paint of the filled, sorted table (View Roster chosen once the main window is
+//   painted, as soon as a user could), against a plain single-threaded reader that
 //   lists the folder, reads every file and splits it into its 28 items; once with no cache
 //   of the folder, and once as a restart finds the cache (and until the restart has looked
 //   at every file's stamp behind the cards it shows);
@@ -205,18 +206,23 @@ roster::RosterModel* rosterModel()
     return static_cast<roster::RosterModel*>(rosterTable()->model());
 }
 
-// Counts the paints of the roster's table.
+// Counts the paints of the roster's table, and of the main window.
 class Paints : public QObject {
 public:
     int count = 0;
+    int mainWindow = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint &&
-            watched->objectName() == u"qt_scrollarea_viewport"_s &&
+        if (event->type() != QEvent::Paint)
+            return false;
+        if (watched->objectName() == u"qt_scrollarea_viewport"_s &&
             qobject_cast<QTableView*>(watched->parent()))
             ++count;
+        if (auto* widget = qobject_cast<QWidget*>(watched);
+            widget && widget->window()->objectName() == u"frmMain"_s)
+            ++mainWindow;
         return false;
     }
 };
@@ -242,6 +248,7 @@ void spin(std::chrono::milliseconds time)
 
 struct Fill {
     double milliseconds; // program start to the table filled and painted
+    double fromClick;    // View Roster to the table filled and painted
     double opening;      // View Roster making and showing the window
     double stall;        // the window held longest while the table filled
     double checked;      // program start to every file looked at: the index done reading
@@ -251,9 +258,14 @@ Fill fill(const QString& folder, const QString& cacheFolder, int count, StallPro
           Paints& paints, std::unique_ptr<Program>& program)
 {
     // From the program's start, where its index begins to read, before the main window is made.
+    // View Roster as soon as a user could choose it: once the main window is shown and painted.
     QElapsedTimer timer;
     timer.start();
     program = std::make_unique<Program>(outside(folder, cacheFolder));
+    program->mainWindow().show();
+    paints.mainWindow = 0;
+    while (paints.mainWindow == 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QElapsedTimer opening;
     opening.start();
     program->mainWindow().findChild<QAction*>(u"mnuViewRoster"_s)->trigger();
@@ -264,10 +276,10 @@ Fill fill(const QString& folder, const QString& cacheFolder, int count, StallPro
     waitUntilPainted(paints, [&] {
         return rosterModel()->rowCount() == count && !rosterModel()->isArranging();
     });
-    const double filled = timer.nsecsElapsed() / 1e6;
+    const double filled = timer.nsecsElapsed() / 1e6, fromClick = opening.nsecsElapsed() / 1e6;
     while (program->cardIndex().isReading())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return {filled, opened, probe.worst(), timer.nsecsElapsed() / 1e6};
+    return {filled, fromClick, opened, probe.worst(), timer.nsecsElapsed() / 1e6};
 }
 
 int memory(int count, const QString& which)
@@ -318,7 +330,8 @@ int main(int argc, char** argv)
     // Filled: each run a new program, whose index reads the folder afresh, without a cache
     // and then with the one the run before left.
     QTemporaryDir cacheFolder;
-    std::vector<double> floors, fills, restarts, restartChecks, openings, fillStalls;
+    std::vector<double> floors, fills, restarts, restartChecks, fillClicks, restartClicks, openings,
+        fillStalls;
     std::unique_ptr<Program> program;
     const int runs = count >= 100'000 ? 3 : 7;
     for (int run = 0; run < runs; ++run) {
@@ -331,6 +344,7 @@ int main(int argc, char** argv)
             const Fill filled =
                 fill(cards.path(), cacheFolder.path(), count, probe, paints, program);
             (cached ? restarts : fills).push_back(filled.milliseconds);
+            (cached ? restartClicks : fillClicks).push_back(filled.fromClick);
             if (cached)
                 restartChecks.push_back(filled.checked);
             openings.push_back(filled.opening);
@@ -347,6 +361,11 @@ int main(int argc, char** argv)
                     "every file looked at after %.1f ms, ratio %.2f\n",
                     median(restarts), median(restarts) / floor, median(restartChecks),
                     median(restartChecks) / floor);
+        std::printf("  from View Roster, chosen once the main window is painted, to the filled "
+                    "table painted: median %.1f ms, ratio %.2f; from the cache %.1f ms, ratio "
+                    "%.2f\n",
+                    median(fillClicks), median(fillClicks) / floor, median(restartClicks),
+                    median(restartClicks) / floor);
         std::printf("  View Roster making and showing the window: median %.1f ms\n",
                     median(openings));
         std::printf("  longest stall while filling: %.1f ms (worst of the runs)\n",
