@@ -2,10 +2,15 @@
 // - 10,000 cards from one vCard file into an empty folder, and 1,000 into a folder of 50,000
 //   cards, against writing the same card files with QSaveFile;
 // - the window's longest stall while Import Cards brings in 10,000 cards, as a timer that
-//   should fire every millisecond on the windows' thread sees it (offscreen, roster closed).
+//   should fire every millisecond on the windows' thread sees it (offscreen, roster closed);
+// - hostile files read as Import Cards reads a file, each in a process of its own: time and
+//   peak memory against a plain file of the same kind and at least the same size.
+//
+//   bench_import [hostile]   (hostile: the hostile files alone)
 
 #include "app/Program.h"
 #include "profile/CardStore.h"
+#include "roster/Csv.h"
 #include "roster/Import.h"
 #include "roster/VCard.h"
 
@@ -17,6 +22,9 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -144,15 +152,104 @@ Stalls windowStalls(const QString& folder, const QString& vcard)
     return {gaps.back(), gaps[gaps.size() * 99 / 100], seconds};
 }
 
+struct Cost {
+    double milliseconds;
+    double peakMiB;
+};
+
+// A file read as Import Cards reads it, in a process of its own: its peak memory is the file's.
+Cost readingCost(const QString& path)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        qFatal("no pipe");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            _exit(1);
+        const QByteArray bytes = file.readAll();
+        QElapsedTimer timer;
+        timer.start();
+        const auto cards = roster::readCards(bytes, path);
+        const double milliseconds = timer.nsecsElapsed() / 1e6;
+        _exit(::write(channel[1], &milliseconds, sizeof milliseconds) == sizeof milliseconds ? 0
+                                                                                             : 1);
+    }
+    ::close(channel[1]);
+    double milliseconds = -1;
+    if (::read(channel[0], &milliseconds, sizeof milliseconds) != sizeof milliseconds)
+        qFatal("the reading process failed");
+    ::close(channel[0]);
+    int status = 0;
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
+    return {milliseconds, usage.ru_maxrss / 1024.0};
+}
+
+QString writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("could not write %s", qPrintable(path));
+    return path;
+}
+
+// Each hostile file against a plain one of its kind at least as large; true when all are
+// within their bounds.
+bool hostileFiles(const QString& folder)
+{
+    // One note of 100,000 lines joined by quoted-printable's soft breaks.
+    const QByteArray softBreaks = "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Owl;Hoot\r\nNICKNAME:Hoot\r\n"
+                                  "NOTE;ENCODING=QUOTED-PRINTABLE:a=\r\n" +
+                                  QByteArray("aaaaaaaaaa=\r\n").repeated(100'000) + "a\r\nEND:VCARD\r\n";
+    // A row of 8 million commas after a header that names cards.
+    const QByteArray commas = "Clan Name,Username\r\n" + QByteArray(8'000'000, ',') + "\r\n";
+    QByteArray plainVCard, plainCsv = csv::header();
+    for (int i = 0; plainVCard.size() < softBreaks.size(); ++i)
+        plainVCard += vcard::write(card(i));
+    for (int i = 0; plainCsv.size() < commas.size(); ++i)
+        plainCsv += csv::row(card(i));
+
+    std::printf("hostile files, read as Import Cards reads a file, against a plain file of the "
+                "same kind:\n");
+    bool ok = true;
+    for (const auto& [what, hostile, plain, name] :
+         {std::tuple{"vCard, a note in 100,000 soft-broken lines", softBreaks, plainVCard, "vcf"},
+          std::tuple{"CSV, a row of 8 million commas", commas, plainCsv, "csv"}}) {
+        const Cost bad =
+            readingCost(writeFile(folder + u"/hostile."_s + QString::fromLatin1(name), hostile));
+        const Cost usual =
+            readingCost(writeFile(folder + u"/plain."_s + QString::fromLatin1(name), plain));
+        const bool timeOk = bad.milliseconds <= 2 * usual.milliseconds;
+        const bool memoryOk = bad.peakMiB <= 1.5 * usual.peakMiB;
+        std::printf("  %s (%.1f MB; plain %.1f MB):\n    time %.1f ms, plain %.1f ms, ratio %.2f "
+                    "(target <= 2) %s\n    peak memory %.1f MiB, plain %.1f MiB, ratio %.2f "
+                    "(target <= 1.5) %s\n",
+                    what, hostile.size() / 1e6, plain.size() / 1e6, bad.milliseconds,
+                    usual.milliseconds, bad.milliseconds / usual.milliseconds,
+                    timeOk ? "ok" : "OVER", bad.peakMiB, usual.peakMiB, bad.peakMiB / usual.peakMiB,
+                    memoryOk ? "ok" : "OVER");
+        ok = ok && timeOk && memoryOk;
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     setUpApplication();
+    if (argc == 2 && argv[1] == QByteArray("hostile")) {
+        QTemporaryDir files;
+        return hostileFiles(files.path()) ? 0 : 1;
+    }
     QTemporaryDir work(QDir::currentPath() + u"/bench-import-XXXXXX"_s); // a real disk
     const QString sources = work.filePath(u"sources"_s);
     QDir().mkpath(sources);
+    const bool hostileOk = hostileFiles(sources);
     const QString tenThousand = vcardOf(sources, 0, 10'000);
     const QString thousand = vcardOf(sources, 50'000, 1'000);
 
@@ -191,5 +288,5 @@ int main(int argc, char** argv)
     std::printf("  Import Cards of 10,000 in the window: %.2f s; the windows' thread held at"
                 " most %.1f ms (99th percentile %.1f ms; target <= 16) %s\n",
                 stalls.seconds, stalls.longest, stalls.ninetyNinth, stallOk ? "ok" : "OVER");
-    return emptyOk && fullOk && stallOk ? 0 : 1;
+    return emptyOk && fullOk && stallOk && hostileOk ? 0 : 1;
 }

@@ -16,6 +16,8 @@ struct Words {
 };
 
 constexpr qsizetype maxRowBytes = 4 * 1024 * 1024;
+// No card's field lies further to the right: cells beyond are not kept.
+constexpr qsizetype maxRowCells = 4096;
 
 bool needsGuard(const QString& value)
 {
@@ -121,7 +123,10 @@ std::optional<QList<QByteArray>> Reader::record(bool* tooLong)
         } else if (c == '"' && current.isEmpty()) {
             quoted = true;
         } else if (c == ',') {
-            cells.append(std::exchange(current, {}));
+            if (cells.size() < maxRowCells && !*tooLong)
+                cells.append(std::exchange(current, {}));
+            else
+                current.clear();
         } else if (c == '\n' || c == '\r') {
             if (c == '\r') {
                 if (at_ >= buffer_.size())

@@ -246,7 +246,7 @@ std::optional<QByteArray> LineReader::physical(bool* cut)
     }
 }
 
-bool LineReader::continues(const QByteArray& line)
+bool LineReader::continues(const QByteArray& line, std::optional<bool>& quotedPrintable)
 {
     if (!ahead_) {
         bool cut = false;
@@ -260,8 +260,13 @@ bool LineReader::continues(const QByteArray& line)
     // Quoted-printable goes on after a "=" that ends its line.
     if (!line.endsWith('='))
         return false;
-    const std::optional<Property> property = parse(line, 0);
-    return property && property->parameterValues("ENCODING").contains("QUOTED-PRINTABLE");
+    // Parsed again for every soft break, a value of many would be copied as often.
+    if (!quotedPrintable) {
+        const std::optional<Property> property = parse(line, 0);
+        quotedPrintable =
+            property && property->parameterValues("ENCODING").contains("QUOTED-PRINTABLE");
+    }
+    return *quotedPrintable;
 }
 
 std::optional<LineReader::Line> LineReader::next()
@@ -279,7 +284,8 @@ std::optional<LineReader::Line> LineReader::next()
         line.tooLong = cut;
     }
     line.number = number_;
-    while (continues(line.text)) {
+    std::optional<bool> quotedPrintable;
+    while (continues(line.text, quotedPrintable)) {
         QByteArray more = *std::exchange(ahead_, std::nullopt);
         line.tooLong = line.tooLong || aheadCut_;
         if (more.startsWith(' ') || more.startsWith('\t'))

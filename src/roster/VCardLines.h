@@ -64,7 +64,9 @@ private:
     std::optional<QByteArray> physical(bool* cut);
     bool fill();
     // Whether the next physical line continues the one read: folded, or after a soft break.
-    bool continues(const QByteArray& line);
+    // Whether the line is quoted-printable is worked out once, in `quotedPrintable`: its
+    // head does not change as its value grows.
+    bool continues(const QByteArray& line, std::optional<bool>& quotedPrintable);
 
     QIODevice& device_;
     QByteArray buffer_;
