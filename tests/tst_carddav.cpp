@@ -485,6 +485,20 @@ void CardDavTest::syncsBothWaysLosingNothing()
     QCOMPARE(onServer().keys(), QStringList({u"Mira"_s, u"Tamsin"_s}));
     QCOMPARE(counts(first.sync(client, book->url)), nothing);
 
+    // A card's file still here but unreadable (a hand edit gone wrong), or holding another
+    // user name: no news of a card deleted.
+    for (const QByteArray& bytes :
+         {QByteArray("only a line\r\n"), *profile::fileBytes(card(u"Tamsine"_s, u"Nara"_s))}) {
+        QFile file(first.program.profilePath(u"Tamsin"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+        const QString report = counts(first.sync(client, book->url));
+        QVERIFY2(report.startsWith(u"sent 0, received 0, deleted there 0, trashed here 0"_s),
+                 qPrintable(report));
+        QCOMPARE(onServer().keys(), QStringList({u"Mira"_s, u"Tamsin"_s}));
+    }
+
     // The password is in no file the sync wrote.
     for (const Machine* machine : {&first, &second}) {
         for (const QString& root : {machine->program.path(), machine->data.path()}) {

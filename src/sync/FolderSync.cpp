@@ -114,6 +114,7 @@ void FolderSync::run(const QList<roster::Card>& cards, std::function<void(Result
     state_ = readState(stateFile_, book_);
     report_ = {};
     local_.clear();
+    otherFiles_.clear();
     listedNow_.clear();
     goneThere_.clear();
     fetched_.clear();
@@ -125,6 +126,8 @@ void FolderSync::run(const QList<roster::Card>& cards, std::function<void(Result
     for (const roster::Card& card : cards) {
         if (card.profile && card.fileName == card.profile->username().toString() + u".txt"_s)
             local_.insert(vcard::uidOf(card.profile->whole()), card);
+        else
+            otherFiles_.insert(card.fileName, card.problem);
     }
     list(state_.token.isEmpty());
 }
@@ -236,6 +239,14 @@ void FolderSync::decide()
         const auto there = fetched_.constFind(synced.href);
         const bool changedThere = there != fetched_.cend();
         if (here == local_.cend()) {
+            // Its file still here, but unreadable (a hand edit gone wrong, a right taken away)
+            // or holding another user name: not deleted, so left alone on both sides.
+            if (const auto other = otherFiles_.constFind(synced.fileName);
+                other != otherFiles_.cend()) {
+                if (!other->isEmpty())
+                    report_.problems.append(*other);
+                continue;
+            }
             if (changedThere) // deleted here, changed there: it comes back
                 steps_.push_back([=, this] { writeHere(uid, synced.href, *there, {}); });
             else if (gone)

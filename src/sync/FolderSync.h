@@ -82,6 +82,7 @@ private:
     SyncState state_;
     SyncReport report_;
     QHash<QString, roster::Card> local_;   // by UID: the cards saved under their user name
+    QHash<QString, QString> otherFiles_;   // files that are none of those, and why not
     QHash<QString, QByteArray> listedNow_; // by href: each card on the server, its ETag
     QSet<QString> goneThere_;              // hrefs of cards the server no longer has
     QByteArray token_;
