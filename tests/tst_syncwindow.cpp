@@ -2,6 +2,7 @@
 // drives them, against a real Radicale on 127.0.0.1.
 
 #include "program/Settings.h"
+#include "roster/VCard.h"
 #include "support/DavServer.h"
 #include "support/TestProgram.h"
 #include "sync/DavClient.h"
@@ -128,6 +129,29 @@ void SyncWindowTest::aServerIsChosenAndTheFolderSyncs()
                                  QStringList({u"Mira"_s, u"Tamsin"_s}),
                              30'000);
 
+    // Sync Now again while a sync that brings a card is under way: the next sync, at once,
+    // knows the card it brought and deletes nothing.
+    carddav::DavClient other({QUrl(server.address()), user, password});
+    std::optional<Result<carddav::DavReply>> put;
+    other.putCard(QUrl(kept.book).resolved(QUrl(u"hoot.vcf"_s)), vcard::write(card(u"Hoot"_s)), {},
+                  [&](auto reply) { put.emplace(reply); });
+    QTRY_VERIFY(put.has_value() && *put);
+    const QMetaObject::Connection again = connect(&sync, &SyncController::statusChanged, this, [&] {
+        if (sync.isSyncing())
+            triggerAction(program.program->mainWindow(), u"mnuSyncNow"_s);
+    });
+    int endings = 0;
+    const QMetaObject::Connection ending = connect(&sync, &SyncController::syncEnded, this, [&] {
+        ++endings;
+        disconnect(again);
+    });
+    triggerAction(program.program->mainWindow(), u"mnuSyncNow"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(endings >= 2 && !sync.isSyncing(), 30'000);
+    disconnect(ending);
+    QTRY_VERIFY(QFileInfo::exists(program.folder.profilePath(u"Hoot"_s)));
+    QCOMPARE(namesOnServer(server.address(), kept.book),
+             QStringList({u"Hoot"_s, u"Mira"_s, u"Tamsin"_s}));
+
     // The password is in the keyring, never in the settings file.
     QCOMPARE(program.keyring->values(), QStringList{password});
     QFile settings(settingsFile());
@@ -144,7 +168,7 @@ void SyncWindowTest::aServerIsChosenAndTheFolderSyncs()
     QTest::mouseClick(child<QPushButton>(window, u"btnDisconnect"_s), Qt::LeftButton);
     QVERIFY(sync.server().address.isEmpty());
     QVERIFY(program.keyring->isEmpty());
-    QCOMPARE(QDir(program.folder.profiles().path).entryList({u"*.txt"_s}).size(), 2);
+    QCOMPARE(QDir(program.folder.profiles().path).entryList({u"*.txt"_s}).size(), 3);
 }
 
 void SyncWindowTest::aPasswordIsAskedForOnlyWhenNeeded()

@@ -159,8 +159,13 @@ void SyncController::ended(Result<carddav::SyncReport> report, bool asked)
         tr("Synced with %1 at %2: %3.").arg(server_.bookName, time, carddav::summary(*report)),
         report->problems.join(u'\n'));
     emit syncEnded();
-    if (std::exchange(again_, false))
+    if (std::exchange(again_, false)) {
+        // What this sync wrote here is read before the next: from the cards as they were, it
+        // would take those just received for deleted here, and delete them on the server.
+        if (report->received + report->trashedHere + report->conflicts > 0)
+            index_.rescan();
         start(false);
+    }
 }
 
 void SyncController::setStatus(const QString& status, const QString& details)
