@@ -344,6 +344,21 @@ void CardDavTest::refusesWhatItMustNotTrust()
     QVERIFY(!reply);
     QCOMPARE(reply.error().number, Failure::SyncRedirectRefused);
 
+    // An address on another server, given for the user's principal: not followed.
+    const QByteArray pointing =
+        "<?xml version=\"1.0\"?><d:multistatus xmlns:d=\"DAV:\"><d:response><d:href>/dav/"
+        "</d:href><d:propstat><d:prop><d:current-user-principal><d:href>"
+        "http://127.0.0.1:9/principal/</d:href></d:current-user-principal></d:prop><d:status>"
+        "HTTP/1.1 200 OK</d:status></d:propstat></d:response></d:multistatus>";
+    RawServer pointer("HTTP/1.1 207 Multi-Status\r\nContent-Type: application/xml\r\n"
+                      "Content-Length: " +
+                      QByteArray::number(pointing.size()) + "\r\n\r\n" + pointing);
+    DavClient pointed({QUrl(pointer.address() + u"/dav/"_s), user, password});
+    const Result<QList<carddav::AddressBook>> notFollowed =
+        answer<QList<carddav::AddressBook>>([&](auto then) { pointed.findAddressBooks(then); });
+    QVERIFY(!notFollowed);
+    QCOMPARE(notFollowed.error().number, Failure::SyncRedirectRefused);
+
     // Larger than its bound.
     RawServer large("HTTP/1.1 207 Multi-Status\r\nContent-Length: 5000\r\n\r\n" +
                     QByteArray(5000, 'x'));

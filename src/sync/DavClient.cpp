@@ -119,6 +119,14 @@ void DavClient::sendTo(const QByteArray& verb, const QUrl& url, const QByteArray
                          .arg(url.toDisplayString())));
         return;
     }
+    // The password goes to the server the user named alone: an address it gives for a
+    // principal or a book on another is not followed, as a redirect there is not.
+    if (!sameOrigin(account_.address, url)) {
+        then(failure(Failure::SyncRedirectRefused,
+                     tr("The server sent the request on to %1, another server.")
+                         .arg(url.toDisplayString())));
+        return;
+    }
     QNetworkRequest request(url);
     request.setTransferTimeout(int(limits_.inactivity.count()));
     request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray(build::userAgent));
