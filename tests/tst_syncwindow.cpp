@@ -98,9 +98,11 @@ void SyncWindowTest::aServerIsChosenAndTheFolderSyncs()
     QTest::mouseClick(child<QPushButton>(window, u"btnConnect"_s), Qt::LeftButton);
     QVERIFY(status->text().contains(u"https://"_s));
     child<QLineEdit>(window, u"txtAddress"_s)->clear();
-    QTest::keyClicks(child<QLineEdit>(window, u"txtAddress"_s), server.address());
-    QTest::keyClicks(child<QLineEdit>(window, u"txtUserName"_s), user);
-    QTest::keyClicks(child<QLineEdit>(window, u"txtPassword"_s), password);
+    // The user name and password typed into the address, as some servers give it: taken
+    // out of it, the password kept in the keyring alone (below).
+    QTest::keyClicks(
+        child<QLineEdit>(window, u"txtAddress"_s),
+        QString(server.address()).replace(u"://"_s, u"://%1:%2@"_s.arg(user, password)));
     QTest::mouseClick(child<QPushButton>(window, u"btnConnect"_s), Qt::LeftButton);
     QTRY_VERIFY(status->text().contains(u"New Address Book"_s));
     QCOMPARE(books->count(), 0);

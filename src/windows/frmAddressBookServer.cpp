@@ -31,7 +31,7 @@ frmAddressBookServer::~frmAddressBookServer() = default;
 
 std::optional<carddav::Account> frmAddressBookServer::account()
 {
-    const QUrl address = QUrl::fromUserInput(ui->txtAddress->text().trimmed());
+    QUrl address = QUrl::fromUserInput(ui->txtAddress->text().trimmed());
     if (ui->txtAddress->text().trimmed().isEmpty() || !address.isValid() ||
         address.host().isEmpty()) {
         ui->lblStatus->setText(tr("Type the address of the clan's address book server."));
@@ -42,7 +42,15 @@ std::optional<carddav::Account> frmAddressBookServer::account()
                                   "plain http only to this computer."));
         return std::nullopt;
     }
-    return carddav::Account{address, ui->txtUserName->text(), ui->txtPassword->text()};
+    // A user name and password typed into the address are taken out of it: the address is
+    // kept in the settings, the password only in the keyring.
+    QString userName = ui->txtUserName->text(), password = ui->txtPassword->text();
+    if (userName.isEmpty())
+        userName = address.userName();
+    if (password.isEmpty())
+        password = address.password();
+    address.setUserInfo({});
+    return carddav::Account{address, userName, password};
 }
 
 void frmAddressBookServer::setBusy(bool busy, const QString& status)
