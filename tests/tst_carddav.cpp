@@ -514,6 +514,26 @@ void CardDavTest::syncsBothWaysLosingNothing()
         QCOMPARE(onServer().keys(), QStringList({u"Mira"_s, u"Tamsin"_s}));
     }
 
+    // Changed here, and there into a version that cannot be kept here: this one stays, and
+    // no sync makes a copy of it.
+    MemberProfile moved = first.read(u"Mira"_s);
+    moved.location = u"Oslo"_s;
+    QVERIFY(!profile::save(first.program.profiles(), moved));
+    mira = onServer().value(u"Mira"_s);
+    QByteArray unkept = mira.addressData;
+    QVERIFY(unkept.contains("NICKNAME:Mira"));
+    unkept.replace("NICKNAME:Mira", "NICKNAME:Ra/vel");
+    const Result<DavReply> overwritten = answer<DavReply>([&](auto then) {
+        client.putCard(book->url.resolved(QUrl(mira.href)), unkept, mira.etag, then);
+    });
+    QVERIFY(overwritten && overwritten->status / 100 == 2);
+    for (int sync = 0; sync < 3; ++sync) {
+        const QString report = counts(first.sync(client, book->url));
+        QVERIFY2(report.contains(u"conflicts 0"_s), qPrintable(report));
+    }
+    QCOMPARE(first.files().filter(u"Mira (conflicted copy"_s).size(), 0);
+    QCOMPARE(first.read(u"Mira"_s).location, u"Oslo"_s);
+
     // The password is in no file the sync wrote.
     for (const Machine* machine : {&first, &second}) {
         for (const QString& root : {machine->program.path(), machine->data.path()}) {

@@ -1,5 +1,7 @@
 #include "FolderSync.h"
 #include "profile/CardStore.h"
+#include "profile/CardText.h"
+#include "profile/UserName.h"
 
 #include "roster/Trash.h"
 #include "roster/VCard.h"
@@ -51,6 +53,15 @@ FolderSync::Fetched FolderSync::fetchedOf(const DavResource& resource)
     std::optional<vcard::Contact> contact = reader.next();
     if (!contact || !contact->card) {
         fetched.refused = contact ? contact->refused : reader.failure();
+        return fetched;
+    }
+    // A version that could not be saved here (a user name that names no file, a value no
+    // card file can hold) is refused, as one that cannot be read is.
+    std::optional<Failure> unsaveable = profile::checkUserName(contact->card->username);
+    if (const Result<QByteArray> bytes = profile::fileBytes(*contact->card); !unsaveable && !bytes)
+        unsaveable = bytes.error();
+    if (unsaveable) {
+        fetched.refused = unsaveable->description;
         return fetched;
     }
     fetched.card = std::move(contact->card);
@@ -262,6 +273,10 @@ void FolderSync::decide()
             // The same change on both sides, or a write whose answer was lost: they agree.
             state_.cards.insert(uid, {synced.href, there->etag, card.fileName, card.stamp,
                                       !there->photoLinesThere.isEmpty()});
+        else if (changedThere && changedHere && !there->card)
+            // The server's version cannot be kept here: this one stays as it is, and no copy
+            // of it is made, at every sync, until that version changes.
+            report_.problems.append(u"%1: %2"_s.arg(synced.href, there->refused));
         else if (changedThere && changedHere)
             steps_.push_back([=, this] {
                 if (!keepCopy(card)) // this version stays until it can be kept
