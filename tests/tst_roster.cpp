@@ -692,16 +692,19 @@ void RosterTest::aRestartReadsOnlyWhatChanged()
         [](QList<roster::Card>&&, qsizetype) { QFAIL("no cards"); }, never));
 
     // A file copied twice, gone and back while the cards were copied: kept once, as copied
-    // last, beside the others.
+    // last, beside the others. One card larger than the part of the file read at a time,
+    // between two small ones.
     QList<roster::Card> copied;
+    const QString large(300'000, u'x');
     for (const auto& [name, place] : {std::pair(u"Twice"_s, u"Lyon"_s),
                                       {u"Once"_s, u"Lyon"_s},
                                       {u"Twice"_s, u"Oslo"_s},
                                       {u"Also"_s, u"Lyon"_s}}) {
-        roster::Card copy{name + u".txt"_s,
-                          {1, 1, 1},
-                          std::make_shared<const roster::PackedProfile>(card(name, place)),
-                          {}};
+        MemberProfile member = card(name, place);
+        if (name == u"Once"_s)
+            member.kept.append({u"X-NOTE"_s, large});
+        roster::Card copy{
+            name + u".txt"_s, {1, 1, 1}, std::make_shared<const roster::PackedProfile>(member), {}};
         roster::prepare(copy);
         copied.append(copy);
     }
@@ -710,12 +713,17 @@ void RosterTest::aRestartReadsOnlyWhatChanged()
     QVERIFY(roster::readCache(
         cache,
         [&](QList<roster::Card>&& cards, qsizetype) {
-            for (const roster::Card& card : cards)
+            for (const roster::Card& card : cards) {
                 kept.append(card.fileName + u' ' + card.profile->whole().location);
+                if (!card.profile->kept().isEmpty())
+                    kept.last() +=
+                        u' ' + QString::number(card.profile->kept().first().value.size());
+            }
         },
         never));
     kept.sort();
-    QCOMPARE(kept, QStringList({u"Also.txt Lyon"_s, u"Once.txt Lyon"_s, u"Twice.txt Oslo"_s}));
+    QCOMPARE(kept,
+             QStringList({u"Also.txt Lyon"_s, u"Once.txt Lyon 300000"_s, u"Twice.txt Oslo"_s}));
 }
 
 void RosterTest::aCardGoneSinceTheLastRunStaysGone()

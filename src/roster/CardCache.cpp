@@ -27,6 +27,9 @@ constexpr quint32 magic = 0x474B4333; // "GKC3"
 constexpr qint64 maxCacheBytes = qint64(1) << 30;
 constexpr quint32 maxCards = 2'000'000;
 constexpr quint32 maxKept = 10'000;
+// Each reader takes its share of the file this much at a time, into one buffer it keeps:
+// memory never touched before costs more than the read itself.
+constexpr quint64 window = 256 * 1024;
 
 // What the kept sort keys depend on besides the cards, and the languages the texts are
 // shown in: why a card cannot be read is kept as the user read it.
@@ -222,17 +225,24 @@ bool readCache(const QString& path, const std::function<void(QList<Card>&&, qsiz
         QList<Card> cards(size);
         std::atomic<bool> whole = true;
         inParallel(size, [&](qsizetype from, qsizetype to) {
-            thread_local QByteArray bytes;
-            const quint64 begin = starts[first + from];
-            if (!readAt(bodyAt + qint64(begin), bytes, qsizetype(starts[first + to] - begin))) {
-                whole = false;
-                return;
-            }
-            for (qsizetype i = from; i < to && whole; ++i) {
-                Reader in(bytes.constData() + (starts[first + i] - begin),
-                          bytes.constData() + (starts[first + i + 1] - begin));
-                if (!readCard(in, cards[i]))
+            QByteArray bytes;
+            for (qsizetype i = from; i < to && whole;) {
+                // As many cards as fit the window, and at least one.
+                const quint64 begin = starts[first + i];
+                qsizetype end = i + 1;
+                while (end < to && starts[first + end + 1] - begin <= window)
+                    ++end;
+                if (!readAt(bodyAt + qint64(begin), bytes,
+                            qsizetype(starts[first + end] - begin))) {
                     whole = false;
+                    return;
+                }
+                for (; i < end && whole; ++i) {
+                    Reader in(bytes.constData() + (starts[first + i] - begin),
+                              bytes.constData() + (starts[first + i + 1] - begin));
+                    if (!readCard(in, cards[i]))
+                        whole = false;
+                }
             }
         });
         if (!whole)
