@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -67,6 +68,7 @@ private slots:
     void filterBoxNarrowsTheRows();
     void enterOpensTheCardInTheMainWindow();
     void unreadableCardIsGreyedAndSaysWhy();
+    void cellsLookAsTheStyleDrawsThem();
     void deleteAsksThenMovesToTheTrash();
     void savedCardsAppearByThemselves();
     void exportTakesTheSelectedCards();
@@ -303,6 +305,59 @@ void RosterWindowTest::unreadableCardIsGreyedAndSaysWhy()
     QHelpEvent help(QEvent::ToolTip, at, table()->viewport()->mapToGlobal(at));
     QApplication::sendEvent(table()->viewport(), &help);
     QVERIFY2(QToolTip::text().contains(u"&lt;b&gt;Bold.txt"_s), qPrintable(QToolTip::text()));
+}
+
+void RosterWindowTest::cellsLookAsTheStyleDrawsThem()
+{
+    // The table draws its cells by a shorter way than the style's: pixel for pixel the same,
+    // greyed, chosen, under the mouse, in either direction, fitting or cut short.
+    QVERIFY(!profile::save(test->folder.profiles(),
+                           card(u"Ysolde"_s, u"Llanfairpwllgwyngyllgogerychwyrndrobwll"_s)));
+    test->folder.writeProfile(u"Broken"_s, "only a line\r\n");
+    triggerAction(mainWindow(), u"mnuViewRoster"_s);
+    QTRY_COMPARE(table()->model()->rowCount(), 6);
+    waitForTheFolder();
+    auto* delegate = qobject_cast<QStyledItemDelegate*>(table()->itemDelegate());
+    QVERIFY(delegate);
+    const QStyle::State enabled = QStyle::State_Enabled;
+    const QList<QStyle::State> states = {
+        enabled | QStyle::State_Active, enabled | QStyle::State_Active | QStyle::State_Selected,
+        enabled | QStyle::State_Selected, enabled | QStyle::State_Active | QStyle::State_MouseOver};
+    const QAbstractItemModel* model = table()->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex cell = model->index(row, column);
+            for (const QStyle::State state : states) {
+                for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+                    QStyleOptionViewItem option;
+                    option.initFrom(table());
+                    option.widget = table();
+                    option.state = state;
+                    option.direction = direction;
+                    option.rect = QRect({2, 3}, table()->visualRect(cell).size());
+                    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+                    option.textElideMode = table()->textElideMode();
+                    option.showDecorationSelected = true;
+                    QImage drawn(option.rect.size() + QSize(4, 6), QImage::Format_ARGB32);
+                    drawn.fill(Qt::white);
+                    QImage styled = drawn;
+                    {
+                        QPainter painter(&drawn);
+                        delegate->paint(&painter, option, cell);
+                    }
+                    {
+                        QPainter painter(&styled);
+                        delegate->QStyledItemDelegate::paint(&painter, option, cell);
+                    }
+                    QVERIFY2(drawn == styled,
+                             qPrintable(u"row %1, column %2, state %3, direction %4"_s.arg(row)
+                                            .arg(column)
+                                            .arg(int(state))
+                                            .arg(int(direction))));
+                }
+            }
+        }
+    }
 }
 
 void RosterWindowTest::deleteAsksThenMovesToTheTrash()

@@ -9,6 +9,7 @@
 #include "text/ShownText.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QDir>
@@ -19,11 +20,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolTip>
 
@@ -42,6 +45,54 @@ protected:
         QStyledItemDelegate::initStyleOption(option, index);
         if (!index.data(roster::RosterModel::ReadableRole).toBool())
             option->state &= ~QStyle::State_Enabled;
+    }
+
+    // The style lays a cell's text out three times, to size it, to elide it and to draw it,
+    // and a roster repaints hundreds of cells at a time. A text that fits on its line is laid
+    // out once here and drawn where the style draws it; any other cell, and the focused
+    // one, is left to the style.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        constexpr auto styled = QStyleOptionViewItem::HasCheckIndicator |
+                                QStyleOptionViewItem::HasDecoration |
+                                QStyleOptionViewItem::WrapText;
+        if (cell.state & QStyle::State_HasFocus || cell.features & styled)
+            return QStyledItemDelegate::paint(painter, option, index);
+        const QWidget* widget = cell.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect textRect = cell.rect.adjusted(margin, 0, -margin, 0);
+        QTextOption textOption(QStyle::visualAlignment(cell.direction, cell.displayAlignment));
+        textOption.setWrapMode(QTextOption::ManualWrap);
+        textOption.setTextDirection(cell.direction);
+        QTextLayout layout(cell.text, cell.font);
+        layout.setTextOption(textOption);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        if (line.isValid())
+            line.setLineWidth(textRect.width());
+        layout.endLayout();
+        if (!line.isValid() || line.textLength() < cell.text.size() ||
+            line.naturalTextWidth() > textRect.width() || line.height() > textRect.height())
+            return QStyledItemDelegate::paint(painter, option, index);
+
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, widget);
+        const QPalette::ColorGroup group =
+            !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
+            : (cell.state & QStyle::State_Active) ? QPalette::Normal
+                                                  : QPalette::Inactive;
+        painter->save();
+        painter->setPen(cell.palette.color(group, cell.state & QStyle::State_Selected
+                                                      ? QPalette::HighlightedText
+                                                      : QPalette::Text));
+        const QRect lineRect =
+            QStyle::alignedRect(cell.direction, cell.displayAlignment & Qt::AlignVertical_Mask,
+                                QSize(textRect.width(), int(line.height())), textRect);
+        line.draw(painter, QPointF(textRect.x(), lineRect.y()));
+        painter->restore();
     }
 
     // A tooltip would take a text that looks like markup for markup: a card's is plain.
