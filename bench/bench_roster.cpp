@@ -5,10 +5,12 @@
 //   painted, as soon as a user could), against a plain single-threaded reader that
 //   lists the folder, reads every file and splits it into its 28 items; once with no cache
 //   of the folder, and once as a restart finds the cache (and until the restart has looked
-//   at every file's stamp behind the cards it shows);
-// - how long the window's thread is held at most while it fills, while 1,000 cards change
-//   at once, on a sort by another column and while a filter is typed: a timer every 4 ms on
-//   that thread records how late it fires;
+//   at every file's stamp behind the cards it shows); the restart also in a process of its
+//   own, as a user makes one ("bench_roster restart <folder> <cache folder> <cards>");
+//   the table counts as painted with the first paint that begins once it is filled;
+// - how long the window's thread is held by the window's first paint, and at most after it
+//   while it fills, while 1,000 cards change at once, on a sort by another column and while
+//   a filter is typed: a timer every 4 ms on that thread records how late it fires;
 // - a keystroke in the filter until the table shows its result, painted;
 // - a card written in place until the table shows it, and how long the window is held then;
 // - the CPU the program uses while nothing changes, with the roster open and closed;
@@ -167,6 +169,7 @@ public:
             const qint64 now = clock_.nsecsElapsed();
             worst_ = std::max(worst_, (now - last_) / 1e6 - 4);
             last_ = now;
+            ++fired_;
         });
         clock_.start();
         timer_.start();
@@ -180,12 +183,14 @@ public:
         last_ = clock_.nsecsElapsed();
     }
     double worst() const { return std::max(worst_, 0.0); }
+    int fired() const { return fired_; }
 
 private:
     QTimer timer_;
     QElapsedTimer clock_;
     qint64 last_ = 0;
     double worst_ = 0;
+    int fired_ = 0;
 };
 
 QWidget* rosterWindow()
@@ -206,11 +211,20 @@ roster::RosterModel* rosterModel()
     return static_cast<roster::RosterModel*>(rosterTable()->model());
 }
 
-// Counts the paints of the roster's table, and of the main window.
+// Counts the paints of the roster's table, and of the main window; and notes the first
+// paint of the table that begins once what is awaited holds, which is the one to show it.
 class Paints : public QObject {
 public:
     int count = 0;
     int mainWindow = 0;
+    std::function<bool()> awaited;
+    bool shown = false;
+
+    void await(std::function<bool()> done)
+    {
+        awaited = std::move(done);
+        shown = false;
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -218,8 +232,10 @@ protected:
         if (event->type() != QEvent::Paint)
             return false;
         if (watched->objectName() == u"qt_scrollarea_viewport"_s &&
-            qobject_cast<QTableView*>(watched->parent()))
+            qobject_cast<QTableView*>(watched->parent())) {
             ++count;
+            shown = shown || (awaited && awaited());
+        }
         if (auto* widget = qobject_cast<QWidget*>(watched);
             widget && widget->window()->objectName() == u"frmMain"_s)
             ++mainWindow;
@@ -227,16 +243,25 @@ protected:
     }
 };
 
-// Runs the event loop until `done` holds and the table has been painted since.
-void waitUntilPainted(Paints& paints, const std::function<bool()>& done)
+// Runs the event loop until what is awaited holds and the table has been painted showing it.
+// The paint the change brought counts; where none began after it, one is asked for, which
+// joins any already on its way.
+void waitUntilShown(Paints& paints)
 {
     // The probe's timer wakes the loop every 4 ms to look again.
-    while (!done())
+    while (!paints.awaited())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    rosterTable()->viewport()->update();
-    const int before = paints.count;
-    while (paints.count == before)
+    if (!paints.shown)
+        rosterTable()->viewport()->update();
+    while (!paints.shown)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    paints.awaited = nullptr;
+}
+
+void waitUntilPainted(Paints& paints, const std::function<bool()>& done)
+{
+    paints.await(done);
+    waitUntilShown(paints);
 }
 
 void spin(std::chrono::milliseconds time)
@@ -250,7 +275,8 @@ struct Fill {
     double milliseconds; // program start to the table filled and painted
     double fromClick;    // View Roster to the table filled and painted
     double opening;      // View Roster making and showing the window
-    double stall;        // the window held longest while the table filled
+    double firstPaint;   // the window held by its first paint
+    double stall;        // the window held longest while the table filled, after that
     double checked;      // program start to every file looked at: the index done reading
 };
 
@@ -270,16 +296,36 @@ Fill fill(const QString& folder, const QString& cacheFolder, int count, StallPro
     opening.start();
     program->mainWindow().findChild<QAction*>(u"mnuViewRoster"_s)->trigger();
     const double opened = opening.nsecsElapsed() / 1e6;
-    probe.restart();
     // Filled: from the files, once they are read; from the cache, once the cards kept are
     // shown, while each file's stamp is still being looked at.
-    waitUntilPainted(paints, [&] {
-        return rosterModel()->rowCount() == count && !rosterModel()->isArranging();
-    });
+    paints.await(
+        [&] { return rosterModel()->rowCount() == count && !rosterModel()->isArranging(); });
+    // The window's first paint, new memory for all of it, apart from the stalls after.
+    probe.restart();
+    for (const int before = paints.count; paints.count == before;)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    for (const int before = probe.fired(); probe.fired() == before;)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const double firstPaint = probe.worst();
+    probe.restart();
+    waitUntilShown(paints);
     const double filled = timer.nsecsElapsed() / 1e6, fromClick = opening.nsecsElapsed() / 1e6;
     while (program->cardIndex().isReading())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return {filled, fromClick, opened, probe.worst(), timer.nsecsElapsed() / 1e6};
+    return {filled, fromClick, opened, firstPaint, probe.worst(), timer.nsecsElapsed() / 1e6};
+}
+
+// A restart as the user makes one: a new process, whose memory is all new to it, finding the
+// cache the run before left. Prints the fill from the start and from View Roster.
+int restart(const QString& folder, const QString& cacheFolder, int count)
+{
+    StallProbe probe;
+    Paints paints;
+    qApp->installEventFilter(&paints);
+    std::unique_ptr<Program> program;
+    const Fill filled = fill(folder, cacheFolder, count, probe, paints, program);
+    std::printf("%f %f\n", filled.milliseconds, filled.fromClick);
+    return 0;
 }
 
 int memory(int count, const QString& which)
@@ -313,6 +359,9 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     setUpApplication();
+    if (argc == 5 && argv[1] == QByteArray("restart"))
+        return restart(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                       QByteArray(argv[4]).toInt());
     if (argc == 4 && argv[1] == QByteArray("memory"))
         return memory(QByteArray(argv[2]).toInt(), QString::fromLatin1(argv[3]));
     const bool fillOnly = argc == 3 && argv[1] == QByteArray("fill");
@@ -331,7 +380,7 @@ int main(int argc, char** argv)
     // and then with the one the run before left.
     QTemporaryDir cacheFolder;
     std::vector<double> floors, fills, restarts, restartChecks, fillClicks, restartClicks, openings,
-        fillStalls;
+        firstPaints, fillStalls;
     std::unique_ptr<Program> program;
     const int runs = count >= 100'000 ? 3 : 7;
     for (int run = 0; run < runs; ++run) {
@@ -348,8 +397,22 @@ int main(int argc, char** argv)
             if (cached)
                 restartChecks.push_back(filled.checked);
             openings.push_back(filled.opening);
+            firstPaints.push_back(filled.firstPaint);
             fillStalls.push_back(filled.stall);
         }
+    }
+    // Restarts in processes of their own, from the cache the last run left.
+    std::vector<double> newRestarts, newRestartClicks;
+    for (int run = 0; run < runs; ++run) {
+        QProcess process;
+        process.start(QCoreApplication::applicationFilePath(),
+                      {u"restart"_s, cards.path(), cacheFolder.path(), QString::number(count)});
+        process.waitForFinished(600'000);
+        const QList<QByteArray> times = process.readAllStandardOutput().trimmed().split(' ');
+        if (times.size() != 2)
+            qFatal("a restart in a process of its own failed");
+        newRestarts.push_back(times[0].toDouble());
+        newRestartClicks.push_back(times[1].toDouble());
     }
     const double floor = median(floors), fillTime = median(fills);
     const auto printFill = [&] {
@@ -366,10 +429,15 @@ int main(int argc, char** argv)
                     "%.2f\n",
                     median(fillClicks), median(fillClicks) / floor, median(restartClicks),
                     median(restartClicks) / floor);
+        std::printf("  a restart in a process of its own, its memory all new: median %.1f ms, "
+                    "ratio %.2f; from View Roster %.1f ms, ratio %.2f\n",
+                    median(newRestarts), median(newRestarts) / floor, median(newRestartClicks),
+                    median(newRestartClicks) / floor);
         std::printf("  View Roster making and showing the window: median %.1f ms\n",
                     median(openings));
-        std::printf("  longest stall while filling: %.1f ms (worst of the runs)\n",
-                    worst(fillStalls));
+        std::printf("  the window's first paint held it: median %.1f ms, worst %.1f ms; after it, "
+                    "the longest stall while filling: median %.1f ms, worst %.1f ms\n",
+                    median(firstPaints), worst(firstPaints), median(fillStalls), worst(fillStalls));
     };
     if (fillOnly) {
         printFill();
