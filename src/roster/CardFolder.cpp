@@ -30,8 +30,9 @@ namespace {
 // The changes go to the window in pieces of this many cards, so that a folder of many files
 // fills the table as it is read, each piece taken in about a frame's work.
 constexpr qsizetype piece = 2000;
-// The window takes them in steps of this many, as many steps as fit in a quarter of a frame.
-constexpr qsizetype step = 500;
+// The window takes them in steps of this many, as many steps as fit in a quarter of a frame;
+// a step into memory new to the process costs several times one into memory used before.
+constexpr qsizetype step = 250;
 
 // The card of a file; none when the file is gone.
 std::optional<Card> readCard(const profile::OpenFolder& folder, const QString& fileName,
