@@ -20,6 +20,8 @@
 //
 //   bench_roster <cards> [idle seconds, 60 by default]
 //   bench_roster fill <cards>   (the fill and the restart alone, with their floor)
+//   bench_roster sort <cards>   (the table filled once, then sorted by Location and back by
+//                                user name ten times each: how long each holds the window)
 
 #include "app/Program.h"
 #include "profile/CardStore.h"
@@ -328,6 +330,39 @@ int restart(const QString& folder, const QString& cacheFolder, int count)
     return 0;
 }
 
+// Sorts the filled table by Location and back by user name, again and again: how long each
+// sort held the window, and how long it took to show.
+int sorts(int count)
+{
+    QTemporaryDir cards;
+    makeCards(cards.path(), count);
+    StallProbe probe;
+    Paints paints;
+    qApp->installEventFilter(&paints);
+    std::unique_ptr<Program> program;
+    fill(cards.path(), {}, count, probe, paints, program);
+    spin(1s);
+    std::vector<double> stalls[2], shown[2];
+    for (int run = 0; run < 10; ++run) {
+        for (const int column : {7, 3}) {
+            probe.restart();
+            QElapsedTimer timer;
+            timer.start();
+            rosterTable()->horizontalHeader()->setSortIndicator(column, Qt::AscendingOrder);
+            waitUntilPainted(paints, [] { return !rosterModel()->isArranging(); });
+            shown[column == 3].push_back(timer.nsecsElapsed() / 1e6);
+            spin(100ms);
+            stalls[column == 3].push_back(probe.worst());
+        }
+    }
+    for (const int back : {0, 1})
+        std::printf("sort by %s of %d cards: shown after median %.0f ms; longest stall median "
+                    "%.1f ms, worst %.1f ms\n",
+                    back ? "user name" : "Location", count, median(shown[back]),
+                    median(stalls[back]), worst(stalls[back]));
+    return 0;
+}
+
 int memory(int count, const QString& which)
 {
     QTemporaryDir cards;
@@ -364,6 +399,8 @@ int main(int argc, char** argv)
                        QByteArray(argv[4]).toInt());
     if (argc == 4 && argv[1] == QByteArray("memory"))
         return memory(QByteArray(argv[2]).toInt(), QString::fromLatin1(argv[3]));
+    if (argc == 3 && argv[1] == QByteArray("sort"))
+        return sorts(QByteArray(argv[2]).toInt());
     const bool fillOnly = argc == 3 && argv[1] == QByteArray("fill");
     const int count = argc > 1 ? QByteArray(argv[fillOnly ? 2 : 1]).toInt() : 10'000;
     const int idleSeconds = argc > 2 && !fillOnly ? QByteArray(argv[2]).toInt() : 60;

@@ -130,6 +130,7 @@ private slots:
     void filterKeepsRowsWithEveryWord();
     void sortIsNaturalWhateverCaseAndAccent();
     void rowsFollowTheirCardsThroughEveryChange();
+    void cardsThatChangeWhileAnOrderIsPreparedGoWhereTheyBelong();
     void rankColumnSortsByTheLadder();
     void ladderFileIsReadWithinBounds();
 
@@ -1010,6 +1011,62 @@ void RosterTest::rowsFollowTheirCardsThroughEveryChange()
     QCOMPARE(column(model, 3), QStringList({u"Other"_s, u"Only"_s}));
     index.clear();
     QCOMPARE(model.rowCount(), 0);
+}
+
+void RosterTest::cardsThatChangeWhileAnOrderIsPreparedGoWhereTheyBelong()
+{
+    // A large folder's cards are copied for a new order a part at a time, the window answering
+    // between parts. Cards that go, come into the slots freed and change meanwhile, in parts
+    // copied already and parts not yet, end where they belong.
+    const auto made = [](const QString& name, const QString& location) {
+        return roster::Card{name + u".txt"_s,
+                            {1, 1, 1},
+                            std::make_shared<const roster::PackedProfile>(card(name, location)),
+                            {}};
+    };
+    const QStringList places = {u"Lyon"_s, u"Köln"_s, u"Oslo"_s};
+    roster::CardIndex index;
+    roster::RosterModel model(&index);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QList<roster::Card> members;
+    for (int i = 0; i < 20'000; ++i)
+        members.append(made(u"Member %1"_s.arg(i), places[i % 3]));
+    index.apply({members, {}});
+
+    model.sort(7, Qt::AscendingOrder);
+    QVERIFY(model.isArranging());
+    index.apply({{}, {u"Member 5.txt"_s, u"Member 15000.txt"_s, u"Member 19999.txt"_s}});
+    index.apply({{made(u"Newcomer A"_s, u"Aalborg"_s), made(u"Newcomer B"_s, u"Zagreb"_s)}, {}});
+    index.apply({{made(u"Member 7"_s, u"Zagreb"_s), made(u"Member 16000"_s, u"Aalborg"_s)}, {}});
+    settle(model);
+    QCOMPARE(model.rowCount(), 19'999);
+    QStringList files;
+    for (int row = 0; row < model.rowCount(); ++row)
+        files.append(model.index(row, 0).data(roster::RosterModel::FileNameRole).toString());
+    QStringList expected;
+    for (int slot = 0; slot < index.slotCount(); ++slot)
+        if (!index.card(slot).fileName.isEmpty())
+            expected.append(index.card(slot).fileName);
+    std::sort(expected.begin(), expected.end(), [&](const QString& a, const QString& b) {
+        const roster::Card& cardA = index.card(index.slotOfFile(a));
+        const roster::Card& cardB = index.card(index.slotOfFile(b));
+        return std::pair(roster::naturalSortKey(cardA.profile->whole().location), cardA.fileKey) <
+               std::pair(roster::naturalSortKey(cardB.profile->whole().location), cardB.fileKey);
+    });
+    QCOMPARE(files, expected);
+    QCOMPARE(files.first(), u"Member 16000.txt"_s);
+    QCOMPARE(files.last(), u"Newcomer B.txt"_s);
+
+    // The folder forgotten meanwhile: the order of its cards is dropped, and the new folder's
+    // come in the order asked for.
+    model.sort(3, Qt::DescendingOrder);
+    QVERIFY(model.isArranging());
+    index.clear();
+    index.apply({{made(u"Only"_s, u"Oslo"_s), made(u"Other"_s, u"Bergen"_s)}, {}});
+    for (int turn = 0; turn < 5; ++turn) // where the parts not copied yet would be taken
+        QCoreApplication::processEvents();
+    settle(model);
+    QCOMPARE(column(model, 3), QStringList({u"Other"_s, u"Only"_s}));
 }
 
 void RosterTest::rankColumnSortsByTheLadder()

@@ -119,6 +119,9 @@ struct RosterModel::Arrangement {
             };
             std::sort(positions.begin(), positions.end(), less);
         }
+        // Let go here, not in the window: 100,000 references each.
+        profiles = {};
+        fileKeys = {};
         if (outdated())
             return;
         std::vector<char> keep(std::size_t(count), 1);
@@ -127,6 +130,7 @@ struct RosterModel::Arrangement {
                 for (qsizetype i = first; i < end && !outdated(); ++i)
                     keep[std::size_t(i)] = holdsEvery(texts[std::size_t(i)], words);
             });
+            texts = {};
         }
         sorted.reserve(std::size_t(count));
         for (const int at : positions) {
@@ -146,6 +150,7 @@ struct RosterModel::Arrangement {
                 keysBySlot[std::size_t(cardSlots[std::size_t(i)])] =
                     std::move(keys[std::size_t(i)]);
         }
+        keys = {};
     }
 };
 
@@ -160,6 +165,9 @@ RosterModel::RosterModel(const CardIndex* index, QObject* parent)
     connect(index_, &CardIndex::readingFinished, this, &RosterModel::showGathered);
     showGathered_.setSingleShot(true);
     connect(&showGathered_, &QTimer::timeout, this, &RosterModel::showGathered);
+    prepareMore_.setSingleShot(true);
+    prepareMore_.setInterval(0);
+    connect(&prepareMore_, &QTimer::timeout, this, &RosterModel::prepare);
     // What the index holds already is sorted in the pool; the table stays empty meanwhile.
     for (int slot = 0; slot < index_->slotCount(); ++slot) {
         if (!index_->card(slot).fileName.isEmpty())
@@ -334,6 +342,7 @@ void RosterModel::indexCleared()
     gathered_.clear();
     showGathered_.stop();
     touched_.clear();
+    preparing_.reset();
     sorted_.clear();
     shown_.clear();
     rowOfSlot_.clear();
@@ -559,36 +568,62 @@ void RosterModel::arrange()
     work->cardSlots = sorted_;
     const std::size_t count = sorted_.size();
     work->texts.reserve(words_.isEmpty() ? 0 : count);
-    if (!words_.isEmpty()) {
-        for (const int slot : sorted_)
-            work->texts.push_back(index_->card(slot).searchText);
-    }
     if (sorting) {
         work->fileKeys.reserve(count);
         work->keys.reserve(carriesKey(work->column) ? count : 0);
         work->profiles.reserve(carriesKey(work->column) ? 0 : count);
-        for (const int slot : sorted_) {
-            const Card& card = index_->card(slot);
-            work->fileKeys.push_back(card.fileKey);
-            if (work->column == userNameColumn)
-                work->keys.push_back(card.userNameKey);
-            else if (work->column == fileColumn)
-                work->keys.push_back(card.fileKey);
-            else
-                work->profiles.push_back(card.profile);
-        }
     }
     work->newest = newest_;
     work->request = newest_->fetch_add(1) + 1;
     arranging_ = true;
     touched_.clear();
+    preparing_ = std::move(work);
+    preparedUpTo_ = 0;
+    prepare();
+}
+
+void RosterModel::prepare()
+{
+    if (!preparing_ || preparing_->outdated()) {
+        preparing_.reset(); // a newer request, or the folder forgotten and its slots with it
+        return;
+    }
+    // What the pool works from is copied a part at a time, the window answering between parts:
+    // copying 100,000 cards' keys at once would hold it. A card that changes meanwhile is
+    // among the touched, and goes where it belongs when the result comes.
+    Arrangement& work = *preparing_;
+    const std::size_t end = std::min(preparedUpTo_ + 8192, work.cardSlots.size());
+    for (; preparedUpTo_ < end; ++preparedUpTo_) {
+        const Card& card = index_->card(work.cardSlots[preparedUpTo_]);
+        if (!work.words.isEmpty())
+            work.texts.push_back(card.searchText);
+        if (!work.sorting)
+            continue;
+        work.fileKeys.push_back(card.fileKey);
+        if (work.column == userNameColumn)
+            work.keys.push_back(card.userNameKey);
+        else if (work.column == fileColumn)
+            work.keys.push_back(card.fileKey);
+        else
+            work.profiles.push_back(card.profile);
+    }
+    if (preparedUpTo_ < work.cardSlots.size()) {
+        prepareMore_.start();
+        return;
+    }
     const int slotCount = index_->slotCount();
-    pool_.start([this, work, slotCount] {
+    pool_.start([this, work = std::exchange(preparing_, {}), slotCount]() mutable {
         work->run(slotCount);
         if (work->outdated())
             return;
         QMetaObject::invokeMethod(
-            this, [this, work] { takeArrangement(*work); }, Qt::QueuedConnection);
+            this,
+            [this, work = std::move(work)]() mutable {
+                takeArrangement(*work);
+                // Freed in the pool: it holds the keys of the order before.
+                pool_.start([work = std::move(work)] {});
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -638,7 +673,7 @@ void RosterModel::takeArrangement(Arrangement& done)
             column_ = done.column;
             order_ = done.order;
             sorted_ = std::move(done.sorted);
-            keys_ = std::move(done.keysBySlot);
+            keys_.swap(done.keysBySlot);
             if (!carriesKey(column_))
                 keys_.resize(std::size_t(index_->slotCount()));
             prefixes_ = std::move(done.prefixesBySlot);

@@ -77,6 +77,7 @@ private:
     void show(const IndexChanges& changes);
     void showGathered();
     void arrange();
+    void prepare();
     void takeArrangement(Arrangement& done);
     void mergeIn(std::vector<int> incoming, bool intoSorted);
     void changeLayout(const std::function<void()>& change);
@@ -116,6 +117,10 @@ private:
     // into its result when it comes.
     std::vector<int> touched_;
     std::shared_ptr<std::atomic<quint64>> newest_; // the request that counts
+    // The newest request while what it works from is copied, and how far.
+    std::shared_ptr<Arrangement> preparing_;
+    std::size_t preparedUpTo_ = 0;
+    QTimer prepareMore_;
     bool arranging_ = false;
     bool sortAgain_ = false; // the ladder changed under a sort by rank
     QThreadPool pool_;
