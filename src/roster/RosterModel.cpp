@@ -446,12 +446,15 @@ void RosterModel::show(const IndexChanges& changes)
         return;
     }
 
+    // What came and changed, sorted once for whichever way it goes in.
+    std::vector<int> incoming(changes.added.cbegin(), changes.added.cend());
+    incoming.insert(incoming.end(), changes.updated.cbegin(), changes.updated.cend());
+    if (!std::is_sorted(incoming.begin(), incoming.end(), lessThan))
+        std::sort(incoming.begin(), incoming.end(), lessThan);
+
     // Cards that all come after the last, as from the cache, which keeps them in this order:
     // rows added at the end.
     if (changes.updated.isEmpty() && changes.removed.isEmpty() && !sorted_.empty()) {
-        std::vector<int> incoming(changes.added.cbegin(), changes.added.cend());
-        if (!std::is_sorted(incoming.begin(), incoming.end(), lessThan))
-            std::sort(incoming.begin(), incoming.end(), lessThan);
         if (!incoming.empty() && less(sorted_.back(), incoming.front())) {
             sorted_.insert(sorted_.end(), incoming.cbegin(), incoming.cend());
             incoming.erase(std::remove_if(incoming.begin(), incoming.end(),
@@ -482,8 +485,6 @@ void RosterModel::show(const IndexChanges& changes)
         };
         sorted_.erase(std::remove_if(sorted_.begin(), sorted_.end(), isOut), sorted_.end());
         shown_.erase(std::remove_if(shown_.begin(), shown_.end(), isOut), shown_.end());
-        std::vector<int> incoming(changes.added.cbegin(), changes.added.cend());
-        incoming.insert(incoming.end(), changes.updated.cbegin(), changes.updated.cend());
         mergeIn(std::move(incoming), true);
     };
     changeLayout(change);
