@@ -13,6 +13,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QDirIterator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -344,6 +345,30 @@ void RosterTest::readingGivesWayToTheWindow()
     QCOMPARE(index.count(), 20);
     const int window = ::getpriority(PRIO_PROCESS, id_t(::gettid()));
     QVERIFY(niceness->load() > window || window == 19);
+
+    // The count of the files comes before any card, so that the window makes room for them
+    // all on a turn of its own, not on top of the first cards.
+    std::promise<void> release;
+    bool released = false;
+    const auto letGo = [&] {
+        if (!std::exchange(released, true))
+            release.set_value();
+    };
+    roster::CardIndex held([wait = release.get_future().share()](const profile::OpenFolder& folder,
+                                                                 const QString& fileName,
+                                                                 profile::FileStamp* stamp) {
+        wait.wait();
+        return profile::loadCard(folder, fileName, stamp);
+    });
+    // The reader let go however the test ends, before the index waits for it.
+    const auto letGoAtTheEnd = qScopeGuard(letGo);
+    QSignalSpy heldFinished(&held, &roster::CardIndex::readingFinished);
+    held.setPath(program.profiles().path);
+    QTRY_COMPARE(held.announcedCount(), 20);
+    QCOMPARE(held.count(), 0);
+    letGo();
+    QVERIFY(heldFinished.wait(10'000));
+    QCOMPARE(held.count(), 20);
 }
 
 void RosterTest::followsTheFolder()

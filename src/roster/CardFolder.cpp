@@ -242,6 +242,10 @@ void scan(const QString& folder, const Stamps& known, const ReadCard& read,
     const bool listed = listError == 0 || listError == ENOENT || listError == ENOTDIR;
     Changes pending;
     pending.total = only || !listed ? 0 : names.size();
+    // Told before any file is read: the window makes room for every card on a turn of its
+    // own, not on top of the first cards.
+    if (pending.total > 0)
+        deliver({{}, {}, 0, pending.total});
     if (!only && listed && !stamps.isEmpty()) {
         const QSet<QString> seen(names.cbegin(), names.cend());
         for (auto it = stamps.cbegin(); it != stamps.cend(); ++it) {
@@ -500,7 +504,7 @@ void CardFolder::takeInbox()
                 inbox.posted = false;
             }
         }
-        if (!changes.changed.isEmpty() || !changes.removed.isEmpty()) {
+        if (!changes.changed.isEmpty() || !changes.removed.isEmpty() || changes.total > 0) {
             if (changes.total > known_.capacity())
                 known_.reserve(changes.total);
             for (const Card& card : changes.changed)
