@@ -273,6 +273,15 @@ void spin(std::chrono::milliseconds time)
     loop.exec();
 }
 
+// What a measurement of the window holds: its probe, the paints counted, and the program.
+struct Session {
+    StallProbe probe;
+    Paints paints;
+    std::unique_ptr<Program> program;
+
+    Session() { qApp->installEventFilter(&paints); }
+};
+
 struct Fill {
     double milliseconds; // program start to the table filled and painted
     double fromClick;    // View Roster to the table filled and painted
@@ -282,9 +291,9 @@ struct Fill {
     double checked;      // program start to every file looked at: the index done reading
 };
 
-Fill fill(const QString& folder, const QString& cacheFolder, int count, StallProbe& probe,
-          Paints& paints, std::unique_ptr<Program>& program)
+Fill fill(const QString& folder, const QString& cacheFolder, int count, Session& session)
 {
+    auto& [probe, paints, program] = session;
     // From the program's start, where its index begins to read, before the main window is made.
     // View Roster as soon as a user could choose it: once the main window is shown and painted.
     QElapsedTimer timer;
@@ -321,11 +330,8 @@ Fill fill(const QString& folder, const QString& cacheFolder, int count, StallPro
 // cache the run before left. Prints the fill from the start and from View Roster.
 int restart(const QString& folder, const QString& cacheFolder, int count)
 {
-    StallProbe probe;
-    Paints paints;
-    qApp->installEventFilter(&paints);
-    std::unique_ptr<Program> program;
-    const Fill filled = fill(folder, cacheFolder, count, probe, paints, program);
+    Session session;
+    const Fill filled = fill(folder, cacheFolder, count, session);
     std::printf("%f %f\n", filled.milliseconds, filled.fromClick);
     return 0;
 }
@@ -336,11 +342,9 @@ int sorts(int count)
 {
     QTemporaryDir cards;
     makeCards(cards.path(), count);
-    StallProbe probe;
-    Paints paints;
-    qApp->installEventFilter(&paints);
-    std::unique_ptr<Program> program;
-    fill(cards.path(), {}, count, probe, paints, program);
+    Session session;
+    auto& [probe, paints, program] = session;
+    fill(cards.path(), {}, count, session);
     spin(1s);
     std::vector<double> stalls[2], shown[2];
     for (int run = 0; run < 10; ++run) {
@@ -368,12 +372,10 @@ int memory(int count, const QString& which)
     QTemporaryDir cards;
     if (which == u"filled"_s)
         makeCards(cards.path(), count);
-    StallProbe probe;
-    Paints paints;
-    qApp->installEventFilter(&paints);
-    std::unique_ptr<Program> program;
+    Session session;
+    auto& [probe, paints, program] = session;
     if (which == u"filled"_s) {
-        fill(cards.path(), {}, count, probe, paints, program);
+        fill(cards.path(), {}, count, session);
         auto* filter = rosterWindow()->findChild<QLineEdit*>(u"txtFilter"_s);
         filter->setText(u"oslo"_s);
         waitUntilPainted(paints, [] { return !rosterModel()->isArranging(); });
@@ -409,16 +411,14 @@ int main(int argc, char** argv)
 
     QTemporaryDir cards;
     makeCards(cards.path(), count);
-    StallProbe probe;
-    Paints paints;
-    qApp->installEventFilter(&paints);
+    Session session;
+    auto& [probe, paints, program] = session;
 
     // Filled: each run a new program, whose index reads the folder afresh, without a cache
     // and then with the one the run before left.
     QTemporaryDir cacheFolder;
     std::vector<double> floors, fills, restarts, restartChecks, fillClicks, restartClicks, openings,
         firstPaints, fillStalls;
-    std::unique_ptr<Program> program;
     const int runs = count >= 100'000 ? 3 : 7;
     for (int run = 0; run < runs; ++run) {
         for (const bool cached : {false, true}) {
@@ -427,8 +427,7 @@ int main(int argc, char** argv)
             if (!cached)
                 QDir(cacheFolder.path()).removeRecursively();
             floors.push_back(floorMilliseconds(cards.path(), count));
-            const Fill filled =
-                fill(cards.path(), cacheFolder.path(), count, probe, paints, program);
+            const Fill filled = fill(cards.path(), cacheFolder.path(), count, session);
             (cached ? restarts : fills).push_back(filled.milliseconds);
             (cached ? restartClicks : fillClicks).push_back(filled.fromClick);
             if (cached)
