@@ -56,13 +56,17 @@ protected:
     {
         QStyleOptionViewItem cell = option;
         initStyleOption(&cell, index);
+        const QWidget* widget = cell.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        // As QStyledItemDelegate::paint draws it, from the option made ready here.
+        const auto drawAsTheStyleDoes = [&] {
+            style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+        };
         constexpr auto styled = QStyleOptionViewItem::HasCheckIndicator |
                                 QStyleOptionViewItem::HasDecoration |
                                 QStyleOptionViewItem::WrapText;
         if (cell.state & QStyle::State_HasFocus || cell.features & styled)
-            return QStyledItemDelegate::paint(painter, option, index);
-        const QWidget* widget = cell.widget;
-        const QStyle* style = widget ? widget->style() : QApplication::style();
+            return drawAsTheStyleDoes();
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
         const QRect textRect = cell.rect.adjusted(margin, 0, -margin, 0);
         QTextOption textOption(QStyle::visualAlignment(cell.direction, cell.displayAlignment));
@@ -77,7 +81,7 @@ protected:
         layout.endLayout();
         if (!line.isValid() || line.textLength() < cell.text.size() ||
             line.naturalTextWidth() > textRect.width() || line.height() > textRect.height())
-            return QStyledItemDelegate::paint(painter, option, index);
+            return drawAsTheStyleDoes();
 
         style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, widget);
         const QPalette::ColorGroup group =
