@@ -556,6 +556,19 @@ void ProfileFileTest::savesLeaveNoTemporaryFile()
     QVERIFY(!profile::isTemporaryFileName(u"Ravel.txt"_s));
 }
 
+// What this process has read from files so far, as the kernel counts it.
+static qint64 bytesRead()
+{
+    QFile io(u"/proc/self/io"_s);
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar: "))
+            return line.mid(7).toLongLong();
+    }
+    return -1;
+}
+
 void ProfileFileTest::staleTemporaryFilesAreRemoved()
 {
     // What a save killed between writing and renaming leaves behind goes: only the save's
@@ -613,6 +626,17 @@ void ProfileFileTest::staleTemporaryFilesAreRemoved()
                      qPrintable(QString::number(length)));
         QVERIFY(!profile::isStartOfCard(card));
     }
+
+    // However many files only look like a save's, a sweep reads no more than a card's worth
+    // of them.
+    const QByteArray junk(4 * 1024 * 1024, 'x');
+    for (const char* name : {"Aa1aA1", "Bb2bB2", "Cc3cC3", "Dd4dD4", "Ee5eE5", "Ff6fF6"})
+        make(u"~Junk.txt.%1.tmp"_s.arg(QLatin1StringView(name)), junk, 120);
+    const qint64 before = bytesRead();
+    QVERIFY(before >= 0);
+    profile::removeStaleTemporaryFiles(profiles);
+    const qint64 read = bytesRead() - before;
+    QVERIFY2(read <= profile::maxCardBytes() + junk.size(), qPrintable(QString::number(read)));
 }
 
 void ProfileFileTest::savedNames()

@@ -600,9 +600,13 @@ void RosterTest::aChangeHeardOfIsLookedAtAlone()
     replaceInPlace(program.profilePath(u"Ravel"_s), "Lyon", "Oslo");
     QVERIFY(QFile::remove(program.profilePath(u"Hoot"_s)));
     QVERIFY(!profile::save(program.profiles(), card(u"Zoë"_s)));
+    // Folders are no cards, whether they took a card's name or came by a name of their own.
+    QVERIFY(QDir().mkdir(program.profilePath(u"Hoot"_s)));
+    QVERIFY(QDir().mkdir(program.profilePath(u"Later"_s)));
 
     const std::atomic<bool> never = false;
-    const QSet<QString> heard{u"Mira.txt"_s, u"Hoot.txt"_s, u"Zoë.txt"_s, u"~x.tmp"_s};
+    const QSet<QString> heard{u"Mira.txt"_s, u"Hoot.txt"_s, u"Zoë.txt"_s, u"Later.txt"_s,
+                              u"~x.tmp"_s};
     QStringList changed, removed;
     roster::scan(
         folder, known, profile::loadCard,

@@ -689,18 +689,13 @@ bool isTemporaryFileName(const QString& fileName)
     return temporaryName.match(fileName).hasMatch();
 }
 
-void removeStaleTemporaryFiles(const QString& folder)
-{
-    for (const QString& name : listFiles(folder, std::numeric_limits<qsizetype>::max())) {
-        if (name.startsWith(u'~') && name.endsWith(u".tmp"_s))
-            removeIfStale(folder + u'/' + name);
-    }
-}
+namespace {
 
-void removeIfStale(const QString& path)
+// Removes the file when it is a save's that never finished; the bytes read to tell.
+qint64 removeIfStale(const QString& path)
 {
     if (!isTemporaryFileName(QFileInfo(path).fileName()))
-        return;
+        return 0;
     // Only a file of our own, never through a link, and never one a save is writing now.
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-staleAfter.count());
     struct stat status {};
@@ -708,16 +703,35 @@ void removeIfStale(const QString& path)
     if (::lstat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
         QDateTime::fromSecsSinceEpoch(status.st_mtime, Qt::UTC) > before ||
         status.st_size > maxCardBytes())
-        return;
+        return 0;
     QString error;
     qint64 size = 0;
     const int handle = openRegularHandle(name, error, size);
     if (handle < 0)
-        return;
+        return 0;
     const std::optional<QByteArray> bytes = readUpTo(handle, maxCardBytes() + 1);
     ::close(handle);
     if (bytes && isStartOfCard(*bytes))
         ::unlink(name.constData());
+    return bytes ? bytes->size() : 0;
+}
+
+} // namespace
+
+void removeStaleTemporaryFiles(const QString& folder)
+{
+    removeStaleTemporaryFiles(folder, listFiles(folder, std::numeric_limits<qsizetype>::max()));
+}
+
+void removeStaleTemporaryFiles(const QString& folder, const QStringList& names)
+{
+    qint64 read = 0;
+    for (const QString& name : names) {
+        if (read >= maxCardBytes())
+            return;
+        if (name.startsWith(u'~') && name.endsWith(u".tmp"_s))
+            read += removeIfStale(folder + u'/' + name);
+    }
 }
 
 } // namespace profile

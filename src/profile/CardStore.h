@@ -133,7 +133,9 @@ bool isTemporaryFileName(const QString& fileName);
 // older than a minute that hold nothing but the start of a card. One look at the folder.
 void removeStaleTemporaryFiles(const QString& folder);
 
-// The same for one file, by its path: removed only when it is such a file.
-void removeIfStale(const QString& path);
+// The same among these names of the folder's files. Reads at most a card's worth of bytes
+// in all: files that only look like a save's, however many of them others leave in a shared
+// folder, cost no more than that.
+void removeStaleTemporaryFiles(const QString& folder, const QStringList& names);
 
 } // namespace profile

@@ -35,6 +35,19 @@ constexpr qsizetype piece = 2000;
 constexpr qsizetype step = 250;
 
 // The card of a file; none when the file is gone.
+// Whether the entry is a folder itself, not a link to one: the folder's list leaves those
+// out, and so does a look at the names heard of.
+bool isSubfolder(const profile::OpenFolder& folder, const QString& name)
+{
+    struct stat status {};
+    const QByteArray encoded = profile::encodeFileName(name);
+    const int looked =
+        folder.handle() >= 0
+            ? ::fstatat(folder.handle(), encoded.constData(), &status, AT_SYMLINK_NOFOLLOW)
+            : ::lstat(profile::encodeFileName(folder.path() + u'/' + name).constData(), &status);
+    return looked == 0 && S_ISDIR(status.st_mode);
+}
+
 std::optional<Card> readCard(const profile::OpenFolder& folder, const QString& fileName,
                              const ReadCard& read)
 {
@@ -218,7 +231,8 @@ void scan(const QString& folder, const Stamps& known, const ReadCard& read,
     // Then the folder's list; then, a piece at a time and by as many threads as there are
     // cores, each file's stamp looked at and the file read when it is new or changed, each
     // piece handed on as soon as it is done.
-    QStringList names, temporary;
+    const profile::OpenFolder opened(folder);
+    QStringList names, temporary, folders;
     int listError = 0;
     for (const QString& name :
          only ? QStringList(only->cbegin(), only->cend())
@@ -226,16 +240,16 @@ void scan(const QString& folder, const Stamps& known, const ReadCard& read,
                                    profile::Entries::AllButFolders, &listError)) {
         if (stop)
             return;
-        if (name.endsWith(u".txt"_s))
+        if (only && name.endsWith(u".txt"_s) && isSubfolder(opened, name))
+            folders.append(name);
+        else if (name.endsWith(u".txt"_s))
             names.append(name);
         else if (name.endsWith(u".tmp"_s))
-            temporary.append(folder + u'/' + name);
+            temporary.append(name);
     }
     // What saves that never finished left behind is cleared out as the folder is first read.
-    if (known.isEmpty() && !only) {
-        for (const QString& path : temporary)
-            profile::removeIfStale(path);
-    }
+    if (known.isEmpty() && !only)
+        profile::removeStaleTemporaryFiles(folder, temporary);
 
     // A folder that is there but could not be listed whole (a network share's hiccup, a
     // right taken away) says nothing of which cards went: they stay until it can be.
@@ -253,13 +267,17 @@ void scan(const QString& folder, const Stamps& known, const ReadCard& read,
                 pending.removed.append(it.key());
         }
     }
+    // A card whose name a folder took since went, as the folder's list would say.
+    for (const QString& name : std::as_const(folders)) {
+        if (stamps.contains(name))
+            pending.removed.append(name);
+    }
 
     // The piece being read, which the helpers take up with this thread between two meetings.
     qsizetype first = 0, count = 0;
     std::vector<std::optional<Card>> cards;
     std::vector<char> gone;
     std::atomic<qsizetype> next = 0, filesRead = 0;
-    const profile::OpenFolder opened(folder);
     const auto work = [&] {
         for (qsizetype i = next++; i < count && !stop; i = next++) {
             const QString& name = names[first + i];
