@@ -2,6 +2,7 @@
 
 #include "profile/CardStore.h"
 #include "program/Settings.h"
+#include "roster/RosterModel.h"
 #include "roster/VCard.h"
 #include "support/TestProgram.h"
 
@@ -87,6 +88,7 @@ private slots:
     void keysMoveFromTheFilterIntoTheTable();
     void panelKeepsItsCardWhileTheTableChanges();
     void selectionAndScrollSurviveABurst();
+    void chosenUnreadableCardsStayChosen();
     void clanRanksSortTheRankColumn();
     void keepsItsSizeAndColumnsWithinTheScreen();
 
@@ -672,6 +674,48 @@ void RosterWindowTest::selectionAndScrollSurviveABurst()
     QCOMPARE(panel<QLineEdit>(u"Username"_s)->text(), u"Hoot"_s);
 }
 
+void RosterWindowTest::chosenUnreadableCardsStayChosen()
+{
+    // Greyed cards chosen to go to the trash stay chosen when the table is sorted or
+    // filtered, as readable ones do.
+    test->folder.writeProfile(u"Broken one"_s, "only a line\r\n");
+    test->folder.writeProfile(u"Broken two"_s, "only a line\r\n");
+    triggerAction(mainWindow(), u"mnuViewRoster"_s);
+    QTRY_COMPARE(table()->model()->rowCount(), 6);
+    waitForTheFolder();
+    const auto click = [this](const QString& fileName, Qt::KeyboardModifiers keys) {
+        for (int row = 0; row < table()->model()->rowCount(); ++row) {
+            const QModelIndex cell = table()->model()->index(row, 12);
+            if (cell.data().toString() == fileName) {
+                table()->scrollTo(cell);
+                QTest::mouseClick(table()->viewport(), Qt::LeftButton, keys,
+                                  table()->visualRect(cell).center());
+            }
+        }
+    };
+    const auto chosen = [this] {
+        QStringList fileNames;
+        for (const QModelIndex& cell : table()->selectionModel()->selectedRows(12))
+            fileNames.append(cell.data().toString());
+        fileNames.sort();
+        return fileNames;
+    };
+    click(u"Broken one.txt"_s, {});
+    click(u"Broken two.txt"_s, Qt::ControlModifier);
+    const QStringList both{u"Broken one.txt"_s, u"Broken two.txt"_s};
+    QCOMPARE(chosen(), both);
+
+    auto* model = qobject_cast<roster::RosterModel*>(table()->model());
+    table()->sortByColumn(12, Qt::DescendingOrder);
+    QTRY_VERIFY(!model->isArranging());
+    QCoreApplication::processEvents();
+    QCOMPARE(chosen(), both);
+    roster()->findChild<QLineEdit*>(u"txtFilter"_s)->setText(u"broken"_s);
+    QTRY_COMPARE(model->rowCount(), 2);
+    QCoreApplication::processEvents();
+    QCOMPARE(chosen(), both);
+}
+
 void RosterWindowTest::keepsItsSizeAndColumnsWithinTheScreen()
 {
     // The first time, within the screen, which is smaller here than the window would be.
@@ -843,6 +887,23 @@ void RosterWindowTest::unsavedChangesAskBeforeAnotherCardIsShown()
     QVERIFY(!roster()->close());
     QVERIFY(roster());
     QCOMPARE(test->messages.asked.size(), 4);
+
+    // A card removed while the question is open puts the row of the card in hand back; once
+    // the card asked for is shown, its row is the current one.
+    test->messages.answers = {1}; // Discard
+    test->messages.whileAsked = [this](const Question&) {
+        QVERIFY(QFile::remove(test->folder.profilePath(u"Hoot"_s)));
+        QTRY_COMPARE(table()->model()->rowCount(), 3);
+        QTRY_COMPARE(table()->currentIndex().siblingAtColumn(3).data().toString(), u"Ravel"_s);
+    };
+    table()->setFocus();
+    QTest::keyClick(table(), Qt::Key_Down); // from Ravel to Zoë
+    test->messages.whileAsked = {};
+    QCOMPARE(test->messages.asked.size(), 5);
+    QCOMPARE(panel<QLineEdit>(u"Username"_s)->text(), u"Zoë"_s);
+    QCOMPARE(table()->currentIndex().siblingAtColumn(3).data().toString(), u"Zoë"_s);
+    QCOMPARE(table()->selectionModel()->selectedRows(3).size(), 1);
+    QCOMPARE(table()->selectionModel()->selectedRows(3).first().data().toString(), u"Zoë"_s);
 }
 
 void RosterWindowTest::keysMoveFromTheFilterIntoTheTable()

@@ -178,7 +178,7 @@ frmRoster::frmRoster(roster::CardIndex* index, const profile::Folder& profiles, 
     const auto changed = [this] {
         if (--modelChanging_ == 0)
             QMetaObject::invokeMethod(
-                this, [this] { selectFile(shownFile_, false); }, Qt::QueuedConnection);
+                this, [this] { selectFile(chosenFile(), false); }, Qt::QueuedConnection);
     };
     connect(model_, &QAbstractItemModel::rowsAboutToBeRemoved, this, changing);
     connect(model_, &QAbstractItemModel::rowsRemoved, this, changed);
@@ -563,10 +563,14 @@ void frmRoster::tblCards_CurrentChanged(const QModelIndex& current)
         // The card in hand stays; so does the row that shows it. Put back once the view
         // has done with the click that moved it.
         QMetaObject::invokeMethod(
-            this, [this] { selectFile(shownFile_); }, Qt::QueuedConnection);
+            this, [this] { selectFile(chosenFile()); }, Qt::QueuedConnection);
         return;
     }
     showCard(model_->card(row));
+    // A change of the folder while the question was open put the row of the card then in
+    // hand back: the row follows the panel.
+    if (ui->tblCards->currentIndex().row() != row)
+        selectFile(fileName);
 }
 
 void frmRoster::selectFile(const QString& fileName, bool scroll)
@@ -593,10 +597,12 @@ void frmRoster::showCard(const roster::Card& card)
 {
     if (!card.profile) {
         showNoCard(tr("The card %1 cannot be read: %2").arg(card.fileName, card.problem));
+        unreadableFile_ = card.fileName;
         return;
     }
     ui->pnlCard->setEnabled(true);
     fileToSelect_.clear();
+    unreadableFile_.clear();
     shownFile_ = card.fileName;
     shownStamp_ = card.stamp;
     shownCard_ = card.profile->whole();
@@ -621,6 +627,7 @@ void frmRoster::showNoCard(const QString& status)
 {
     fileToSelect_.clear();
     shownFile_.clear();
+    unreadableFile_.clear();
     shownStamp_ = {};
     shownCard_ = {};
     for (QLineEdit* box : lineBoxes_)

@@ -88,6 +88,9 @@ private:
     MemberProfile cardInPanel() const;
     bool hasChangesNotSaved() const;
     void selectFile(const QString& fileName, bool scroll = true);
+    // The file whose row goes with the panel: its card's, or that of the card it says cannot
+    // be read.
+    QString chosenFile() const { return shownFile_.isEmpty() ? unreadableFile_ : shownFile_; }
 
     std::unique_ptr<Ui::frmRoster> ui;
     profile::Folder profiles_;
@@ -112,7 +115,8 @@ private:
     QByteArray shownPhoto_;
     QByteArray photo_; // as the panel now has it
     QString photoProblem_;
-    QString fileToSelect_; // a card just saved, selected once the table has it
+    QString fileToSelect_;   // a card just saved, selected once the table has it
+    QString unreadableFile_; // the card the panel says cannot be read
     bool changingRow_ = false;
     bool asking_ = false;
     int modelChanging_ = 0;
