@@ -616,20 +616,34 @@ void RosterWindowTest::importRunsBesideTheWindows()
     file.close();
     QVERIFY(!profile::save(test->folder.profiles(), card(u"Member 0"_s)));
     test->files.choices = {{out.filePath(u"clan.vcf"_s)}};
+    triggerAction(mainWindow(), u"mnuViewRoster"_s);
+    QTRY_COMPARE(table()->model()->rowCount(), 5);
+    waitForTheFolder();
+    table()->selectRow(0);
     bool cancelled = false;
     test->messages.whileAsked = [&](const Question&) {
         // Shown before the question, so that the question stands above it.
         auto* progress = mainWindow().findChild<QProgressDialog*>();
         QVERIFY(progress && progress->isVisible());
         QCOMPARE(progress->windowTitle(), u"Import Cards"_s);
+        // Another export or import meanwhile waits its turn, and says so.
+        triggerAction(*roster(), u"mnuExportSelected"_s);
+        triggerAction(mainWindow(), u"mnuImport"_s);
         QTest::keyClick(progress, Qt::Key_Escape);
         cancelled = true;
     };
     test->messages.answers = {2}; // Skip
     triggerAction(mainWindow(), u"mnuImport"_s);
     QVERIFY(test->messages.shown.isEmpty()); // the menu item has returned; the import goes on
-    QTRY_COMPARE(test->messages.shown.size(), 1);
+    QTRY_COMPARE(test->messages.shown.size(), 3);
     QVERIFY(cancelled);
+    QCOMPARE(test->files.requests.size(), 1);
+    const QString busy = u"An import or export of cards is under way. Try again once it is over."_s;
+    for (const QString& caption : {u"Export Cards"_s, u"Import Cards"_s}) {
+        const Message said = test->messages.shown.takeFirst();
+        QCOMPARE(said.caption, caption);
+        QCOMPARE(said.text, busy);
+    }
     QCOMPARE(test->messages.shown.first().text,
              u"The import was stopped after 1 of %1 cards.\nNo card was imported from 1 file.\n"
              "Added: none.\nReplaced: none.\nSkipped 1: \"Member 0\".\nRefused: none."_s.arg(

@@ -99,6 +99,10 @@
         <source>Skip All</source>
         <translation>Alle überspringen</translation>
     </message>
+    <message>
+        <source>An import or export of cards is under way. Try again once it is over.</source>
+        <translation>Ein Import oder Export von Karten läuft gerade. Versuchen Sie es erneut, wenn er beendet ist.</translation>
+    </message>
 </context>
 <context>
     <name>CardStore</name>

@@ -99,6 +99,10 @@
         <source>Skip All</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>An import or export of cards is under way. Try again once it is over.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CardStore</name>

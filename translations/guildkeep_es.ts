@@ -99,6 +99,10 @@
         <source>Skip All</source>
         <translation>Omitir todas</translation>
     </message>
+    <message>
+        <source>An import or export of cards is under way. Try again once it is over.</source>
+        <translation>Hay una importación o exportación de fichas en curso. Vuelva a intentarlo cuando termine.</translation>
+    </message>
 </context>
 <context>
     <name>CardStore</name>

@@ -99,6 +99,10 @@
         <source>Skip All</source>
         <translation>Tout ignorer</translation>
     </message>
+    <message>
+        <source>An import or export of cards is under way. Try again once it is over.</source>
+        <translation>Une importation ou une exportation de fiches est en cours. Réessayez quand elle sera terminée.</translation>
+    </message>
 </context>
 <context>
     <name>CardStore</name>

@@ -102,6 +102,10 @@
         <source>Skip All</source>
         <translation>Pomiń wszystkie</translation>
     </message>
+    <message>
+        <source>An import or export of cards is under way. Try again once it is over.</source>
+        <translation>Trwa import lub eksport kart. Spróbuj ponownie, gdy się zakończy.</translation>
+    </message>
 </context>
 <context>
     <name>CardStore</name>

@@ -99,6 +99,10 @@
         <source>Skip All</source>
         <translation>Pular todas</translation>
     </message>
+    <message>
+        <source>An import or export of cards is under way. Try again once it is over.</source>
+        <translation>Há uma importação ou exportação de fichas em andamento. Tente de novo quando ela terminar.</translation>
+    </message>
 </context>
 <context>
     <name>CardStore</name>

@@ -102,6 +102,10 @@
         <source>Skip All</source>
         <translation>Пропустить все</translation>
     </message>
+    <message>
+        <source>An import or export of cards is under way. Try again once it is over.</source>
+        <translation>Идёт импорт или экспорт карточек. Повторите попытку, когда он закончится.</translation>
+    </message>
 </context>
 <context>
     <name>CardStore</name>

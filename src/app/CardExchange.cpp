@@ -39,9 +39,19 @@ void CardExchange::setProfilesFolder(const profile::Folder& profiles)
     profiles_ = profiles;
 }
 
+bool CardExchange::isBusy(const QString& caption) const
+{
+    if (!worker_)
+        return false;
+    seams_.showMessage({caption,
+                        tr("An import or export of cards is under way. Try again once it is over."),
+                        Message::Icon::Information});
+    return true;
+}
+
 void CardExchange::exportCards(const QList<roster::Card>& cards, int unreadable)
 {
-    if (worker_)
+    if (isBusy(tr("Export Cards")))
         return;
     const QString leftOut =
         unreadable == 0
@@ -104,7 +114,7 @@ void CardExchange::exportCards(const QList<roster::Card>& cards, int unreadable)
 
 void CardExchange::importCards()
 {
-    if (worker_)
+    if (isBusy(tr("Import Cards")))
         return;
     const QStringList files =
         seams_.chooseFiles({FileRequest::Kind::OpenFiles,
@@ -119,7 +129,7 @@ void CardExchange::importCards()
 
 void CardExchange::importFiles(const QStringList& files)
 {
-    if (worker_ || files.isEmpty())
+    if (files.isEmpty() || isBusy(tr("Import Cards")))
         return;
 
     summary_ = std::make_shared<roster::ImportSummary>();

@@ -52,6 +52,9 @@ signals:
     void importEnded();
 
 private:
+    // Whether an import or export runs already, said under `caption` when it does: one at a
+    // time, and none asked for is dropped without a word.
+    bool isBusy(const QString& caption) const;
     std::optional<roster::Clash> askWhatToDo(const QString& username);
     // Runs `work` away from the windows' thread with a progress box titled `title`, whose
     // line reads `step` ("… %1 of %2…") as the work reports; `ended` follows on this thread.
