@@ -123,6 +123,7 @@ private slots:
     void aRewriteWithinTheSameSecondIsSeen();
     void anIdleFolderIsNotLookedAt();
     void aChangeHeardOfIsLookedAtAlone();
+    void whatTheProgramWroteIsLookedAtAlone();
     void aRestartReadsOnlyWhatChanged();
     void aCardGoneSinceTheLastRunStaysGone();
 
@@ -619,6 +620,38 @@ void RosterTest::aChangeHeardOfIsLookedAtAlone()
     changed.sort();
     QCOMPARE(changed, QStringList({u"Mira.txt"_s, u"Zoë.txt"_s})); // not Ravel, unheard
     QCOMPARE(removed, QStringList{u"Hoot.txt"_s});
+}
+
+void RosterTest::whatTheProgramWroteIsLookedAtAlone()
+{
+    // A card saved or moved away here is looked at by its name alone, at once: a look at the
+    // whole folder would look at every file of it again.
+    ProgramFolder program;
+    for (const QString& name : {u"Mira"_s, u"Ravel"_s})
+        QVERIFY(!profile::save(program.profiles(), card(name, u"Lyon"_s)));
+    // Mira's file has a second name outside the folder: a write through that one goes
+    // unheard, and only a look at the whole folder finds it.
+    const QString elsewhere = program.path() + u"/Mira elsewhere.txt"_s;
+    QCOMPARE(::link(QFile::encodeName(program.profilePath(u"Mira"_s)).constData(),
+                    QFile::encodeName(elsewhere).constData()),
+             0);
+    roster::CardIndex folder;
+    roster::RosterModel model(&folder);
+    QSignalSpy finished(&folder, &roster::CardIndex::readingFinished);
+    folder.setPath(program.profiles().path);
+    QVERIFY(finished.wait(10'000));
+    replaceInPlace(elsewhere, "Lyon", "Oslo");
+
+    QVERIFY(!profile::save(program.profiles(), card(u"Hoot"_s, u"Rome"_s)));
+    QVERIFY(QFile::remove(program.profilePath(u"Ravel"_s)));
+    folder.lookAt({u"Hoot.txt"_s, u"Ravel.txt"_s});
+    QVERIFY(folder.isReading());
+    QTRY_COMPARE(column(model, 7), QStringList({u"Rome"_s, u"Lyon"_s}));
+    QTRY_VERIFY(!folder.isReading());
+    QCOMPARE(column(model, 7), QStringList({u"Rome"_s, u"Lyon"_s}));
+
+    folder.rescan();
+    QTRY_COMPARE(column(model, 7), QStringList({u"Rome"_s, u"Oslo"_s}));
 }
 
 void RosterTest::aRestartReadsOnlyWhatChanged()

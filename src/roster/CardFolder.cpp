@@ -437,6 +437,22 @@ void CardFolder::rescan()
     startScan();
 }
 
+void CardFolder::lookAt(const QStringList& fileNames)
+{
+    if (path_.isEmpty())
+        return;
+    if (!watched_) {
+        rescan(); // a folder made since it was set, or put back: looked at whole
+        return;
+    }
+    heard(fileNames);
+    soon_.stop();
+    if (worker_)
+        again_ = true;
+    else
+        startScan();
+}
+
 void CardFolder::startScan()
 {
     stop_ = std::make_shared<std::atomic<bool>>(false);

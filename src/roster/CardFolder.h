@@ -116,6 +116,9 @@ public:
 
     // Looks at the folder again now, as it does by itself after a change.
     void rescan();
+    // Looks again now at these files alone, as at files the watch heard of: those the
+    // program itself just wrote or moved away.
+    void lookAt(const QStringList& fileNames);
 
 signals:
     void reset();

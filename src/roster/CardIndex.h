@@ -45,6 +45,8 @@ public:
     bool isPolling() const { return folder_.isPolling(); }
     // Looks at the folder again now, as it does by itself after a change.
     void rescan() { folder_.rescan(); }
+    // Looks again now at these files alone: a save or a delete of the program's own.
+    void lookAt(const QStringList& fileNames) { folder_.lookAt(fileNames); }
 
     // Takes in what changed; the folder's reader calls this, and a test may.
     void apply(Changes&& changes);

@@ -483,7 +483,8 @@ void frmRoster::mnuDeleteCards_Click()
     QStringList moved;
     if (const auto failure = roster::moveToTrash(profiles_.path, files, &moved))
         showMessage_(failureMessage(*failure));
-    index_->rescan();
+    if (!moved.isEmpty())
+        index_->lookAt(moved);
 }
 
 bool frmRoster::eventFilter(QObject* watched, QEvent* event)
@@ -727,7 +728,7 @@ bool frmRoster::saveCard()
     }
     ui->lblCardStatus->setText(
         u"Saved the card of \"%1\"."_s.arg(quoted(saved->username, quotedName)));
-    index_->rescan();
+    index_->lookAt({fileName});
     return photoSaved;
 }
 
