@@ -22,6 +22,8 @@
 //   bench_roster fill <cards>   (the fill and the restart alone, with their floor)
 //   bench_roster sort <cards>   (the table filled once, then sorted by Location and back by
 //                                user name ten times each: how long each holds the window)
+//   bench_roster check <cards>  (the look at the whole folder that a folder the kernel
+//                                cannot watch gets now and then, and what it costs)
 
 #include "app/Program.h"
 #include "profile/CardStore.h"
@@ -32,6 +34,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -46,6 +49,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <string_view>
+#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 
@@ -367,6 +371,43 @@ int sorts(int count)
     return 0;
 }
 
+// Where the kernel cannot watch the folder (a network share), the whole folder is looked at
+// again now and then: how long one look takes with nothing changed, the processor time it
+// uses, and what that comes to at the pause the folder then takes between two looks.
+int checks(int count)
+{
+    QTemporaryDir cards;
+    makeCards(cards.path(), count);
+    roster::CardIndex index;
+    QEventLoop read;
+    QObject::connect(&index, &roster::CardIndex::readingFinished, &read, &QEventLoop::quit);
+    index.setPath(cards.path());
+    read.exec();
+    const auto processorMs = [] {
+        rusage used{};
+        getrusage(RUSAGE_SELF, &used);
+        return (used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1e3 +
+               (used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e3;
+    };
+    std::vector<double> looks, processor;
+    for (int run = 0; run < 10; ++run) {
+        const double before = processorMs();
+        QElapsedTimer timer;
+        timer.start();
+        index.rescan();
+        read.exec();
+        looks.push_back(timer.nsecsElapsed() / 1e6);
+        processor.push_back(processorMs() - before);
+    }
+    // As the folder chooses it: twenty times a look, within 2 s and a minute.
+    const double pause = std::clamp(20 * median(looks), 2'000.0, 60'000.0);
+    std::printf("a look at a folder of %d cards, none changed: median %.1f ms, %.1f ms of "
+                "processor time; every %.1f s where it cannot be watched: %.2f %% of a core\n",
+                count, median(looks), median(processor), pause / 1e3,
+                100 * median(processor) / (pause + median(looks)));
+    return 0;
+}
+
 int memory(int count, const QString& which)
 {
     QTemporaryDir cards;
@@ -401,6 +442,8 @@ int main(int argc, char** argv)
                        QByteArray(argv[4]).toInt());
     if (argc == 4 && argv[1] == QByteArray("memory"))
         return memory(QByteArray(argv[2]).toInt(), QString::fromLatin1(argv[3]));
+    if (argc == 3 && argv[1] == QByteArray("check"))
+        return checks(QByteArray(argv[2]).toInt());
     if (argc == 3 && argv[1] == QByteArray("sort"))
         return sorts(QByteArray(argv[2]).toInt());
     const bool fillOnly = argc == 3 && argv[1] == QByteArray("fill");
