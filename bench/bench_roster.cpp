@@ -399,8 +399,10 @@ int checks(int count)
         looks.push_back(timer.nsecsElapsed() / 1e6);
         processor.push_back(processorMs() - before);
     }
-    // As the folder chooses it: twenty times a look, within 2 s and a minute.
-    const double pause = std::clamp(20 * median(looks), 2'000.0, 60'000.0);
+    // As the folder chooses it: twenty times a look's time or its processor time, whichever
+    // is longer, within 2 s and a minute.
+    const double pause =
+        std::clamp(20 * std::max(median(looks), median(processor)), 2'000.0, 60'000.0);
     std::printf("a look at a folder of %d cards, none changed: median %.1f ms, %.1f ms of "
                 "processor time; every %.1f s where it cannot be watched: %.2f %% of a core\n",
                 count, median(looks), median(processor), pause / 1e3,

@@ -13,6 +13,7 @@
 #include <barrier>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
@@ -66,6 +67,14 @@ std::optional<Card> readCard(const profile::OpenFolder& folder, const QString& f
     }
     prepare(card);
     return card;
+}
+
+// The processor time the program has used, every thread of it.
+qint64 processorNs()
+{
+    timespec used{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return qint64(used.tv_sec) * 1'000'000'000 + used.tv_nsec;
 }
 
 // Lowers the calling thread, and the threads it starts, below the window's: reading a large
@@ -499,6 +508,7 @@ void CardFolder::startScan()
     });
     connect(worker_, &QThread::finished, this, &CardFolder::scanEnded);
     scanTime_.start();
+    scanProcessorNs_ = processorNs();
     worker_->start();
 }
 
@@ -573,9 +583,12 @@ void CardFolder::scanEnded()
     // Where the kernel hears every change, nothing is looked at until one comes. Elsewhere
     // (a network share, or no watch to be had) the folder is looked at again now and then:
     // looking costs little in a usual folder, and in one of many thousand files not more
-    // than a twentieth of the time.
-    if (!watched_ || isSharedOverNetwork(path_))
-        poll_.start(std::clamp(20 * scanTime_.elapsed(), qint64(2'000), qint64(60'000)));
+    // than a twentieth of a core, however many cores the look kept busy.
+    if (!watched_ || isSharedOverNetwork(path_)) {
+        const qint64 spent =
+            std::max(scanTime_.elapsed(), (processorNs() - scanProcessorNs_) / 1'000'000);
+        poll_.start(std::clamp(20 * spent, qint64(2'000), qint64(60'000)));
+    }
     emit readingFinished();
 }
 

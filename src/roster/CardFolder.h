@@ -140,6 +140,7 @@ private:
     QTimer soon_; // gathers a burst of changes into one look
     QTimer poll_; // where no watch hears every change: a network share
     QElapsedTimer scanTime_;
+    qint64 scanProcessorNs_ = 0; // the processor time the program had used when a look began
     QThread* worker_ = nullptr;
     std::shared_ptr<std::atomic<bool>> stop_;
     quint64 generation_ = 0; // of the folder set last: changes of one before are dropped
