@@ -35,7 +35,6 @@ constexpr qsizetype piece = 2000;
 // a step into memory new to the process costs several times one into memory used before.
 constexpr qsizetype step = 250;
 
-// The card of a file; none when the file is gone.
 // Whether the entry is a folder itself, not a link to one: the folder's list leaves those
 // out, and so does a look at the names heard of.
 bool isSubfolder(const profile::OpenFolder& folder, const QString& name)
@@ -49,6 +48,7 @@ bool isSubfolder(const profile::OpenFolder& folder, const QString& name)
     return looked == 0 && S_ISDIR(status.st_mode);
 }
 
+// The card of a file; none when the file is gone.
 std::optional<Card> readCard(const profile::OpenFolder& folder, const QString& fileName,
                              const ReadCard& read)
 {
