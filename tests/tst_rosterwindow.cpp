@@ -1088,7 +1088,8 @@ void RosterWindowTest::panelKeepsItsCardWhileTheTableChanges()
 
 void RosterWindowTest::exportWaitsForTheFolderToBeRead()
 {
-    // The folder's reading held up: an export then would miss the cards not read yet.
+    // The folder's reading held up: an export then would miss the cards not read yet. It
+    // waits, with a progress box and Cancel, and goes on once the folder is read.
     openRoster();
     auto gate = std::make_shared<std::promise<void>>();
     test->readCard = [opened = gate->get_future().share()](const profile::OpenFolder& folder,
@@ -1108,19 +1109,26 @@ void RosterWindowTest::exportWaitsForTheFolderToBeRead()
     QTemporaryDir out;
     const QString file = out.filePath(u"all.vcf"_s);
     test->files.choices = {{file}};
-    triggerAction(mainWindow(), u"mnuExport"_s);
-    QVERIFY(test->files.requests.isEmpty());
-    QCOMPARE(test->messages.shown.size(), 1);
-    QCOMPARE(test->messages.shown.first().text,
-             u"The profiles folder is still being read (4 cards read so far): nothing was "
-             "exported. Export once it has been read; the roster's status line says when."_s);
-    QVERIFY(!QFileInfo::exists(file));
 
-    open();
-    QTRY_VERIFY(!test->program->cardIndex().isReading());
-    QTRY_COMPARE(table()->model()->rowCount(), 5);
-    table()->selectionModel()->clear(); // every card shown, none chosen
+    // Cancelled: nothing is asked, written or said.
     triggerAction(mainWindow(), u"mnuExport"_s);
-    QTRY_COMPARE(test->messages.shown.size(), 2);
-    QCOMPARE(test->messages.shown.last().text, u"Exported 5 cards to "_s + file + u"."_s);
+    auto* waiting = mainWindow().findChild<QProgressDialog*>();
+    QVERIFY(waiting);
+    QCOMPARE(waiting->windowTitle(), u"Export Cards"_s);
+    QCOMPARE(waiting->labelText(),
+             u"Reading the profiles folder first, so that the export leaves no card out…"_s);
+    QTest::keyClick(waiting, Qt::Key_Escape);
+    QTRY_VERIFY(!mainWindow().findChild<QProgressDialog*>());
+
+    // Left to wait: once the folder is read, the export goes on with every card.
+    triggerAction(mainWindow(), u"mnuExport"_s);
+    QVERIFY(mainWindow().findChild<QProgressDialog*>());
+    table()->selectionModel()->clear(); // every card shown, none chosen
+    QVERIFY(test->files.requests.isEmpty());
+    QVERIFY(test->messages.shown.isEmpty());
+    open();
+    QTRY_COMPARE(test->messages.shown.size(), 1);
+    QCOMPARE(test->files.requests.size(), 1);
+    QCOMPARE(test->messages.shown.first().text, u"Exported 5 cards to "_s + file + u"."_s);
+    QTRY_VERIFY(!mainWindow().findChild<QProgressDialog*>());
 }

@@ -103,6 +103,10 @@
         <source>An import or export of cards is under way. Try again once it is over.</source>
         <translation>Ein Import oder Export von Karten läuft gerade. Versuchen Sie es erneut, wenn er beendet ist.</translation>
     </message>
+    <message>
+        <source>Reading the profiles folder first, so that the export leaves no card out…</source>
+        <translation>Der Profilordner wird zuerst gelesen, damit beim Export keine Karte fehlt…</translation>
+    </message>
 </context>
 <context>
     <name>CardStore</name>
@@ -626,17 +630,6 @@
 </context>
 <context>
     <name>Program</name>
-    <message>
-        <source>Export Cards</source>
-        <translation>Karten exportieren</translation>
-    </message>
-    <message numerus="yes">
-        <source>The profiles folder is still being read (%Ln card(s) read so far): nothing was exported. Export once it has been read; the roster&apos;s status line says when.</source>
-        <translation>
-            <numerusform>Der Profilordner wird noch gelesen (bisher %Ln Karte gelesen): Es wurde nichts exportiert. Exportieren Sie, sobald er gelesen ist; die Statuszeile der Mitgliederliste zeigt an, wann.</numerusform>
-            <numerusform>Der Profilordner wird noch gelesen (bisher %Ln Karten gelesen): Es wurde nichts exportiert. Exportieren Sie, sobald er gelesen ist; die Statuszeile der Mitgliederliste zeigt an, wann.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The desktop could not open the profiles folder. The cards are kept in %1</source>
         <translation>Die Arbeitsumgebung konnte den Profilordner nicht öffnen. Die Karten liegen in %1</translation>

@@ -103,6 +103,10 @@
         <source>An import or export of cards is under way. Try again once it is over.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Reading the profiles folder first, so that the export leaves no card out…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CardStore</name>
@@ -626,17 +630,6 @@
 </context>
 <context>
     <name>Program</name>
-    <message>
-        <source>Export Cards</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>The profiles folder is still being read (%Ln card(s) read so far): nothing was exported. Export once it has been read; the roster&apos;s status line says when.</source>
-        <translation>
-            <numerusform>The profiles folder is still being read (%Ln card read so far): nothing was exported. Export once it has been read; the roster's status line says when.</numerusform>
-            <numerusform>The profiles folder is still being read (%Ln cards read so far): nothing was exported. Export once it has been read; the roster's status line says when.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The desktop could not open the profiles folder. The cards are kept in %1</source>
         <translation type="unfinished"></translation>

@@ -103,6 +103,10 @@
         <source>An import or export of cards is under way. Try again once it is over.</source>
         <translation>Hay una importación o exportación de fichas en curso. Vuelva a intentarlo cuando termine.</translation>
     </message>
+    <message>
+        <source>Reading the profiles folder first, so that the export leaves no card out…</source>
+        <translation>Primero se lee la carpeta de perfiles, para que la exportación no deje fuera ninguna ficha…</translation>
+    </message>
 </context>
 <context>
     <name>CardStore</name>
@@ -626,17 +630,6 @@
 </context>
 <context>
     <name>Program</name>
-    <message>
-        <source>Export Cards</source>
-        <translation>Exportar fichas</translation>
-    </message>
-    <message numerus="yes">
-        <source>The profiles folder is still being read (%Ln card(s) read so far): nothing was exported. Export once it has been read; the roster&apos;s status line says when.</source>
-        <translation>
-            <numerusform>Todavía se está leyendo la carpeta de perfiles (%Ln ficha leída hasta ahora): no se exportó nada. Hay que exportar cuando termine de leerse; la línea de estado de la lista de miembros indica cuándo.</numerusform>
-            <numerusform>Todavía se está leyendo la carpeta de perfiles (%Ln fichas leídas hasta ahora): no se exportó nada. Hay que exportar cuando termine de leerse; la línea de estado de la lista de miembros indica cuándo.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The desktop could not open the profiles folder. The cards are kept in %1</source>
         <translation>El escritorio no pudo abrir la carpeta de perfiles. Las fichas se guardan en %1</translation>

@@ -103,6 +103,10 @@
         <source>An import or export of cards is under way. Try again once it is over.</source>
         <translation>Une importation ou une exportation de fiches est en cours. Réessayez quand elle sera terminée.</translation>
     </message>
+    <message>
+        <source>Reading the profiles folder first, so that the export leaves no card out…</source>
+        <translation>Lecture du dossier de profils d'abord, pour que l'exportation n'oublie aucune fiche…</translation>
+    </message>
 </context>
 <context>
     <name>CardStore</name>
@@ -626,17 +630,6 @@
 </context>
 <context>
     <name>Program</name>
-    <message>
-        <source>Export Cards</source>
-        <translation>Exporter des fiches</translation>
-    </message>
-    <message numerus="yes">
-        <source>The profiles folder is still being read (%Ln card(s) read so far): nothing was exported. Export once it has been read; the roster&apos;s status line says when.</source>
-        <translation>
-            <numerusform>Le dossier de profils est encore en cours de lecture (%Ln fiche lue pour l'instant) : rien n'a été exporté. Exportez une fois la lecture terminée ; la barre d'état de la liste des membres l'indiquera.</numerusform>
-            <numerusform>Le dossier de profils est encore en cours de lecture (%Ln fiches lues pour l'instant) : rien n'a été exporté. Exportez une fois la lecture terminée ; la barre d'état de la liste des membres l'indiquera.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The desktop could not open the profiles folder. The cards are kept in %1</source>
         <translation>L'environnement de bureau n'a pas pu ouvrir le dossier de profils. Les fiches sont conservées dans %1</translation>

@@ -106,6 +106,10 @@
         <source>An import or export of cards is under way. Try again once it is over.</source>
         <translation>Trwa import lub eksport kart. Spróbuj ponownie, gdy się zakończy.</translation>
     </message>
+    <message>
+        <source>Reading the profiles folder first, so that the export leaves no card out…</source>
+        <translation>Najpierw wczytywany jest folder profili, aby eksport nie pominął żadnej karty…</translation>
+    </message>
 </context>
 <context>
     <name>CardStore</name>
@@ -634,18 +638,6 @@
 </context>
 <context>
     <name>Program</name>
-    <message>
-        <source>Export Cards</source>
-        <translation>Eksportuj karty</translation>
-    </message>
-    <message numerus="yes">
-        <source>The profiles folder is still being read (%Ln card(s) read so far): nothing was exported. Export once it has been read; the roster&apos;s status line says when.</source>
-        <translation>
-            <numerusform>Folder profili jest wciąż wczytywany (dotąd wczytano %Ln kartę): nic nie wyeksportowano. Wyeksportuj karty po jego wczytaniu; pasek stanu listy członków pokaże, kiedy to nastąpi.</numerusform>
-            <numerusform>Folder profili jest wciąż wczytywany (dotąd wczytano %Ln karty): nic nie wyeksportowano. Wyeksportuj karty po jego wczytaniu; pasek stanu listy członków pokaże, kiedy to nastąpi.</numerusform>
-            <numerusform>Folder profili jest wciąż wczytywany (dotąd wczytano %Ln kart): nic nie wyeksportowano. Wyeksportuj karty po jego wczytaniu; pasek stanu listy członków pokaże, kiedy to nastąpi.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The desktop could not open the profiles folder. The cards are kept in %1</source>
         <translation>Środowisko pulpitu nie mogło otworzyć folderu profili. Karty są przechowywane w folderze %1</translation>

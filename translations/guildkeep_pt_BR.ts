@@ -103,6 +103,10 @@
         <source>An import or export of cards is under way. Try again once it is over.</source>
         <translation>Há uma importação ou exportação de fichas em andamento. Tente de novo quando ela terminar.</translation>
     </message>
+    <message>
+        <source>Reading the profiles folder first, so that the export leaves no card out…</source>
+        <translation>Lendo primeiro a pasta de perfis, para que a exportação não deixe nenhuma ficha de fora…</translation>
+    </message>
 </context>
 <context>
     <name>CardStore</name>
@@ -626,17 +630,6 @@
 </context>
 <context>
     <name>Program</name>
-    <message>
-        <source>Export Cards</source>
-        <translation>Exportar fichas</translation>
-    </message>
-    <message numerus="yes">
-        <source>The profiles folder is still being read (%Ln card(s) read so far): nothing was exported. Export once it has been read; the roster&apos;s status line says when.</source>
-        <translation>
-            <numerusform>A pasta de perfis ainda está sendo lida (%Ln ficha lida até agora): nada foi exportado. Exporte quando a leitura terminar; a linha de status da lista de membros avisa quando.</numerusform>
-            <numerusform>A pasta de perfis ainda está sendo lida (%Ln fichas lidas até agora): nada foi exportado. Exporte quando a leitura terminar; a linha de status da lista de membros avisa quando.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The desktop could not open the profiles folder. The cards are kept in %1</source>
         <translation>A área de trabalho não conseguiu abrir a pasta de perfis. As fichas são guardadas em %1</translation>

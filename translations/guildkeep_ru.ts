@@ -106,6 +106,10 @@
         <source>An import or export of cards is under way. Try again once it is over.</source>
         <translation>Идёт импорт или экспорт карточек. Повторите попытку, когда он закончится.</translation>
     </message>
+    <message>
+        <source>Reading the profiles folder first, so that the export leaves no card out…</source>
+        <translation>Сначала читается папка профилей, чтобы экспорт не пропустил ни одной карточки…</translation>
+    </message>
 </context>
 <context>
     <name>CardStore</name>
@@ -634,18 +638,6 @@
 </context>
 <context>
     <name>Program</name>
-    <message>
-        <source>Export Cards</source>
-        <translation>Экспорт карточек</translation>
-    </message>
-    <message numerus="yes">
-        <source>The profiles folder is still being read (%Ln card(s) read so far): nothing was exported. Export once it has been read; the roster&apos;s status line says when.</source>
-        <translation>
-            <numerusform>Папка профилей ещё читается (пока прочитана %Ln карточка): ничего не экспортировано. Выполните экспорт, когда чтение закончится; об этом сообщит строка состояния окна «Состав клана».</numerusform>
-            <numerusform>Папка профилей ещё читается (пока прочитано %Ln карточки): ничего не экспортировано. Выполните экспорт, когда чтение закончится; об этом сообщит строка состояния окна «Состав клана».</numerusform>
-            <numerusform>Папка профилей ещё читается (пока прочитано %Ln карточек): ничего не экспортировано. Выполните экспорт, когда чтение закончится; об этом сообщит строка состояния окна «Состав клана».</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The desktop could not open the profiles folder. The cards are kept in %1</source>
         <translation>Окружению рабочего стола не удалось открыть папку профилей. Карточки хранятся в папке %1</translation>

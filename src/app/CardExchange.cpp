@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QEventLoopLocker>
 #include <QLocale>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
@@ -110,6 +111,49 @@ void CardExchange::exportCards(const QList<roster::Card>& cards, int unreadable)
                      leftOut + lost,
                  Message::Icon::Information});
         });
+}
+
+void CardExchange::exportOnceRead(const roster::CardIndex& index, std::function<void()> exportNow)
+{
+    if (isBusy(tr("Export Cards")))
+        return;
+    if (waitingToExport_) {
+        waitingToExport_->raise();
+        return;
+    }
+    auto* box = new QProgressDialog(
+        tr("Reading the profiles folder first, so that the export leaves no card out…"),
+        u"Cancel"_s, 0, 0, window_);
+    waitingToExport_ = box;
+    box->setWindowTitle(tr("Export Cards"));
+    box->setWindowModality(Qt::WindowModal);
+    box->setMinimumDuration(300);
+    box->setAutoClose(false);
+    box->setAutoReset(false);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    const auto end = [this, box] {
+        waitingToExport_.clear();
+        box->close();
+    };
+    connect(box, &QProgressDialog::canceled, box, end);
+    connect(box, &QDialog::rejected, box, end);
+    // A folder changed meanwhile is not the one the user asked to export.
+    connect(&index, &roster::CardIndex::cleared, box, end);
+    connect(&index, &roster::CardIndex::readingFinished, box,
+            [end, exportNow = std::move(exportNow)] {
+                end();
+                exportNow();
+            });
+    // The bar itself, not the box's value: the box would run the event loop at each step.
+    auto* bar = new QProgressBar(box);
+    bar->setRange(0, 0);
+    box->setBar(bar);
+    auto* shown = new QTimer(box);
+    connect(shown, &QTimer::timeout, bar, [bar, &index] {
+        bar->setMaximum(int(std::min<qsizetype>(index.announcedCount(), INT_MAX)));
+        bar->setValue(int(std::min<qsizetype>(index.count(), bar->maximum())));
+    });
+    shown->start(50ms);
 }
 
 void CardExchange::importCards()

@@ -3,6 +3,7 @@
 #include "profile/CardStore.h"
 #include "program/Seams.h"
 #include "roster/CardFolder.h"
+#include "roster/CardIndex.h"
 #include "roster/Import.h"
 
 #include <QObject>
@@ -40,6 +41,10 @@ public:
     // Cancel; says how it went once it ends. `unreadable` counts the cards left out because
     // they cannot be read.
     void exportCards(const QList<roster::Card>& cards, int unreadable);
+    // While the index is still reading the folder, an export would leave out the cards not
+    // read yet: waits for the reading to end with a progress box and Cancel, then calls
+    // `exportNow`. Nothing is exported when the user cancels or the folder is changed.
+    void exportOnceRead(const roster::CardIndex& index, std::function<void()> exportNow);
 
     // Asks for files and starts importing their cards; returns at once.
     void importCards();
@@ -69,6 +74,7 @@ private:
     QThread* worker_ = nullptr;
     std::unique_ptr<QEventLoopLocker> running_;
     QPointer<QProgressDialog> progress_;
+    QPointer<QProgressDialog> waitingToExport_;
     QTimer* progressShown_ = nullptr;
     std::shared_ptr<roster::ImportSummary> summary_;
     std::function<void()> workEnded_;

@@ -242,14 +242,9 @@ void Program::importFiles(const QStringList& files)
 void Program::exportCards()
 {
     // The cards the roster shows or has selected; with the roster closed, every card.
-    // Never a part of the folder without a word: the cards not read yet would be missing.
+    // Never a part of the folder: the cards not read yet would be missing.
     if (index_.isReading()) {
-        outside_.showMessage({Words::tr("Export Cards"),
-                              Words::tr("The profiles folder is still being read (%Ln card(s) "
-                                        "read so far): nothing was exported. Export once it has "
-                                        "been read; the roster's status line says when.",
-                                        nullptr, int(index_.count())),
-                              Message::Icon::Information});
+        cards_.exportOnceRead(index_, [this] { exportCards(); });
         return;
     }
     int unreadable = 0;
