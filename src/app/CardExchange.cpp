@@ -121,22 +121,15 @@ void CardExchange::exportOnceRead(const roster::CardIndex& index, std::function<
         waitingToExport_->raise();
         return;
     }
-    auto* box = new QProgressDialog(
-        tr("Reading the profiles folder first, so that the export leaves no card out…"),
-        u"Cancel"_s, 0, 0, window_);
-    waitingToExport_ = box;
-    box->setWindowTitle(tr("Export Cards"));
-    box->setWindowModality(Qt::WindowModal);
-    box->setMinimumDuration(300);
-    box->setAutoClose(false);
-    box->setAutoReset(false);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    const auto end = [this, box] {
-        waitingToExport_.clear();
-        box->close();
+    const auto end = [this] {
+        if (const QPointer<QProgressDialog> box = std::exchange(waitingToExport_, nullptr))
+            box->close();
     };
-    connect(box, &QProgressDialog::canceled, box, end);
-    connect(box, &QDialog::rejected, box, end);
+    auto* box = progressBox(
+        tr("Export Cards"),
+        tr("Reading the profiles folder first, so that the export leaves no card out…"), end);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    waitingToExport_ = box;
     // A folder changed meanwhile is not the one the user asked to export.
     connect(&index, &roster::CardIndex::cleared, box, end);
     connect(&index, &roster::CardIndex::readingFinished, box,
@@ -199,27 +192,32 @@ void CardExchange::showProgress(qsizetype done, qsizetype total)
     total_ = total;
 }
 
+QProgressDialog* CardExchange::progressBox(const QString& title, const QString& label,
+                                           const std::function<void()>& cancelled)
+{
+    auto* box = new QProgressDialog(label, u"Cancel"_s, 0, 0, window_);
+    box->setWindowTitle(title);
+    box->setWindowModality(Qt::WindowModal);
+    box->setMinimumDuration(300);
+    box->setAutoClose(false);
+    box->setAutoReset(false);
+    connect(box, &QProgressDialog::canceled, box, cancelled);
+    connect(box, &QDialog::rejected, box, cancelled);
+    return box;
+}
+
 void CardExchange::startWork(const QString& title, const QString& step, std::function<void()> work,
                              std::function<void()> ended)
 {
     cancel_ = false;
     done_ = 0;
     total_ = -1;
-    progress_ = new QProgressDialog(tr("Reading the files…"), u"Cancel"_s, 0, 0, window_);
-    progress_->setWindowTitle(title);
-    progress_->setWindowModality(Qt::WindowModal);
-    progress_->setMinimumDuration(300);
-    progress_->setAutoClose(false);
-    progress_->setAutoReset(false);
-    // Cancel, or Esc however it reaches the box: the box may hide, the work must not go on
-    // unseen.
-    const auto stop = [this] {
+    // The box may hide, the work must not go on unseen.
+    progress_ = progressBox(title, tr("Reading the files…"), [this] {
         cancel_ = true;
         if (progress_)
             progress_->setLabelText(tr("Stopping after the card in hand…"));
-    };
-    connect(progress_, &QProgressDialog::canceled, this, stop);
-    connect(progress_, &QDialog::rejected, this, stop);
+    });
     // The box shows how far the work got as often as a person can read it, never for each
     // card.
     progressShown_ = new QTimer(this);

@@ -65,6 +65,10 @@ private:
     // line reads `step` ("… %1 of %2…") as the work reports; `ended` follows on this thread.
     void startWork(const QString& title, const QString& step, std::function<void()> work,
                    std::function<void()> ended);
+    // A box over the window with a bar and Cancel, shown once it has been up 300 ms;
+    // `cancelled` runs on Cancel, or Esc however it reaches the box.
+    QProgressDialog* progressBox(const QString& title, const QString& label,
+                                 const std::function<void()>& cancelled);
     void showProgress(qsizetype done, qsizetype total);
     void workEnd();
 
