@@ -375,10 +375,7 @@ CardFolder::CardFolder(ReadCard read, std::function<void(Changes&&)> take, QObje
     connect(&soon_, &QTimer::timeout, this, [this] {
         if (!watched_)
             watched_ = watch_.watch(path_); // the folder put back, or another in its place
-        if (worker_)
-            again_ = true;
-        else
-            startScan();
+        lookNow();
     });
     connect(&watch_, &FolderWatch::changed, this, &CardFolder::heard);
     // The folder itself removed, moved away or unmounted: what comes to its path next is
@@ -439,11 +436,7 @@ void CardFolder::rescan()
     lookAtAll_ = true;
     if (!watched_)
         watched_ = watch_.watch(path_); // a folder made since it was set, too
-    if (worker_) {
-        again_ = true;
-        return;
-    }
-    startScan();
+    lookNow();
 }
 
 void CardFolder::lookAt(const QStringList& fileNames)
@@ -456,6 +449,11 @@ void CardFolder::lookAt(const QStringList& fileNames)
     }
     heard(fileNames);
     soon_.stop();
+    lookNow();
+}
+
+void CardFolder::lookNow()
+{
     if (worker_)
         again_ = true;
     else

@@ -126,6 +126,8 @@ signals:
 
 private:
     void startScan();
+    // Starts a look, or has one follow the look under way.
+    void lookNow();
     void heard(const QStringList& names);
     void takeInbox();
     void scanEnded();
