@@ -113,11 +113,10 @@ qint64 peakKiB()
 // The CPU time this process has used, user and system, in seconds.
 double cpuSeconds()
 {
-    QFile stat(u"/proc/self/stat"_s);
-    stat.open(QIODevice::ReadOnly);
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
+    rusage used{};
+    getrusage(RUSAGE_SELF, &used);
+    return double(used.ru_utime.tv_sec + used.ru_stime.tv_sec) +
+           double(used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e6;
 }
 
 Outside outside(const QString& folder, const QString& cacheFolder = {})
@@ -383,21 +382,15 @@ int checks(int count)
     QObject::connect(&index, &roster::CardIndex::readingFinished, &read, &QEventLoop::quit);
     index.setPath(cards.path());
     read.exec();
-    const auto processorMs = [] {
-        rusage used{};
-        getrusage(RUSAGE_SELF, &used);
-        return (used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1e3 +
-               (used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e3;
-    };
     std::vector<double> looks, processor;
     for (int run = 0; run < 10; ++run) {
-        const double before = processorMs();
+        const double before = cpuSeconds();
         QElapsedTimer timer;
         timer.start();
         index.rescan();
         read.exec();
         looks.push_back(timer.nsecsElapsed() / 1e6);
-        processor.push_back(processorMs() - before);
+        processor.push_back((cpuSeconds() - before) * 1e3);
     }
     // As the folder chooses it: twenty times a look's time or its processor time, whichever
     // is longer, within 2 s and a minute.
