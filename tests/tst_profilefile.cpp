@@ -83,6 +83,7 @@ private slots:
     void loadFindsTheNameWhateverItsCase();
     void dataFolderIsMadeAtTheFirstSave();
     void savesLeaveNoTemporaryFile();
+    void saveGivesTheStampOfTheFileInPlace();
     void staleTemporaryFilesAreRemoved();
     void savedNames();
 
@@ -554,6 +555,19 @@ void ProfileFileTest::savesLeaveNoTemporaryFile()
     QVERIFY(profile::isTemporaryFileName(u"~Ravel.txt.Ab3dE9.tmp"_s));
     QVERIFY(!profile::isTemporaryFileName(u"~Ravel.txt.tmp"_s));
     QVERIFY(!profile::isTemporaryFileName(u"Ravel.txt"_s));
+}
+
+void ProfileFileTest::saveGivesTheStampOfTheFileInPlace()
+{
+    // Taken from what was written, not looked up after: the stamp the card's file has once
+    // it is in place, whichever way it was put there. A window keeps it as its own version.
+    ProgramFolder program;
+    const QString path = program.profiles().path + u"/Ravel.txt"_s;
+    for (const profile::Existing existing : {profile::Existing::Keep, profile::Existing::Replace}) {
+        profile::FileStamp written;
+        QVERIFY(!profile::save(program.profiles(), sample(), existing, &written));
+        QCOMPARE(profile::stampOf(path), std::optional(written));
+    }
 }
 
 // What this process has read from files so far, as the kernel counts it.

@@ -84,6 +84,7 @@ private slots:
 
     void cardPanelEditsAndSavesTheCurrentCard();
     void newCardSavesThroughTheSameQuestions();
+    void aSaveKeepsTheVersionItWrote();
     void unsavedChangesAskBeforeAnotherCardIsShown();
     void keysMoveFromTheFilterIntoTheTable();
     void panelKeepsItsCardWhileTheTableChanges();
@@ -863,6 +864,41 @@ void RosterWindowTest::newCardSavesThroughTheSameQuestions()
     QCOMPARE(profile::loadFile(test->folder.profiles().path, u"Aldo.txt"_s)->clanRank, u"Scout"_s);
     QTRY_VERIFY(shownNames().contains(u"Aldo"_s));
     QTRY_COMPARE(table()->currentIndex().siblingAtColumn(3).data().toString(), u"Aldo"_s);
+}
+
+void RosterWindowTest::aSaveKeepsTheVersionItWrote()
+{
+    // Another program writes Mira's card a moment after the panel saved it, while the panel
+    // says that the photo could not be put beside it (a folder has its name). The panel's
+    // next save must not take that card for its own and write over it unasked.
+    QTemporaryDir pictures;
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QString photo = pictures.filePath(u"mira.png"_s);
+    QVERIFY(picture.save(photo));
+    QVERIFY(QDir(test->folder.profiles().path).mkdir(u"Mira.png"_s));
+    openRoster();
+    roster()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(roster()));
+    clickRow(u"Mira"_s);
+    typeInto(u"Location"_s, u"Paris"_s);
+    test->files.choices = {{photo}};
+    QTest::mouseClick(roster()->findChild<QPushButton*>(u"btnChoosePhoto"_s), Qt::LeftButton);
+    test->messages.whileShown = [this](const Message&) {
+        QVERIFY(!profile::save(test->folder.profiles(), card(u"Mira"_s, u"Oslo"_s)));
+    };
+    QTest::mouseClick(panel<QPushButton>(u"Save"_s), Qt::LeftButton);
+    test->messages.whileShown = nullptr;
+    QCOMPARE(test->messages.shown.size(), 1);
+    QVERIFY(test->messages.shown.first().text.contains(u"Mira.png"_s));
+
+    typeInto(u"Location"_s, u"Rome"_s);
+    test->messages.answers = {1}; // Cancel
+    QTest::mouseClick(panel<QPushButton>(u"Save"_s), Qt::LeftButton);
+    QCOMPARE(test->messages.asked.size(), 1);
+    QVERIFY(test->messages.asked.first().message.text.startsWith(
+        u"The card of \"Mira\" was changed by another program since it was opened here"_s));
+    QCOMPARE(profile::loadFile(test->folder.profiles().path, u"Mira.txt"_s)->location, u"Oslo"_s);
 }
 
 void RosterWindowTest::unsavedChangesAskBeforeAnotherCardIsShown()

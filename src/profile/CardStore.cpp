@@ -223,10 +223,19 @@ int putInPlaceIfFree(const QByteArray& temporary, const QByteArray& target)
     return error;
 }
 
+FileStamp stampFrom(const struct stat& status)
+{
+    return FileStamp{qint64(status.st_size),
+                     qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec,
+                     quint64(status.st_ino)};
+}
+
 // Writes the file whole under a temporary name beside it, then puts it in place with one
 // rename: a reader, or a sync tool, sees the old file or the new one, never part of one.
+// `written`, when given, is set to the stamp of the file written, which the rename keeps.
 // 0 when it worked, else the error.
-int writeWhole(const QString& path, const QByteArray& bytes, Existing existing)
+int writeWhole(const QString& path, const QByteArray& bytes, Existing existing,
+               FileStamp* written = nullptr)
 {
     const QFileInfo info(path);
     const QByteArray target = encodeFileName(path);
@@ -270,6 +279,9 @@ int writeWhole(const QString& path, const QByteArray& bytes, Existing existing)
     }
     if (::fsync(handle) != 0)
         return fail(errno);
+    struct stat status {};
+    if (written && ::fstat(handle, &status) != 0)
+        return fail(errno);
     const int closed = ::close(handle);
     handle = -1;
     if (closed != 0)
@@ -277,7 +289,11 @@ int writeWhole(const QString& path, const QByteArray& bytes, Existing existing)
     const int placed = existing == Existing::Replace
                            ? (::rename(temporary.constData(), target.constData()) == 0 ? 0 : errno)
                            : putInPlaceIfFree(temporary, target);
-    return placed == 0 ? 0 : fail(placed);
+    if (placed != 0)
+        return fail(placed);
+    if (written)
+        *written = stampFrom(status);
+    return 0;
 }
 
 } // namespace
@@ -296,13 +312,14 @@ std::optional<Failure> checkFolder(const Folder& folder)
                    Words::tr("The profiles folder %1 is not there.").arg(shownPath(folder.path))};
 }
 
-std::optional<Failure> save(const Folder& folder, const MemberProfile& profile, Existing existing)
+std::optional<Failure> save(const Folder& folder, const MemberProfile& profile, Existing existing,
+                            FileStamp* written)
 {
-    return saveAs(folder, profile, profile.username + u".txt"_s, existing);
+    return saveAs(folder, profile, profile.username + u".txt"_s, existing, written);
 }
 
 std::optional<Failure> saveAs(const Folder& folder, const MemberProfile& profile,
-                              const QString& fileName, Existing existing)
+                              const QString& fileName, Existing existing, FileStamp* written)
 {
     if (auto refused = checkUserName(profile.username))
         return refused;
@@ -324,7 +341,7 @@ std::optional<Failure> saveAs(const Folder& folder, const MemberProfile& profile
     };
     if (existing == Existing::Keep && target.exists)
         return taken();
-    if (const int error = writeWhole(target.path, *bytes, existing)) {
+    if (const int error = writeWhole(target.path, *bytes, existing, written)) {
         if (error == EEXIST && existing == Existing::Keep)
             return taken();
         if (auto missing = checkFolder(folder))
@@ -611,13 +628,6 @@ std::optional<Failure> saveRankLadder(const Folder& folder, const QStringList& r
 }
 
 namespace {
-
-FileStamp stampFrom(const struct stat& status)
-{
-    return FileStamp{qint64(status.st_size),
-                     qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec,
-                     quint64(status.st_ino)};
-}
 
 // The stamp of the named file in the folder of that handle (AT_FDCWD: a path), through a link;
 // a link's own when it leads nowhere.

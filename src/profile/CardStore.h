@@ -27,14 +27,19 @@ std::optional<Failure> checkFolder(const Folder& folder);
 // was meant to, and a link there is replaced itself, never written through.
 enum class Existing { Keep, Replace };
 
-// Writes the profile to the file of its user name, as a whole or not at all.
+struct FileStamp;
+
+// Writes the profile to the file of its user name, as a whole or not at all. `written`,
+// when given, is set to the stamp of the file as it was written: one that another program
+// writes a moment later has a stamp of its own.
 std::optional<Failure> save(const Folder& folder, const MemberProfile& profile,
-                            Existing existing = Existing::Replace);
+                            Existing existing = Existing::Replace, FileStamp* written = nullptr);
 
 // Writes the profile to a file of another name in the folder, as save does: a copy kept
 // beside the card.
 std::optional<Failure> saveAs(const Folder& folder, const MemberProfile& profile,
-                              const QString& fileName, Existing existing);
+                              const QString& fileName, Existing existing,
+                              FileStamp* written = nullptr);
 
 // Reads the profile of a user name: every value, or a failure and nothing. When no file
 // has exactly that name, the one card whose name differs from it only in case is read;

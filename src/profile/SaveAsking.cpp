@@ -17,10 +17,9 @@ struct Words {
 
 } // namespace
 
-std::optional<MemberProfile> saveAsking(const Folder& folder,
-                                        const std::function<MemberProfile()>& card,
-                                        const std::optional<Opened>& opened, const Ask& ask,
-                                        const ShowMessage& showMessage)
+std::optional<Saved> saveAsking(const Folder& folder, const std::function<MemberProfile()>& card,
+                                const std::optional<Opened>& opened, const Ask& ask,
+                                const ShowMessage& showMessage)
 {
     MemberProfile written = card();
     const QString fileName = written.username + u".txt"_s;
@@ -30,8 +29,9 @@ std::optional<MemberProfile> saveAsking(const Folder& folder,
     const bool openedHere = opened && opened->fileName == fileName;
     const bool ours = openedHere && stampOf(path) == opened->stamp;
     removeStaleTemporaryFiles(folder.path);
+    FileStamp stamp;
     std::optional<Failure> failure =
-        save(folder, written, ours ? Existing::Replace : Existing::Keep);
+        save(folder, written, ours ? Existing::Replace : Existing::Keep, &stamp);
     if (failure && failure->number == Failure::CardNameTaken) {
         const QString name = quoted(written.username, quotedName);
         QString question;
@@ -52,13 +52,13 @@ std::optional<MemberProfile> saveAsking(const Folder& folder,
         if (answer != 0)
             return std::nullopt;
         written = card();
-        failure = save(folder, written, Existing::Replace);
+        failure = save(folder, written, Existing::Replace, &stamp);
     }
     if (failure) {
         showMessage(failureMessage(*failure));
         return std::nullopt;
     }
-    return written;
+    return Saved{written, stamp};
 }
 
 Question saveChangesFirst(const QString& title, const QString& username, const QString& next)

@@ -384,7 +384,8 @@ void FolderSync::writeHere(const QString& uid, const QString& href, const Fetche
         return next();
     }
     const MemberProfile& card = *fetched.card;
-    if (const auto failure = profile::save({folder_}, card)) {
+    profile::FileStamp written;
+    if (const auto failure = profile::save({folder_}, card, profile::Existing::Replace, &written)) {
         report_.problems.append(failure->description);
         return next();
     }
@@ -399,10 +400,8 @@ void FolderSync::writeHere(const QString& uid, const QString& href, const Fetche
         QStringList moved;
         roster::moveToTrash(folder_, {fileBefore}, &moved);
     }
-    state_.cards.insert(uid,
-                        {href, fetched.etag, fileName,
-                         profile::stampOf(folder_ + u'/' + fileName).value_or(profile::FileStamp{}),
-                         !fetched.photoLinesThere.isEmpty()});
+    state_.cards.insert(
+        uid, {href, fetched.etag, fileName, written, !fetched.photoLinesThere.isEmpty()});
     ++report_.received;
     next();
 }

@@ -289,12 +289,12 @@ bool frmMain::saveProfile()
         }
         return inBoxes;
     };
-    const std::optional<MemberProfile> saved =
+    const std::optional<profile::Saved> saved =
         profile::saveAsking(profiles_, card, opened, ask_, showMessage_);
     if (!saved)
         return false;
-    rememberCard(fileName);
-    unchanged_ = *saved;
+    cardsOfThisWindow_.insert(fileName, saved->stamp);
+    unchanged_ = saved->card;
     showMessage_({u"Config Update"_s, u"Configuration Completed,Check Profiles Folder For Config"_s,
                   Message::Icon::Information});
     return true;

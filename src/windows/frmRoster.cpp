@@ -703,11 +703,11 @@ bool frmRoster::saveCard()
     std::optional<profile::Opened> opened;
     if (!shownFile_.isEmpty())
         opened = profile::Opened{shownFile_, shownStamp_};
-    const std::optional<MemberProfile> saved = profile::saveAsking(
+    const std::optional<profile::Saved> saved = profile::saveAsking(
         profiles_, [&] { return card; }, opened, ask_, showMessage_);
     if (!saved)
         return false;
-    const QString fileName = saved->username + u".txt"_s;
+    const QString fileName = saved->card.username + u".txt"_s;
     // The photo goes with the card: to a card saved under another name too. One that could
     // not be put there is still a change not saved.
     bool photoSaved = true;
@@ -718,16 +718,15 @@ bool frmRoster::saveCard()
         }
     }
     shownFile_ = fileName;
-    if (const auto stamp = profile::stampOf(profiles_.path + u'/' + fileName))
-        shownStamp_ = *stamp;
-    shownCard_ = *saved;
+    shownStamp_ = saved->stamp;
+    shownCard_ = saved->card;
     shownNotes_ = notesBox_->toPlainText();
     if (photoSaved) {
         shownPhoto_ = photo_;
         photoProblem_.clear();
     }
     ui->lblCardStatus->setText(
-        u"Saved the card of \"%1\"."_s.arg(quoted(saved->username, quotedName)));
+        u"Saved the card of \"%1\"."_s.arg(quoted(saved->card.username, quotedName)));
     index_->lookAt({fileName});
     return photoSaved;
 }

@@ -13,11 +13,15 @@ struct MessageLog {
     QList<int> answers; // taken from the front; the box's escape button when none is left
     // What the user does while a question is open, before answering it.
     std::function<void(const Question&)> whileAsked;
+    // What happens elsewhere while a message is shown, before it is closed.
+    std::function<void(const Message&)> whileShown;
 
     ShowMessage recorder()
     {
         return [this](const Message& message) {
             shown.append(message);
+            if (whileShown)
+                whileShown(message);
         };
     }
 
