@@ -83,7 +83,7 @@ private slots:
     void loadFindsTheNameWhateverItsCase();
     void dataFolderIsMadeAtTheFirstSave();
     void savesLeaveNoTemporaryFile();
-    void saveGivesTheStampOfTheFileInPlace();
+    void stampsAreOfTheFileWrittenOrRead();
     void staleTemporaryFilesAreRemoved();
     void savedNames();
 
@@ -557,16 +557,29 @@ void ProfileFileTest::savesLeaveNoTemporaryFile()
     QVERIFY(!profile::isTemporaryFileName(u"Ravel.txt"_s));
 }
 
-void ProfileFileTest::saveGivesTheStampOfTheFileInPlace()
+void ProfileFileTest::stampsAreOfTheFileWrittenOrRead()
 {
-    // Taken from what was written, not looked up after: the stamp the card's file has once
-    // it is in place, whichever way it was put there. A window keeps it as its own version.
+    // Taken from the file's own handle, not looked up after: the stamp a save gives is the
+    // one the card's file has once it is in place, whichever way it was put there; a load
+    // gives the stamp of the file it read, through a link or by a name in another case. A
+    // window keeps it as the version it holds.
     ProgramFolder program;
     const QString path = program.profiles().path + u"/Ravel.txt"_s;
     for (const profile::Existing existing : {profile::Existing::Keep, profile::Existing::Replace}) {
         profile::FileStamp written;
         QVERIFY(!profile::save(program.profiles(), sample(), existing, &written));
         QCOMPARE(profile::stampOf(path), std::optional(written));
+    }
+    QVERIFY(QFile::link(u"Ravel.txt"_s, program.profiles().path + u"/Link.txt"_s));
+    for (const QString& name : {u"Ravel"_s, u"RAVEL"_s, u"Link"_s}) {
+        profile::FileStamp read;
+        QVERIFY(profile::load(program.profiles(), name, nullptr, &read));
+        QCOMPARE(profile::stampOf(path), std::optional(read));
+    }
+    for (const QString& fileName : {u"Ravel.txt"_s, u"Link.txt"_s}) {
+        profile::FileStamp read;
+        QVERIFY(profile::loadFile(program.profiles().path, fileName, &read));
+        QCOMPARE(profile::stampOf(path), std::optional(read));
     }
 }
 

@@ -114,6 +114,13 @@ Target locate(const QString& folder, const QString& fileName,
     return target;
 }
 
+FileStamp stampFrom(const struct stat& status)
+{
+    return FileStamp{qint64(status.st_size),
+                     qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec,
+                     quint64(status.st_ino)};
+}
+
 // Opens a regular file for reading without ever waiting on it: a pipe, device or link put
 // in its place since it was looked at is refused, not opened. The handle, or -1 with the
 // reason; `size` is the file's size when it was opened.
@@ -156,13 +163,16 @@ std::optional<QByteArray> readUpTo(int handle, qint64 most)
     return bytes;
 }
 
-Result<MemberProfile> readTarget(const Target& target)
+// `stamp`, when given, is set to the stamp of the file read.
+Result<MemberProfile> readTarget(const Target& target, FileStamp* stamp = nullptr)
 {
     QString error;
     qint64 size = 0;
     const int handle = openRegularHandle(target.realName, error, size);
     if (handle < 0)
         return unreadable(shownPath(target.path), error);
+    if (struct stat status{}; stamp && ::fstat(handle, &status) == 0)
+        *stamp = stampFrom(status);
     // A profile is a few hundred bytes: taken straight from the file in one read and parsed
     // from memory. Only a large file is read as it is parsed, as far as the items reach.
     if (size <= smallFile) {
@@ -221,13 +231,6 @@ int putInPlaceIfFree(const QByteArray& temporary, const QByteArray& target)
     const int error = errno;
     ::unlink(target.constData()); // the empty file claimed, never a card
     return error;
-}
-
-FileStamp stampFrom(const struct stat& status)
-{
-    return FileStamp{qint64(status.st_size),
-                     qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec,
-                     quint64(status.st_ino)};
 }
 
 // Writes the file whole under a temporary name beside it, then puts it in place with one
@@ -351,7 +354,8 @@ std::optional<Failure> saveAs(const Folder& folder, const MemberProfile& profile
     return std::nullopt;
 }
 
-Result<MemberProfile> load(const Folder& folder, const QString& username, QString* fileName)
+Result<MemberProfile> load(const Folder& folder, const QString& username, QString* fileName,
+                           FileStamp* stamp)
 {
     if (auto refused = checkUserName(username))
         return *refused;
@@ -367,13 +371,13 @@ Result<MemberProfile> load(const Folder& folder, const QString& username, QStrin
     if (source.failure)
         return *source.failure;
     if (source.exists)
-        return readTarget(source);
+        return readTarget(source, stamp);
 
     // As on the system the format comes from, where a name's case does not matter.
     const QStringList others = namesDifferingInCase(folder.path, username);
     if (others.size() == 1) {
         *fileName = others.first() + u".txt"_s;
-        return loadFile(folder.path, *fileName);
+        return loadFile(folder.path, *fileName, stamp);
     }
     if (others.size() > 1) {
         QStringList names;
@@ -393,7 +397,7 @@ Result<MemberProfile> load(const Folder& folder, const QString& username, QStrin
         Words::tr("There is no profile for this user name: %1").arg(shownPath(source.path))};
 }
 
-Result<MemberProfile> loadFile(const QString& folder, const QString& fileName)
+Result<MemberProfile> loadFile(const QString& folder, const QString& fileName, FileStamp* stamp)
 {
     const Target source = locate(folder, fileName, unreadable);
     if (source.failure)
@@ -402,7 +406,7 @@ Result<MemberProfile> loadFile(const QString& folder, const QString& fileName)
         return Failure{Failure::ProfileNotFound,
                        Words::tr("The profile %1 is no longer there.").arg(shownPath(source.path))};
     }
-    return readTarget(source);
+    return readTarget(source, stamp);
 }
 
 QStringList savedNames(const QString& folder, qsizetype limit)

@@ -43,12 +43,14 @@ std::optional<Failure> saveAs(const Folder& folder, const MemberProfile& profile
 
 // Reads the profile of a user name: every value, or a failure and nothing. When no file
 // has exactly that name, the one card whose name differs from it only in case is read;
-// `fileName`, when given, is set to the name of the file read.
+// `fileName`, when given, is set to the name of the file read, and `stamp` to the stamp of
+// that file as it was read.
 Result<MemberProfile> load(const Folder& folder, const QString& username,
-                           QString* fileName = nullptr);
+                           QString* fileName = nullptr, FileStamp* stamp = nullptr);
 
 // Reads one file of the folder, by its file name, as load does.
-Result<MemberProfile> loadFile(const QString& folder, const QString& fileName);
+Result<MemberProfile> loadFile(const QString& folder, const QString& fileName,
+                               FileStamp* stamp = nullptr);
 
 // The user names of the saved profiles, sorted without regard to case, from at most `limit`
 // entries of the folder.

@@ -204,14 +204,17 @@ void frmMain::mnuCreate_Click()
 void frmMain::mnuLoad_Click()
 {
     QString fileName;
+    profile::FileStamp stamp;
     const Result<MemberProfile> loaded =
-        profile::load(profiles_, ui->txtUsername->text(), &fileName);
-    showLoaded(loaded, fileName);
+        profile::load(profiles_, ui->txtUsername->text(), &fileName, &stamp);
+    showLoaded(loaded, fileName, stamp);
 }
 
 void frmMain::loadProfileFile(const QString& fileName)
 {
-    showLoaded(profile::loadFile(profiles_.path, fileName), fileName);
+    profile::FileStamp stamp;
+    const Result<MemberProfile> loaded = profile::loadFile(profiles_.path, fileName, &stamp);
+    showLoaded(loaded, fileName, stamp);
 }
 
 void frmMain::openCard(const QString& fileName)
@@ -226,7 +229,8 @@ void frmMain::openCard(const QString& fileName)
     loadProfileFile(fileName);
 }
 
-void frmMain::showLoaded(const Result<MemberProfile>& loaded, const QString& fileName)
+void frmMain::showLoaded(const Result<MemberProfile>& loaded, const QString& fileName,
+                         const profile::FileStamp& stamp)
 {
     if (!loaded) {
         showMessage_(failureMessage(loaded.error()));
@@ -235,7 +239,7 @@ void frmMain::showLoaded(const Result<MemberProfile>& loaded, const QString& fil
     const Boxes fieldBoxes = boxes();
     for (std::size_t i = 0; i < fieldBoxes.size(); ++i)
         fieldBoxes[i]->setText(*loaded.*cardFields[i].member);
-    rememberCard(fileName);
+    cardsOfThisWindow_.insert(fileName, stamp);
     unchanged_ = *loaded;
 }
 
@@ -298,13 +302,6 @@ bool frmMain::saveProfile()
     showMessage_({u"Config Update"_s, u"Configuration Completed,Check Profiles Folder For Config"_s,
                   Message::Icon::Information});
     return true;
-}
-
-void frmMain::rememberCard(const QString& fileName)
-{
-    if (const std::optional<profile::FileStamp> stamp =
-            profile::stampOf(profiles_.path + u'/' + fileName))
-        cardsOfThisWindow_.insert(fileName, *stamp);
 }
 
 bool frmMain::hasChangesNotSaved() const

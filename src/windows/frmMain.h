@@ -82,12 +82,12 @@ private:
     void mnuNews_Click();
 
     bool saveProfile();
-    void showLoaded(const Result<MemberProfile>& loaded, const QString& fileName);
+    void showLoaded(const Result<MemberProfile>& loaded, const QString& fileName,
+                    const profile::FileStamp& stamp);
     void offerSavedNames();
     bool namesListClicked(QEvent* event);
     MemberProfile profileInBoxes() const;
     bool hasChangesNotSaved() const;
-    void rememberCard(const QString& fileName);
 
     std::unique_ptr<Ui::frmMain> ui;
     Boxes boxes_{};
