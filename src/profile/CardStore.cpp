@@ -294,8 +294,14 @@ int writeWhole(const QString& path, const QByteArray& bytes, Existing existing,
                            : putInPlaceIfFree(temporary, target);
     if (placed != 0)
         return fail(placed);
-    if (written)
-        *written = stampFrom(status);
+    if (written) {
+        // As the file system now tells of the file by its name, while that is still the file
+        // written: some tell its time otherwise by name than by the handle it was written with.
+        struct stat inPlace {};
+        const bool still = ::stat(target.constData(), &inPlace) == 0 &&
+                           inPlace.st_ino == status.st_ino && inPlace.st_dev == status.st_dev;
+        *written = stampFrom(still ? inPlace : status);
+    }
     return 0;
 }
 
