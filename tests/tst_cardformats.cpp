@@ -267,6 +267,17 @@ void CardFormatsTest::writtenCard()
     QCOMPARE(vcard::uidOf({.username = u"RAVEL"_s}), vcard::uidOf(full));
     QVERIFY(vcard::uidOf({.username = u"Mira"_s}) != vcard::uidOf(full));
     QCOMPARE(vcard::uidOf({.username = u"Ravel"_s, .uid = u"own"_s}), u"own"_s);
+
+    // A card's file is not checked as a save checks what it writes: a line break in a value
+    // that goes out unescaped is left out, and never begins a card of its own.
+    MemberProfile crafted{.username = u"Mira"_s};
+    crafted.birthday = u"1999-04-23\rEND:VCARD\rBEGIN:VCARD\rFN:Evil"_s;
+    crafted.kept = {{u"vCard"_s, u"NOTE:x\r\nEND:VCARD\r\nBEGIN:VCARD\r\nFN:Evil"_s}};
+    lost.clear();
+    const QByteArray written = vcard::write(crafted, {}, &lost);
+    QCOMPARE(readAll(written).size(), 1);
+    QVERIFY(!written.contains("\nBEGIN:") && !written.contains("\rBEGIN:"));
+    QCOMPARE(lost, (QStringList{u"Birthday"_s, u"vCard"_s}));
 }
 
 void CardFormatsTest::folding()
@@ -360,6 +371,13 @@ void CardFormatsTest::reads_data()
                                u"Phone=+7 495 000"_s, u"Notes=Zo\u00EB \nline"_s,
                                u"vCard Phone: TEL;TYPE=HOME;TYPE=VOICE:"_s,
                                u"made from its full name"_s}};
+    QTest::newRow("2.1: the line after a soft break is all text, a space that begins it too")
+        << crlf("BEGIN:VCARD\nVERSION:2.1\nNICKNAME:Mira\n"
+                "NOTE;ENCODING=QUOTED-PRINTABLE:raids and=\n"
+                " more on=\n"
+                " Bad days\n"
+                "END:VCARD\n")
+        << QList<QStringList>{{u"Username=Mira"_s, u"Notes=raids and more on Bad days"_s}};
     QTest::newRow("a character set this program does not know refuses that card only")
         << crlf("BEGIN:VCARD\nVERSION:3.0\nFN;CHARSET=X-KLINGON:Qapla\nEND:VCARD\n"
                 "BEGIN:VCARD\nVERSION:3.0\nNICKNAME:Next\nEND:VCARD\n")

@@ -394,6 +394,18 @@ QByteArray write(const MemberProfile& card, const QByteArray& photo, QStringList
         dropped = dropped || here;
         return clean;
     };
+    // A value that goes out as it stands, unescaped: a line break in it, which a card's file
+    // can hold though a save refuses it, would begin a line of its own in the vCard.
+    const auto oneLine = [&](const QString& value, const QString& field) {
+        QString clean = text(value, field);
+        if (clean.contains(u'\r') || clean.contains(u'\n')) {
+            clean.remove(u'\r').remove(u'\n');
+            if (!losing.contains(field))
+                losing.append(field);
+            dropped = true;
+        }
+        return clean;
+    };
     const auto label = [](Field field) {
         for (const CardField& each : allFields)
             if (each.member == field)
@@ -405,7 +417,7 @@ QByteArray write(const MemberProfile& card, const QByteArray& photo, QStringList
         const QString wanted = sourceLabel(label(field));
         for (const CardItem& item : card.kept)
             if (item.label == wanted)
-                return parse(text(item.value, label(field)).toUtf8(), 0);
+                return parse(oneLine(item.value, label(field)).toUtf8(), 0);
         return std::nullopt;
     };
     QByteArray out = "BEGIN:VCARD\r\nVERSION:4.0\r\n";
@@ -477,7 +489,7 @@ QByteArray write(const MemberProfile& card, const QByteArray& photo, QStringList
         appendFolded(out, line->text());
     }
     if (!card.birthday.isEmpty()) {
-        QString basic = card.birthday;
+        QString basic = oneLine(card.birthday, label(&MemberProfile::birthday));
         put(&MemberProfile::birthday, "BDAY",
             basic.remove(u'-')
                 .prepend(card.birthday.startsWith(u"--"_s) ? u"--"_s : u""_s)
@@ -502,7 +514,7 @@ QByteArray write(const MemberProfile& card, const QByteArray& photo, QStringList
             out, "ADR:;;;" + escaped(text(card.location, label(&MemberProfile::location))) + ";;;");
     for (const CardItem& item : card.kept) {
         if (item.label == keptLine && (!card.realName.isEmpty() || !isKept(item, "N")))
-            appendFolded(out, text(item.value, u"vCard"_s).toUtf8());
+            appendFolded(out, oneLine(item.value, u"vCard"_s).toUtf8());
     }
     out += "END:VCARD\r\n";
     if (lost && dropped)

@@ -246,27 +246,31 @@ std::optional<QByteArray> LineReader::physical(bool* cut)
     }
 }
 
-bool LineReader::continues(const QByteArray& line, std::optional<bool>& quotedPrintable)
+LineReader::Continued LineReader::continues(const QByteArray& line,
+                                            std::optional<bool>& quotedPrintable)
 {
     if (!ahead_) {
         bool cut = false;
         ahead_ = physical(&cut);
         aheadCut_ = cut;
         if (!ahead_)
-            return false;
+            return Continued::No;
+    }
+    // Quoted-printable goes on after a "=" that ends its line, with the whole next line:
+    // a space that begins it is text, not a fold.
+    if (line.endsWith('=')) {
+        // Parsed again for every soft break, a value of many would be copied as often.
+        if (!quotedPrintable) {
+            const std::optional<Property> property = parse(line, 0);
+            quotedPrintable =
+                property && property->parameterValues("ENCODING").contains("QUOTED-PRINTABLE");
+        }
+        if (*quotedPrintable)
+            return Continued::AfterSoftBreak;
     }
     if (ahead_->startsWith(' ') || ahead_->startsWith('\t'))
-        return true;
-    // Quoted-printable goes on after a "=" that ends its line.
-    if (!line.endsWith('='))
-        return false;
-    // Parsed again for every soft break, a value of many would be copied as often.
-    if (!quotedPrintable) {
-        const std::optional<Property> property = parse(line, 0);
-        quotedPrintable =
-            property && property->parameterValues("ENCODING").contains("QUOTED-PRINTABLE");
-    }
-    return *quotedPrintable;
+        return Continued::Folded;
+    return Continued::No;
 }
 
 std::optional<LineReader::Line> LineReader::next()
@@ -285,10 +289,10 @@ std::optional<LineReader::Line> LineReader::next()
     }
     line.number = number_;
     std::optional<bool> quotedPrintable;
-    while (continues(line.text, quotedPrintable)) {
+    for (Continued how; (how = continues(line.text, quotedPrintable)) != Continued::No;) {
         QByteArray more = *std::exchange(ahead_, std::nullopt);
         line.tooLong = line.tooLong || aheadCut_;
-        if (more.startsWith(' ') || more.startsWith('\t'))
+        if (how == Continued::Folded)
             more.remove(0, 1);
         else
             line.text.chop(1); // the soft line break's "="

@@ -63,10 +63,11 @@ private:
     // The next physical line, without its line end; nothing at the end.
     std::optional<QByteArray> physical(bool* cut);
     bool fill();
-    // Whether the next physical line continues the one read: folded, or after a soft break.
-    // Whether the line is quoted-printable is worked out once, in `quotedPrintable`: its
-    // head does not change as its value grows.
-    bool continues(const QByteArray& line, std::optional<bool>& quotedPrintable);
+    // Whether the next physical line continues the one read, and how. Whether the line is
+    // quoted-printable is worked out once, in `quotedPrintable`: its head does not change as
+    // its value grows.
+    enum class Continued { No, Folded, AfterSoftBreak };
+    Continued continues(const QByteArray& line, std::optional<bool>& quotedPrintable);
 
     QIODevice& device_;
     QByteArray buffer_;
