@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -110,6 +111,36 @@ QJsonDocument runPython(const QStringList& arguments)
     }
     return QJsonDocument::fromJson(python.readAllStandardOutput());
 }
+
+// Gives its bytes, then fails as a disk or a share can: neither at its end nor readable.
+class BrokenDevice : public QIODevice {
+public:
+    explicit BrokenDevice(QByteArray bytes)
+        : bytes_(std::move(bytes))
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    bool atEnd() const override { return false; }
+
+protected:
+    qint64 readData(char* data, qint64 most) override
+    {
+        if (at_ == bytes_.size()) {
+            setErrorString(u"Input/output error"_s);
+            return -1;
+        }
+        const qint64 n = std::min<qint64>(most, bytes_.size() - at_);
+        std::memcpy(data, bytes_.constData() + at_, std::size_t(n));
+        at_ += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray bytes_;
+    qsizetype at_ = 0;
+};
 
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
 {
@@ -611,6 +642,17 @@ void CardFormatsTest::csvComesBackIn()
         QCOMPARE(*row->card, card);
     }
     QVERIFY(!reader.next());
+    QVERIFY(reader.failure().isEmpty());
+
+    // A file that fails to be read part of the way is not a file that ended there.
+    const QByteArray whole = csv::write({ravel, ravel});
+    BrokenDevice broken(whole.left(whole.size() - 10));
+    csv::Reader cut(broken);
+    QVERIFY(cut.isCards());
+    QVERIFY(cut.next());
+    while (cut.next()) {
+    }
+    QCOMPARE(cut.failure(), u"Input/output error"_s);
 
     QByteArray other = "Name,Phone\r\nAnn,123\r\n";
     QBuffer notOurs(&other);

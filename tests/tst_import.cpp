@@ -312,6 +312,28 @@ void ImportTest::refusesFilesPastItsBounds()
 
     // One contact too many is read no further, and said so; those before it come in (here
     // refused, for want of a name: nothing need be written to see it).
+    // A file that grows while it is read is read only as far as it was when it was picked.
+    const QString growing = elsewhere.filePath(u"growing.vcf"_s);
+    writeVCards(growing, {card(u"Aldo"_s), card(u"Bea"_s), card(u"Cyd"_s)});
+    QFile more(growing);
+    QVERIFY(more.open(QIODevice::Append));
+    int grown = 0;
+    const roster::ImportSummary grew =
+        roster::importCards(program.profiles(), {growing},
+                            {.whenSaved = [](const QString&) { return roster::Clash::Skip; },
+                             .progress =
+                                 [&](qsizetype, qsizetype) {
+                                     // Every card taken adds more, a bounded number of times.
+                                     for (int i = 0; grown < 50 && i < 20; ++i, ++grown)
+                                         more.write("BEGIN:VCARD\nVERSION:4.0\nNICKNAME:Late " +
+                                                    QByteArray::number(grown) + "\nEND:VCARD\n");
+                                     more.flush();
+                                 }});
+    QCOMPARE(grew.added, (QStringList{u"\"Aldo\""_s, u"\"Bea\""_s, u"\"Cyd\""_s}));
+    QVERIFY(grew.unreadFiles.isEmpty());
+    for (const QString& name : {u"Aldo.txt"_s, u"Bea.txt"_s, u"Cyd.txt"_s})
+        QVERIFY(QFile::remove(program.profiles().path + u'/' + name));
+
     const QString many = elsewhere.filePath(u"many.vcf"_s);
     {
         QFile file(many);

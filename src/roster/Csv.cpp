@@ -80,6 +80,8 @@ bool Reader::fill()
     const QByteArray more = device_.read(64 * 1024);
     if (more.isEmpty()) {
         atEnd_ = true;
+        if (!device_.atEnd())
+            failure_ = device_.errorString();
         return false;
     }
     buffer_ += more;

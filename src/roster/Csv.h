@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
 
 class QIODevice;
 
@@ -30,6 +31,8 @@ public:
     bool isCards();
     // The next row as a card, or nothing at the end of the file.
     std::optional<vcard::Contact> next();
+    // Why the file could not be read to its end, once next() gave nothing; empty when it was.
+    const QString& failure() const { return failure_; }
 
 private:
     // The next record's cells; nothing at the end. `tooLong` when it passed the bound.
@@ -40,6 +43,7 @@ private:
     QByteArray buffer_;
     qsizetype at_ = 0;
     bool atEnd_ = false;
+    QString failure_;
     bool headerRead_ = false;
     QList<const CardField*> columns_;
     qsizetype position_ = 0;

@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -45,6 +46,29 @@ Failure refusedFile(const QString& path, const QString& why, qsizetype read = 0)
                                             .arg(shownPath(path), QLocale().toString(read), why)};
 }
 
+// A picked file, read no further than the size it had when it was picked: one that grows as
+// it is read, or that holds more than it said, is read only as far as it was checked.
+class PickedFile : public QFile {
+public:
+    explicit PickedFile(qint64 size)
+        : size_(size)
+    {
+    }
+    bool atEnd() const override { return QFile::atEnd() || pos() >= size_; }
+
+protected:
+    qint64 readData(char* data, qint64 most) override
+    {
+        const off_t at = ::lseek(handle(), 0, SEEK_CUR);
+        if (at < 0)
+            return -1;
+        return QFile::readData(data, std::clamp<qint64>(size_ - at, 0, most));
+    }
+
+private:
+    qint64 size_;
+};
+
 // The file the user picked, followed through links, when it is a regular file within the
 // import's bound; never waits on a pipe or device. Otherwise why not.
 Result<std::shared_ptr<QFile>> openPicked(const QString& path)
@@ -63,9 +87,9 @@ Result<std::shared_ptr<QFile>> openPicked(const QString& path)
         return Failure{{},
                        Words::tr("it is larger than %1 MiB.").arg(maxFileBytes / (1024 * 1024))};
     }
-    auto file = std::make_shared<QFile>();
+    auto file = std::make_shared<PickedFile>(status.st_size);
     file->open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
-    return file;
+    return std::shared_ptr<QFile>(file);
 }
 
 enum class Kind { VCard, Csv, CardFile };
@@ -140,6 +164,8 @@ std::optional<Failure> readOpen(QIODevice& file, const QString& path,
             if (!take(std::move(*row)))
                 return std::nullopt;
         }
+        if (!rows.failure().isEmpty())
+            return refusedFile(path, rows.failure() + u'.', read);
         if (read == 0)
             return refusedFile(path, Words::tr("it holds no card."));
         return std::nullopt;
