@@ -583,15 +583,16 @@ void ProfileFileTest::stampsAreOfTheFileWrittenOrRead()
     }
 }
 
-// What this process has read from files so far, as the kernel counts it.
-static qint64 bytesRead()
+// What this process has read from files so far, as the kernel counts it: bytes ("rchar")
+// or calls ("syscr").
+static qint64 readSoFar(const QByteArray& counted = "rchar")
 {
     QFile io(u"/proc/self/io"_s);
     if (!io.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : io.readAll().split('\n')) {
-        if (line.startsWith("rchar: "))
-            return line.mid(7).toLongLong();
+        if (line.startsWith(counted + ": "))
+            return line.mid(counted.size() + 2).toLongLong();
     }
     return -1;
 }
@@ -659,11 +660,22 @@ void ProfileFileTest::staleTemporaryFilesAreRemoved()
     const QByteArray junk(4 * 1024 * 1024, 'x');
     for (const char* name : {"Aa1aA1", "Bb2bB2", "Cc3cC3", "Dd4dD4", "Ee5eE5", "Ff6fF6"})
         make(u"~Junk.txt.%1.tmp"_s.arg(QLatin1StringView(name)), junk, 120);
-    const qint64 before = bytesRead();
+    const qint64 before = readSoFar();
     QVERIFY(before >= 0);
     profile::removeStaleTemporaryFiles(profiles);
-    const qint64 read = bytesRead() - before;
+    const qint64 read = readSoFar() - before;
     QVERIFY2(read <= profile::maxCardBytes() + junk.size(), qPrintable(QString::number(read)));
+
+    // Nor does it open more than 64 of them, however small: a byte each is never a card's
+    // start, so they stay and are looked at again by every save.
+    for (const QString& name : QDir(profiles).entryList({u"~Junk*"_s}, QDir::Files | QDir::Hidden))
+        QVERIFY(QFile::remove(profiles + u'/' + name));
+    for (int i = 0; i < 300; ++i)
+        make(u"~Junk%1.txt.Aa1aA1.tmp"_s.arg(i), "x", 120);
+    const qint64 callsBefore = readSoFar("syscr");
+    profile::removeStaleTemporaryFiles(profiles);
+    const qint64 calls = readSoFar("syscr") - callsBefore;
+    QVERIFY2(calls <= 100, qPrintable(QString::number(calls)));
 }
 
 void ProfileFileTest::savedNames()

@@ -17,7 +17,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,6 +41,8 @@ constexpr std::chrono::seconds staleAfter{60};
 constexpr qint64 smallFile = 64 * 1024;
 // How far into the folder a load looks for a name that differs only in case.
 constexpr qsizetype maxEntriesLooked = 100'000;
+// The files a sweep for what unfinished saves left behind looks at, at most.
+constexpr qsizetype maxTemporaryFilesLooked = 64;
 
 Failure unreadable(const QString& shownPath, const QString& reason)
 {
@@ -740,17 +744,33 @@ qint64 removeIfStale(const QString& path)
 
 void removeStaleTemporaryFiles(const QString& folder)
 {
-    removeStaleTemporaryFiles(folder, listFiles(folder, std::numeric_limits<qsizetype>::max()));
+    // Only the names a save gives are taken from the listing: a folder of many cards costs
+    // a look at each name, not a string for each.
+    QStringList temporary;
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(encodeFileName(folder).constData()),
+                                                  ::closedir);
+    for (qsizetype looked = 0; dir && looked < maxEntriesLooked; ++looked) {
+        const dirent* entry = ::readdir(dir.get());
+        if (!entry)
+            break;
+        const QByteArrayView name(entry->d_name);
+        if (name.startsWith('~') && name.endsWith(".tmp"))
+            temporary.append(decodeFileName(name));
+    }
+    removeStaleTemporaryFiles(folder, temporary);
 }
 
 void removeStaleTemporaryFiles(const QString& folder, const QStringList& names)
 {
     qint64 read = 0;
+    qsizetype looked = 0;
     for (const QString& name : names) {
-        if (read >= maxCardBytes())
+        if (read >= maxCardBytes() || looked >= maxTemporaryFilesLooked)
             return;
-        if (name.startsWith(u'~') && name.endsWith(u".tmp"_s))
+        if (isTemporaryFileName(name)) {
             read += removeIfStale(folder + u'/' + name);
+            ++looked;
+        }
     }
 }
 

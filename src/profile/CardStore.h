@@ -140,9 +140,9 @@ bool isTemporaryFileName(const QString& fileName);
 // older than a minute that hold nothing but the start of a card. One look at the folder.
 void removeStaleTemporaryFiles(const QString& folder);
 
-// The same among these names of the folder's files. Reads at most a card's worth of bytes
-// in all: files that only look like a save's, however many of them others leave in a shared
-// folder, cost no more than that.
+// The same among these names of the folder's files. Looks at no more than 64 files and
+// reads at most a card's worth of bytes in all: files that only look like a save's, however
+// many of them others leave in a shared folder, cost no more than that.
 void removeStaleTemporaryFiles(const QString& folder, const QStringList& names);
 
 } // namespace profile
