@@ -91,6 +91,7 @@ private slots:
     void selectionAndScrollSurviveABurst();
     void chosenUnreadableCardsStayChosen();
     void clanRanksSortTheRankColumn();
+    void clanRanksAskBeforeReplacingAClanmates();
     void keepsItsSizeAndColumnsWithinTheScreen();
 
 private:
@@ -1069,6 +1070,49 @@ void RosterWindowTest::clanRanksSortTheRankColumn()
     QVERIFY(!profile::saveRankLadder(test->folder.profiles(), {u"Recruit"_s, u"Rank 10"_s}));
     QTRY_COMPARE_WITH_TIMEOUT(rankColumn().first(2), QStringList({u"Recruit"_s, u"Rank 10"_s}),
                               10'000);
+}
+
+void RosterWindowTest::clanRanksAskBeforeReplacingAClanmates()
+{
+    // A clanmate's program saves the clan's ranks into the shared folder while they are
+    // edited here: OK asks before it replaces them, and Cancel keeps both the window and the
+    // clanmate's ranks.
+    const QString folder = test->folder.profiles().path;
+    QVERIFY(!profile::saveRankLadder(test->folder.profiles(), {u"Leader"_s}));
+    triggerAction(mainWindow(), u"mnuClanRanks"_s);
+    QWidget* ranksWindow = shownWindow(u"frmClanRanks"_s);
+    QVERIFY(ranksWindow);
+    auto* rank = ranksWindow->findChild<QLineEdit*>(u"txtRank"_s);
+    QTest::keyClicks(rank, u"Officer"_s);
+    QTest::keyClick(rank, Qt::Key_Return);
+    QVERIFY(!profile::saveRankLadder(test->folder.profiles(), {u"Leader"_s, u"Recruit"_s}));
+    QPushButton* ok = ranksWindow->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    test->messages.answers = {1}; // Cancel
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCOMPARE(test->messages.asked.size(), 1);
+    QCOMPARE(test->messages.asked.first().buttons, QStringList({u"Replace"_s, u"Cancel"_s}));
+    QVERIFY(test->messages.asked.first().message.text.startsWith(
+        u"The clan's ranks were changed by another program since this window read them."_s));
+    QVERIFY(ranksWindow->isVisible());
+    QCOMPARE(*profile::loadRankLadder(folder), QStringList({u"Leader"_s, u"Recruit"_s}));
+
+    test->messages.answers = {0}; // Replace
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QTRY_VERIFY(!shownWindow(u"frmClanRanks"_s));
+    QCOMPARE(*profile::loadRankLadder(folder), QStringList({u"Leader"_s, u"Officer"_s}));
+
+    // Ranks unchanged since they were read are saved without a question.
+    triggerAction(mainWindow(), u"mnuClanRanks"_s);
+    ranksWindow = shownWindow(u"frmClanRanks"_s);
+    QVERIFY(ranksWindow);
+    QTest::keyClicks(ranksWindow->findChild<QLineEdit*>(u"txtRank"_s), u"Guest"_s);
+    QTest::keyClick(ranksWindow->findChild<QLineEdit*>(u"txtRank"_s), Qt::Key_Return);
+    QTest::mouseClick(ranksWindow->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                      Qt::LeftButton);
+    QTRY_VERIFY(!shownWindow(u"frmClanRanks"_s));
+    QCOMPARE(test->messages.asked.size(), 2);
+    QCOMPARE(*profile::loadRankLadder(folder),
+             QStringList({u"Leader"_s, u"Officer"_s, u"Guest"_s}));
 }
 
 void RosterWindowTest::panelKeepsItsCardWhileTheTableChanges()

@@ -185,12 +185,14 @@ void Program::openRoster()
 void Program::openClanRanks()
 {
     open(clanRanks_, [this]() -> frmClanRanks* {
-        const Result<QStringList> ranks = profile::loadRankLadder(profiles_.path);
+        std::optional<profile::FileStamp> read;
+        const Result<QStringList> ranks = profile::loadRankLadder(profiles_.path, &read);
         if (!ranks) {
             outside_.showMessage(failureMessage(ranks.error()));
             return nullptr;
         }
-        auto* window = new frmClanRanks(profiles_, *ranks, outside_.showMessage);
+        auto* window =
+            new frmClanRanks(profiles_, *ranks, read, outside_.showMessage, outside_.ask);
         QObject::connect(window, &frmClanRanks::saved, [this](const QStringList& ladder) {
             if (roster_)
                 roster_->setRankLadder(ladder);

@@ -597,7 +597,7 @@ QStringList rankLadder(const QStringList& ranks)
     return ladder;
 }
 
-Result<QStringList> loadRankLadder(const QString& folder)
+Result<QStringList> loadRankLadder(const QString& folder, std::optional<FileStamp>* stamp)
 {
     const QString fileName = QString::fromUtf16(rankLadderFileName);
     const Target target = locate(folder, fileName, ranksUnreadable);
@@ -612,6 +612,8 @@ Result<QStringList> loadRankLadder(const QString& folder)
     const int handle = openRegularHandle(target.realName, error, size);
     if (handle < 0)
         return ranksUnreadable(target.path, error);
+    if (struct stat status{}; stamp && ::fstat(handle, &status) == 0)
+        *stamp = stampFrom(status);
     // Room for the longest ladder saved, with room to spare; past it is no ladder's.
     constexpr qint64 most = 256 * 1024;
     const std::optional<QByteArray> bytes = readUpTo(handle, most);
@@ -621,7 +623,8 @@ Result<QStringList> loadRankLadder(const QString& folder)
     return rankLadder(QString::fromUtf8(*bytes).split(u'\n'));
 }
 
-std::optional<Failure> saveRankLadder(const Folder& folder, const QStringList& ranks)
+std::optional<Failure> saveRankLadder(const Folder& folder, const QStringList& ranks,
+                                      FileStamp* written)
 {
     if (folder.makeWhenNeeded && !folder.path.isEmpty())
         QDir().mkpath(folder.path);
@@ -636,7 +639,7 @@ std::optional<Failure> saveRankLadder(const Folder& folder, const QStringList& r
     QByteArray bytes;
     for (const QString& rank : rankLadder(ranks))
         bytes += rank.toUtf8() + '\n';
-    if (const int error = writeWhole(target.path, bytes, Existing::Replace))
+    if (const int error = writeWhole(target.path, bytes, Existing::Replace, written))
         return ranksNotWritten(target.path, errorText(error));
     return std::nullopt;
 }

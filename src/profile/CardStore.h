@@ -90,11 +90,15 @@ QStringList rankLadder(const QStringList& ranks);
 
 // The ladder: no ranks when there is no file. Empty lines, control characters and ranks
 // named twice are left out; ranks past the 200th, or past 100 characters, are not read.
-Result<QStringList> loadRankLadder(const QString& folder);
+// `stamp`, when given, is set to the stamp of the file read, and left empty when there is no
+// file.
+Result<QStringList> loadRankLadder(const QString& folder,
+                                   std::optional<FileStamp>* stamp = nullptr);
 
 // Puts the ladder in place whole, as loadRankLadder reads it back; no ranks leave an empty
-// file.
-std::optional<Failure> saveRankLadder(const Folder& folder, const QStringList& ranks);
+// file. `written`, when given, is set to the stamp of the file written.
+std::optional<Failure> saveRankLadder(const Folder& folder, const QStringList& ranks,
+                                      FileStamp* written = nullptr);
 
 // What tells a file's contents changed without reading it.
 struct FileStamp {

@@ -7,11 +7,14 @@
 using namespace Qt::StringLiterals;
 
 frmClanRanks::frmClanRanks(const profile::Folder& profiles, const QStringList& ranks,
-                           ShowMessage showMessage, QWidget* parent)
+                           std::optional<profile::FileStamp> read, ShowMessage showMessage, Ask ask,
+                           QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::frmClanRanks>())
     , profiles_(profiles)
+    , read_(read)
     , showMessage_(std::move(showMessage))
+    , ask_(std::move(ask))
 {
     ui->setupUi(this);
     for (const QString& rank : ranks) {
@@ -127,10 +130,27 @@ void frmClanRanks::enableButtons()
 void frmClanRanks::accept()
 {
     const QStringList ladder = ranks();
-    if (const auto failure = profile::saveRankLadder(profiles_, ladder)) {
+    // Ranks a clanmate's program saved into the shared folder since they were read here are
+    // not replaced unasked.
+    const QString path = profiles_.path + u'/' + QString::fromUtf16(profile::rankLadderFileName);
+    if (profile::stampOf(path) != read_) {
+        const int answer =
+            ask_({{windowTitle(),
+                   tr("The clan's ranks were changed by another program since this window read "
+                      "them. Replace them with these?"),
+                   Message::Icon::Warning},
+                  {tr("Replace"), tr("Cancel")},
+                  1,
+                  1});
+        if (answer != 0)
+            return;
+    }
+    profile::FileStamp written;
+    if (const auto failure = profile::saveRankLadder(profiles_, ladder, &written)) {
         showMessage_(failureMessage(*failure));
         return;
     }
+    read_ = written;
     emit saved(profile::rankLadder(ladder));
     QDialog::accept();
 }

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class frmClanRanks;
@@ -16,7 +17,9 @@ class frmClanRanks : public QDialog {
     Q_OBJECT
 
 public:
-    frmClanRanks(const profile::Folder& profiles, const QStringList& ranks, ShowMessage showMessage,
+    // `read` is the stamp of the file the ranks were read from; empty when there was none.
+    frmClanRanks(const profile::Folder& profiles, const QStringList& ranks,
+                 std::optional<profile::FileStamp> read, ShowMessage showMessage, Ask ask,
                  QWidget* parent = nullptr);
     ~frmClanRanks() override;
 
@@ -38,5 +41,7 @@ private:
 
     std::unique_ptr<Ui::frmClanRanks> ui;
     const profile::Folder profiles_;
+    std::optional<profile::FileStamp> read_;
     const ShowMessage showMessage_;
+    const Ask ask_;
 };
