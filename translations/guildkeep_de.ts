@@ -714,6 +714,10 @@ Wählen Sie einen anderen Ordner für sie, etwa einen, den ein Dateisynchronisie
         <source>Discard</source>
         <translation>Verwerfen</translation>
     </message>
+    <message>
+        <source>The clan&apos;s ranks were changed by another program since this window read them. Replace them with these?</source>
+        <translation>Die Ränge des Clans wurden von einem anderen Programm geändert, seit dieses Fenster sie gelesen hat. Durch diese ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1240,18 +1244,6 @@ Wählen Sie einen anderen Ordner für sie, etwa einen, den ein Dateisynchronisie
     <message>
         <source>Move &amp;Down</source>
         <translation>Nach &amp;unten</translation>
-    </message>
-    <message>
-        <source>The clan&apos;s ranks were changed by another program since this window read them. Replace them with these?</source>
-        <translation>Die Ränge des Clans wurden von einem anderen Programm geändert, seit dieses Fenster sie gelesen hat. Durch diese ersetzen?</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>Ersetzen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

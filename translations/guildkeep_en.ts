@@ -710,6 +710,10 @@ Choose another folder for them, such as one a file-sync tool shares with your cl
         <source>Discard</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The clan&apos;s ranks were changed by another program since this window read them. Replace them with these?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1235,18 +1239,6 @@ Choose another folder for them, such as one a file-sync tool shares with your cl
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The clan&apos;s ranks were changed by another program since this window read them. Replace them with these?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -714,6 +714,10 @@ Se puede elegir otra carpeta para ellas, como una que una herramienta de sincron
         <source>Discard</source>
         <translation>Descartar</translation>
     </message>
+    <message>
+        <source>The clan&apos;s ranks were changed by another program since this window read them. Replace them with these?</source>
+        <translation>Otro programa modificó los rangos del clan después de que esta ventana los leyera. ¿Reemplazarlos por estos?</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1240,18 +1244,6 @@ Se puede elegir otra carpeta para ellas, como una que una herramienta de sincron
     <message>
         <source>Move &amp;Down</source>
         <translation>&amp;Bajar</translation>
-    </message>
-    <message>
-        <source>The clan&apos;s ranks were changed by another program since this window read them. Replace them with these?</source>
-        <translation>Otro programa modificó los rangos del clan después de que esta ventana los leyera. ¿Reemplazarlos por estos?</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>Reemplazar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

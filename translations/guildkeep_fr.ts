@@ -714,6 +714,10 @@ Choisissez un autre dossier pour elles, par exemple un dossier qu'un outil de sy
         <source>Discard</source>
         <translation>Ne pas enregistrer</translation>
     </message>
+    <message>
+        <source>The clan&apos;s ranks were changed by another program since this window read them. Replace them with these?</source>
+        <translation>Les rangs du clan ont été modifiés par un autre programme depuis que cette fenêtre les a lus. Les remplacer par ceux-ci ?</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1240,18 +1244,6 @@ Choisissez un autre dossier pour elles, par exemple un dossier qu'un outil de sy
     <message>
         <source>Move &amp;Down</source>
         <translation>&amp;Descendre</translation>
-    </message>
-    <message>
-        <source>The clan&apos;s ranks were changed by another program since this window read them. Replace them with these?</source>
-        <translation>Les rangs du clan ont été modifiés par un autre programme depuis que cette fenêtre les a lus. Les remplacer par ceux-ci ?</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>Remplacer</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
     </message>
 </context>
 <context>

@@ -722,6 +722,10 @@ Wybierz dla nich inny folder, na przykład taki, który narzędzie do synchroniz
         <source>Discard</source>
         <translation>Odrzuć</translation>
     </message>
+    <message>
+        <source>The clan&apos;s ranks were changed by another program since this window read them. Replace them with these?</source>
+        <translation>Rangi klanu zostały zmienione przez inny program, odkąd to okno je odczytało. Zastąpić je tymi?</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1255,18 +1259,6 @@ Wybierz dla nich inny folder, na przykład taki, który narzędzie do synchroniz
     <message>
         <source>Move &amp;Down</source>
         <translation>Przenieś &amp;niżej</translation>
-    </message>
-    <message>
-        <source>The clan&apos;s ranks were changed by another program since this window read them. Replace them with these?</source>
-        <translation>Rangi klanu zostały zmienione przez inny program, odkąd to okno je odczytało. Zastąpić je tymi?</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>Zastąp</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
     </message>
 </context>
 <context>

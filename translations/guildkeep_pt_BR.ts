@@ -714,6 +714,10 @@ Escolha outra pasta para elas, como uma que uma ferramenta de sincronização de
         <source>Discard</source>
         <translation>Descartar</translation>
     </message>
+    <message>
+        <source>The clan&apos;s ranks were changed by another program since this window read them. Replace them with these?</source>
+        <translation>Os postos do clã foram alterados por outro programa desde que esta janela os leu. Substituí-los por estes?</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1240,18 +1244,6 @@ Escolha outra pasta para elas, como uma que uma ferramenta de sincronização de
     <message>
         <source>Move &amp;Down</source>
         <translation>Mover para &amp;baixo</translation>
-    </message>
-    <message>
-        <source>The clan&apos;s ranks were changed by another program since this window read them. Replace them with these?</source>
-        <translation>Os postos do clã foram alterados por outro programa desde que esta janela os leu. Substituí-los por estes?</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>Substituir</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

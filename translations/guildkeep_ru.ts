@@ -722,6 +722,10 @@ Choose another folder for them, such as one a file-sync tool shares with your cl
         <source>Discard</source>
         <translation>Не сохранять</translation>
     </message>
+    <message>
+        <source>The clan&apos;s ranks were changed by another program since this window read them. Replace them with these?</source>
+        <translation>Ранги клана изменены другой программой после того, как это окно их прочитало. Заменить их текущими?</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1255,18 +1259,6 @@ Choose another folder for them, such as one a file-sync tool shares with your cl
     <message>
         <source>Move &amp;Down</source>
         <translation>Переместить в&amp;низ</translation>
-    </message>
-    <message>
-        <source>The clan&apos;s ranks were changed by another program since this window read them. Replace them with these?</source>
-        <translation>Ранги клана изменены другой программой после того, как это окно их прочитало. Заменить их текущими?</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>Заменить</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
     </message>
 </context>
 <context>

@@ -78,4 +78,15 @@ Question saveChangesFirst(const QString& title, const QString& username, const Q
         2};
 }
 
+Question replaceRanksChangedElsewhere(const QString& title)
+{
+    return {{title,
+             Words::tr("The clan's ranks were changed by another program since this window read "
+                       "them. Replace them with these?"),
+             Message::Icon::Warning},
+            {Words::tr("Replace"), Words::tr("Cancel")},
+            1,
+            1};
+}
+
 } // namespace profile

@@ -32,4 +32,8 @@ std::optional<Saved> saveAsking(const Folder& folder, const std::function<Member
 // or Cancel, in that order.
 Question saveChangesFirst(const QString& title, const QString& username, const QString& next);
 
+// Whether to replace the clan's ranks, which another program saved since they were read:
+// Replace or Cancel, in that order.
+Question replaceRanksChangedElsewhere(const QString& title);
+
 } // namespace profile

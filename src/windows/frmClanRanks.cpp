@@ -1,6 +1,8 @@
 #include "frmClanRanks.h"
 #include "ui_frmClanRanks.h"
 
+#include "profile/SaveAsking.h"
+
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -133,18 +135,9 @@ void frmClanRanks::accept()
     // Ranks a clanmate's program saved into the shared folder since they were read here are
     // not replaced unasked.
     const QString path = profiles_.path + u'/' + QString::fromUtf16(profile::rankLadderFileName);
-    if (profile::stampOf(path) != read_) {
-        const int answer =
-            ask_({{windowTitle(),
-                   tr("The clan's ranks were changed by another program since this window read "
-                      "them. Replace them with these?"),
-                   Message::Icon::Warning},
-                  {tr("Replace"), tr("Cancel")},
-                  1,
-                  1});
-        if (answer != 0)
-            return;
-    }
+    if (profile::stampOf(path) != read_ &&
+        ask_(profile::replaceRanksChangedElsewhere(windowTitle())) != 0)
+        return;
     profile::FileStamp written;
     if (const auto failure = profile::saveRankLadder(profiles_, ladder, &written)) {
         showMessage_(failureMessage(*failure));
