@@ -315,6 +315,21 @@ void MainWindowTest::cardChangedSinceItWasOpenedAsksFirst()
     click(u"lblOk"_s);
     QCOMPARE(messages->asked.size(), 1);
     QCOMPARE(folder->readProfile(u"Ravel"_s), synced);
+
+    // Removed since by another program: the save asks before it brings the card back.
+    QVERIFY(QFile::remove(folder->profilePath(u"Ravel"_s)));
+    click(u"lblOk"_s); // Cancel, the question's escape
+    QCOMPARE(messages->asked.size(), 2);
+    QVERIFY2(
+        messages->asked.last().message.text.startsWith(
+            u"The card of \"Ravel\" was removed by another program since it was opened here"_s),
+        qPrintable(messages->asked.last().message.text));
+    QCOMPARE(messages->asked.last().buttons, QStringList({u"Save"_s, u"Cancel"_s}));
+    QVERIFY(!QFileInfo::exists(folder->profilePath(u"Ravel"_s)));
+    messages->answers = {0}; // Save
+    click(u"lblOk"_s);
+    QCOMPARE(messages->asked.size(), 3);
+    QVERIFY(folder->readProfile(u"Ravel"_s).contains("|Location|\r\nLyon\r\n"));
 }
 
 void MainWindowTest::cardOfThisWindowIsSavedOverUnasked()

@@ -718,6 +718,11 @@ Wählen Sie einen anderen Ordner für sie, etwa einen, den ein Dateisynchronisie
         <source>The clan&apos;s ranks were changed by another program since this window read them. Replace them with these?</source>
         <translation>Die Ränge des Clans wurden von einem anderen Programm geändert, seit dieses Fenster sie gelesen hat. Durch diese ersetzen?</translation>
     </message>
+    <message>
+        <source>The card of &quot;%1&quot; was removed by another program since it was opened here: %2. Save it again?</source>
+        <extracomment>%1 is a user name; %2 the card&apos;s file.</extracomment>
+        <translation>Die Karte von „%1“ wurde von einem anderen Programm entfernt, seit sie hier geöffnet wurde: %2. Erneut speichern?</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

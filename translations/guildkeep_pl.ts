@@ -726,6 +726,11 @@ Wybierz dla nich inny folder, na przykład taki, który narzędzie do synchroniz
         <source>The clan&apos;s ranks were changed by another program since this window read them. Replace them with these?</source>
         <translation>Rangi klanu zostały zmienione przez inny program, odkąd to okno je odczytało. Zastąpić je tymi?</translation>
     </message>
+    <message>
+        <source>The card of &quot;%1&quot; was removed by another program since it was opened here: %2. Save it again?</source>
+        <extracomment>%1 is a user name; %2 the card&apos;s file.</extracomment>
+        <translation>Karta użytkownika „%1” została usunięta przez inny program, odkąd otwarto ją tutaj: %2. Zapisać ją ponownie?</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

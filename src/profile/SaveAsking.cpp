@@ -27,7 +27,25 @@ std::optional<Saved> saveAsking(const Folder& folder, const std::function<Member
     // A card of the name that was never opened here is another member's, or one a
     // clanmate's program just brought; one opened here may have changed since.
     const bool openedHere = opened && opened->fileName == fileName;
-    const bool ours = openedHere && stampOf(path) == opened->stamp;
+    const std::optional<FileStamp> now = stampOf(path);
+    const bool ours = openedHere && now == opened->stamp;
+    // One opened here and removed since, on this machine or another, comes back only when
+    // the user says so.
+    if (openedHere && !now) {
+        //: %1 is a user name; %2 the card's file.
+        const QString question = Words::tr("The card of \"%1\" was removed by another program "
+                                           "since it was opened here: %2. Save it again?");
+        const int answer =
+            ask({{QString::fromUtf16(build::applicationTitle),
+                  question.arg(quoted(written.username, quotedName), shownPath(path)),
+                  Message::Icon::Warning},
+                 {Words::tr("Save"), Words::tr("Cancel")},
+                 1,
+                 1});
+        if (answer != 0)
+            return std::nullopt;
+        written = card();
+    }
     removeStaleTemporaryFiles(folder.path);
     FileStamp stamp;
     std::optional<Failure> failure =
