@@ -316,14 +316,15 @@ void MainWindowTest::cardChangedSinceItWasOpenedAsksFirst()
     QCOMPARE(messages->asked.size(), 1);
     QCOMPARE(folder->readProfile(u"Ravel"_s), synced);
 
-    // Removed since by another program: the save asks before it brings the card back.
+    // Removed since (here from the roster, or by another machine): the save asks before it
+    // brings the card back.
     QVERIFY(QFile::remove(folder->profilePath(u"Ravel"_s)));
     click(u"lblOk"_s); // Cancel, the question's escape
     QCOMPARE(messages->asked.size(), 2);
-    QVERIFY2(
-        messages->asked.last().message.text.startsWith(
-            u"The card of \"Ravel\" was removed by another program since it was opened here"_s),
-        qPrintable(messages->asked.last().message.text));
+    QVERIFY2(messages->asked.last().message.text.startsWith(
+                 u"The card of \"Ravel\" was removed from the profiles folder since it was opened "
+                 "here"_s),
+             qPrintable(messages->asked.last().message.text));
     QCOMPARE(messages->asked.last().buttons, QStringList({u"Save"_s, u"Cancel"_s}));
     QVERIFY(!QFileInfo::exists(folder->profilePath(u"Ravel"_s)));
     messages->answers = {0}; // Save

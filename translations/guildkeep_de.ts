@@ -719,9 +719,9 @@ Wählen Sie einen anderen Ordner für sie, etwa einen, den ein Dateisynchronisie
         <translation>Die Ränge des Clans wurden von einem anderen Programm geändert, seit dieses Fenster sie gelesen hat. Durch diese ersetzen?</translation>
     </message>
     <message>
-        <source>The card of &quot;%1&quot; was removed by another program since it was opened here: %2. Save it again?</source>
+        <source>The card of &quot;%1&quot; was removed from the profiles folder since it was opened here: %2. Save it again?</source>
         <extracomment>%1 is a user name; %2 the card&apos;s file.</extracomment>
-        <translation>Die Karte von „%1“ wurde von einem anderen Programm entfernt, seit sie hier geöffnet wurde: %2. Erneut speichern?</translation>
+        <translation>Die Karte von „%1“ wurde aus dem Profilordner entfernt, seit sie hier geöffnet wurde: %2. Erneut speichern?</translation>
     </message>
 </context>
 <context>

@@ -715,7 +715,7 @@ Choose another folder for them, such as one a file-sync tool shares with your cl
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The card of &quot;%1&quot; was removed by another program since it was opened here: %2. Save it again?</source>
+        <source>The card of &quot;%1&quot; was removed from the profiles folder since it was opened here: %2. Save it again?</source>
         <extracomment>%1 is a user name; %2 the card&apos;s file.</extracomment>
         <translation type="unfinished"></translation>
     </message>

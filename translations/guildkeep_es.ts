@@ -719,9 +719,9 @@ Se puede elegir otra carpeta para ellas, como una que una herramienta de sincron
         <translation>Otro programa modificó los rangos del clan después de que esta ventana los leyera. ¿Reemplazarlos por estos?</translation>
     </message>
     <message>
-        <source>The card of &quot;%1&quot; was removed by another program since it was opened here: %2. Save it again?</source>
+        <source>The card of &quot;%1&quot; was removed from the profiles folder since it was opened here: %2. Save it again?</source>
         <extracomment>%1 is a user name; %2 the card&apos;s file.</extracomment>
-        <translation>Otro programa eliminó la ficha de "%1" después de que se abriera aquí: %2. ¿Guardarla de nuevo?</translation>
+        <translation>La ficha de "%1" se quitó de la carpeta de perfiles después de que se abriera aquí: %2. ¿Guardarla de nuevo?</translation>
     </message>
 </context>
 <context>

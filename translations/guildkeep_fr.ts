@@ -719,9 +719,9 @@ Choisissez un autre dossier pour elles, par exemple un dossier qu'un outil de sy
         <translation>Les rangs du clan ont été modifiés par un autre programme depuis que cette fenêtre les a lus. Les remplacer par ceux-ci ?</translation>
     </message>
     <message>
-        <source>The card of &quot;%1&quot; was removed by another program since it was opened here: %2. Save it again?</source>
+        <source>The card of &quot;%1&quot; was removed from the profiles folder since it was opened here: %2. Save it again?</source>
         <extracomment>%1 is a user name; %2 the card&apos;s file.</extracomment>
-        <translation>La fiche de « %1 » a été supprimée par un autre programme depuis son ouverture ici : %2. L’enregistrer à nouveau ?</translation>
+        <translation>La fiche de « %1 » a été retirée du dossier de profils depuis son ouverture ici : %2. L’enregistrer à nouveau ?</translation>
     </message>
 </context>
 <context>

@@ -727,9 +727,9 @@ Wybierz dla nich inny folder, na przykład taki, który narzędzie do synchroniz
         <translation>Rangi klanu zostały zmienione przez inny program, odkąd to okno je odczytało. Zastąpić je tymi?</translation>
     </message>
     <message>
-        <source>The card of &quot;%1&quot; was removed by another program since it was opened here: %2. Save it again?</source>
+        <source>The card of &quot;%1&quot; was removed from the profiles folder since it was opened here: %2. Save it again?</source>
         <extracomment>%1 is a user name; %2 the card&apos;s file.</extracomment>
-        <translation>Karta użytkownika „%1” została usunięta przez inny program, odkąd otwarto ją tutaj: %2. Zapisać ją ponownie?</translation>
+        <translation>Karta użytkownika „%1” została usunięta z folderu profili, odkąd otwarto ją tutaj: %2. Zapisać ją ponownie?</translation>
     </message>
 </context>
 <context>

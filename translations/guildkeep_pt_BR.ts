@@ -719,9 +719,9 @@ Escolha outra pasta para elas, como uma que uma ferramenta de sincronização de
         <translation>Os postos do clã foram alterados por outro programa desde que esta janela os leu. Substituí-los por estes?</translation>
     </message>
     <message>
-        <source>The card of &quot;%1&quot; was removed by another program since it was opened here: %2. Save it again?</source>
+        <source>The card of &quot;%1&quot; was removed from the profiles folder since it was opened here: %2. Save it again?</source>
         <extracomment>%1 is a user name; %2 the card&apos;s file.</extracomment>
-        <translation>A ficha de "%1" foi removida por outro programa desde que foi aberta aqui: %2. Salvá-la novamente?</translation>
+        <translation>A ficha de "%1" foi removida da pasta de perfis desde que foi aberta aqui: %2. Salvá-la novamente?</translation>
     </message>
 </context>
 <context>

@@ -727,9 +727,9 @@ Choose another folder for them, such as one a file-sync tool shares with your cl
         <translation>Ранги клана изменены другой программой после того, как это окно их прочитало. Заменить их текущими?</translation>
     </message>
     <message>
-        <source>The card of &quot;%1&quot; was removed by another program since it was opened here: %2. Save it again?</source>
+        <source>The card of &quot;%1&quot; was removed from the profiles folder since it was opened here: %2. Save it again?</source>
         <extracomment>%1 is a user name; %2 the card&apos;s file.</extracomment>
-        <translation>Карточка «%1» удалена другой программой после того, как была открыта здесь: %2. Сохранить её снова?</translation>
+        <translation>Карточка «%1» удалена из папки профилей после того, как была открыта здесь: %2. Сохранить её снова?</translation>
     </message>
 </context>
 <context>

@@ -29,12 +29,12 @@ std::optional<Saved> saveAsking(const Folder& folder, const std::function<Member
     const bool openedHere = opened && opened->fileName == fileName;
     const std::optional<FileStamp> now = stampOf(path);
     const bool ours = openedHere && now == opened->stamp;
-    // One opened here and removed since, on this machine or another, comes back only when
-    // the user says so.
+    // One opened here and removed since, from the roster or on another machine, comes back
+    // only when the user says so.
     if (openedHere && !now) {
         //: %1 is a user name; %2 the card's file.
-        const QString question = Words::tr("The card of \"%1\" was removed by another program "
-                                           "since it was opened here: %2. Save it again?");
+        const QString question = Words::tr("The card of \"%1\" was removed from the profiles "
+                                           "folder since it was opened here: %2. Save it again?");
         const int answer =
             ask({{QString::fromUtf16(build::applicationTitle),
                   question.arg(quoted(written.username, quotedName), shownPath(path)),
