@@ -370,6 +370,15 @@ void MainWindowTest::saveKeepsWhatTheWindowDoesNotShow()
     MemberProfile expected = card;
     expected.location = u"Paris"_s;
     QCOMPARE(*profile::loadFile(folder->profiles().path, u"Ravel.txt"_s), expected);
+
+    // Removed since, and saved again when asked: the rest comes back as the window had it.
+    QVERIFY(QFile::remove(folder->profilePath(u"Ravel"_s)));
+    box(u"txtLocation"_s)->setText(u"Rome"_s);
+    messages->answers = {0}; // Save it again
+    click(u"lblOk"_s);
+    QCOMPARE(messages->asked.size(), 1);
+    expected.location = u"Rome"_s;
+    QCOMPARE(*profile::loadFile(folder->profiles().path, u"Ravel.txt"_s), expected);
 }
 
 void MainWindowTest::roundTripKeepsEveryField_data()

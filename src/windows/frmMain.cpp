@@ -285,11 +285,13 @@ bool frmMain::saveProfile()
         known != cardsOfThisWindow_.cend())
         opened = profile::Opened{fileName, *known};
     // The window shows the classic fields only: the rest of the card it opened stays as
-    // it is on disk.
+    // it is on disk, or, once the file is gone, as the window read or wrote it last.
     const auto card = [&] {
         if (opened) {
             if (const Result<MemberProfile> onDisk = profile::loadFile(profiles_.path, fileName))
                 return keepingTheRest(inBoxes, *onDisk);
+            if (unchanged_.username + u".txt"_s == fileName)
+                return keepingTheRest(inBoxes, unchanged_);
         }
         return inBoxes;
     };
