@@ -127,8 +127,9 @@ FileStamp stampFrom(const struct stat& status)
 
 // Opens a regular file for reading without ever waiting on it: a pipe, device or link put
 // in its place since it was looked at is refused, not opened. The handle, or -1 with the
-// reason; `size` is the file's size when it was opened.
-int openRegularHandle(const QByteArray& name, QString& error, qint64& size)
+// reason; `size` is the file's size when it was opened, and `stamp`, when given, its stamp.
+int openRegularHandle(const QByteArray& name, QString& error, qint64& size,
+                      FileStamp* stamp = nullptr)
 {
     const int handle =
         ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
@@ -143,6 +144,8 @@ int openRegularHandle(const QByteArray& name, QString& error, qint64& size)
         return -1;
     }
     size = status.st_size;
+    if (stamp)
+        *stamp = stampFrom(status);
     return handle;
 }
 
@@ -172,11 +175,9 @@ Result<MemberProfile> readTarget(const Target& target, FileStamp* stamp = nullpt
 {
     QString error;
     qint64 size = 0;
-    const int handle = openRegularHandle(target.realName, error, size);
+    const int handle = openRegularHandle(target.realName, error, size, stamp);
     if (handle < 0)
         return unreadable(shownPath(target.path), error);
-    if (struct stat status{}; stamp && ::fstat(handle, &status) == 0)
-        *stamp = stampFrom(status);
     // A profile is a few hundred bytes: taken straight from the file in one read and parsed
     // from memory. Only a large file is read as it is parsed, as far as the items reach.
     if (size <= smallFile) {
@@ -609,11 +610,12 @@ Result<QStringList> loadRankLadder(const QString& folder, std::optional<FileStam
         return QStringList();
     QString error;
     qint64 size = 0;
-    const int handle = openRegularHandle(target.realName, error, size);
+    FileStamp read;
+    const int handle = openRegularHandle(target.realName, error, size, &read);
     if (handle < 0)
         return ranksUnreadable(target.path, error);
-    if (struct stat status{}; stamp && ::fstat(handle, &status) == 0)
-        *stamp = stampFrom(status);
+    if (stamp)
+        *stamp = read;
     // Room for the longest ladder saved, with room to spare; past it is no ladder's.
     constexpr qint64 most = 256 * 1024;
     const std::optional<QByteArray> bytes = readUpTo(handle, most);
