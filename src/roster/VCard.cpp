@@ -77,13 +77,16 @@ const QUuid uidNamespace(u"{4b9f0d6e-3c1a-5e27-9a84-7d2c61e0b5f3}"_s);
 
 // --- Text in values
 
-QString withoutControls(const QString& value, bool* dropped)
+// The value without the control characters no card holds; without line breaks too unless
+// `lineBreaks` are kept.
+QString withoutControls(const QString& value, bool* dropped, bool lineBreaks = true)
 {
     QString text;
     text.reserve(value.size());
     for (const QChar c : value) {
-        const bool control =
-            (c.unicode() < 0x20 && c != u'\t' && c != u'\r' && c != u'\n') || c.unicode() == 0x7F;
+        const bool lineBreak = c == u'\r' || c == u'\n';
+        const bool control = (c.unicode() < 0x20 && c != u'\t' && (!lineBreak || !lineBreaks)) ||
+                             c.unicode() == 0x7F;
         if (control)
             *dropped = true;
         else
@@ -386,25 +389,19 @@ QByteArray write(const MemberProfile& card, const QByteArray& photo, QStringList
 {
     bool dropped = false;
     QStringList losing;
-    const auto text = [&](const QString& value, const QString& field) {
+    // A value that goes out as it stands, unescaped (`oneLine`), loses its line breaks too:
+    // one in it, which a card's file can hold though a save refuses it, would begin a line of
+    // its own in the vCard.
+    const auto text = [&](const QString& value, const QString& field, bool oneLine = false) {
         bool here = false;
-        QString clean = withoutControls(value, &here);
+        QString clean = withoutControls(value, &here, !oneLine);
         if (here && !losing.contains(field))
             losing.append(field);
         dropped = dropped || here;
         return clean;
     };
-    // A value that goes out as it stands, unescaped: a line break in it, which a card's file
-    // can hold though a save refuses it, would begin a line of its own in the vCard.
     const auto oneLine = [&](const QString& value, const QString& field) {
-        QString clean = text(value, field);
-        if (clean.contains(u'\r') || clean.contains(u'\n')) {
-            clean.remove(u'\r').remove(u'\n');
-            if (!losing.contains(field))
-                losing.append(field);
-            dropped = true;
-        }
-        return clean;
+        return text(value, field, true);
     };
     const auto label = [](Field field) {
         for (const CardField& each : allFields)
