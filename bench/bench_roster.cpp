@@ -27,6 +27,7 @@
 
 #include "app/Program.h"
 #include "profile/CardStore.h"
+#include "roster/LargeHeap.h"
 #include "roster/RosterModel.h"
 
 #include <QAbstractItemView>
@@ -430,6 +431,9 @@ int memory(int count, const QString& which)
 
 int main(int argc, char** argv)
 {
+    // A restart as the program begins one.
+    if (argc == 5 && argv[1] == QByteArray("restart"))
+        roster::beginAgainWithLargeHeap(argv, QString::fromLocal8Bit(argv[3]));
     QApplication app(argc, argv);
     setUpApplication();
     if (argc == 5 && argv[1] == QByteArray("restart"))

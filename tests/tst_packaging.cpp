@@ -93,6 +93,7 @@ private slots:
     void commandLine_data();
     void commandLine();
     void filesNamedAreImported();
+    void aLargeRosterBeginsWithALargeHeap();
     void helpListsExactlyTheOptions();
     void programFolderThatCannotBeNamed();
     void programFolderThatCannotBeWritten();
@@ -224,6 +225,36 @@ void PackagingTest::filesNamedAreImported()
                   {u"--profiles"_s, work.filePath(u"cards"_s), u"contacts.vcf"_s});
     QVERIFY(program.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(work.filePath(u"cards/Zoë.txt"_s)), 30'000);
+    program.kill();
+    program.waitForFinished();
+}
+
+void PackagingTest::aLargeRosterBeginsWithALargeHeap()
+{
+    QFile hugePages(u"/sys/kernel/mm/transparent_hugepage/enabled"_s);
+    if (!hugePages.open(QIODevice::ReadOnly) || hugePages.readAll().contains("[never]"))
+        QSKIP("this system gives no huge pages");
+    // The cache a run with many cards left (its size is what counts): the program begins
+    // again asking glibc for its heap in huge pages, as its environment shows.
+    QTemporaryDir work;
+    QVERIFY(QDir().mkpath(work.filePath(u"cache/guildkeep/cards"_s)));
+    QVERIFY(QDir().mkpath(work.filePath(u"cards"_s)));
+    QFile cache(work.filePath(u"cache/guildkeep/cards/0.cache"_s));
+    QVERIFY(cache.open(QIODevice::WriteOnly) && cache.resize(16 * 1024 * 1024));
+    QProcessEnvironment environment = withoutDisplay(work.filePath(u"home"_s));
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    environment.insert(u"XDG_CACHE_HOME"_s, work.filePath(u"cache"_s));
+    environment.remove(u"GLIBC_TUNABLES"_s);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(buildDir + u"/guildkeep"_s, {u"--profiles"_s, work.filePath(u"cards"_s)});
+    QVERIFY(program.waitForStarted());
+    const auto environmentOfProgram = [&program] {
+        QFile environ(u"/proc/%1/environ"_s.arg(program.processId()));
+        return environ.open(QIODevice::ReadOnly) ? environ.read(1024 * 1024) : QByteArray();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(
+        environmentOfProgram().contains("GLIBC_TUNABLES=glibc.malloc.hugetlb=1"), 30'000);
     program.kill();
     program.waitForFinished();
 }

@@ -5,6 +5,7 @@
 #include "roster/CardFolder.h"
 #include "roster/CardIndex.h"
 #include "roster/Export.h"
+#include "roster/LargeHeap.h"
 #include "roster/RosterModel.h"
 #include "roster/SearchKeys.h"
 #include "roster/Trash.h"
@@ -126,6 +127,7 @@ private slots:
     void whatTheProgramWroteIsLookedAtAlone();
     void aRestartReadsOnlyWhatChanged();
     void aCardGoneSinceTheLastRunStaysGone();
+    void aLargeCacheAsksForALargeHeap();
 
     void tableShowsCardsAndProblems();
     void filterKeepsRowsWithEveryWord_data();
@@ -835,6 +837,40 @@ void RosterTest::aCardGoneSinceTheLastRunStaysGone()
     QVERIFY(finished.wait(30'000));
     QCOMPARE(index.slotOfFile(u"Member %1.txt"_s.arg(count - 1)), -1);
     QCOMPARE(index.count(), count - 1);
+}
+
+void RosterTest::aLargeCacheAsksForALargeHeap()
+{
+    // Sizes only: the files are sparse.
+    QTemporaryDir cacheFolder;
+    QVERIFY(QDir(cacheFolder.path()).mkdir(u"cards"_s));
+    const auto cacheOf = [&](const QString& name, qint64 size) {
+        QFile file(cacheFolder.filePath(u"cards/"_s + name));
+        return file.open(QIODevice::WriteOnly) && file.resize(size);
+    };
+    QVERIFY(!roster::keepsManyCards(cacheFolder.filePath(u"gone"_s)));
+    QVERIFY(cacheOf(u"small.cache"_s, 16 * 1024 * 1024 - 1));
+    QVERIFY(cacheOf(u"large.cache.tmp"_s, 64 * 1024 * 1024));
+    QVERIFY(!roster::keepsManyCards(cacheFolder.path()));
+    QVERIFY(cacheOf(u"large.cache"_s, 16 * 1024 * 1024));
+    QVERIFY(roster::keepsManyCards(cacheFolder.path()));
+
+    // The start begun so takes the request out again, so that nothing it starts takes it;
+    // what the user asked of glibc stays theirs, and nothing begins again for it.
+    char name[] = "tst_roster";
+    char* arguments[] = {name, nullptr};
+    const auto restore = qScopeGuard([] { qunsetenv("GLIBC_TUNABLES"); });
+    // As set, and as glibc leaves it once read, cut at its first ':'.
+    for (const char* asked : {"glibc.malloc.hugetlb=1:glibc.malloc.top_pad=67108864:"
+                              "glibc.malloc.mmap_threshold=33554432",
+                              "glibc.malloc.hugetlb=1"}) {
+        qputenv("GLIBC_TUNABLES", asked);
+        roster::beginAgainWithLargeHeap(arguments, cacheFolder.path());
+        QVERIFY2(!qEnvironmentVariableIsSet("GLIBC_TUNABLES"), asked);
+    }
+    qputenv("GLIBC_TUNABLES", "glibc.malloc.arena_max=2");
+    roster::beginAgainWithLargeHeap(arguments, cacheFolder.path());
+    QCOMPARE(qgetenv("GLIBC_TUNABLES"), "glibc.malloc.arena_max=2");
 }
 
 void RosterTest::tableShowsCardsAndProblems()

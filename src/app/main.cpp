@@ -5,6 +5,7 @@
 #include "program/Settings.h"
 #include "program/Translations.h"
 #include "roster/CardFolder.h"
+#include "roster/LargeHeap.h"
 #include "sync/FolderSync.h"
 #include "web/WebFetch.h"
 
@@ -237,6 +238,9 @@ int main(int argc, char* argv[])
         return syncOnce(choice.folder.path);
     }
 
+    // Before the toolkit starts, which a start begun again would start twice.
+    const QString cacheFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    roster::beginAgainWithLargeHeap(argv, cacheFolder);
     qtHandler = qInstallMessageHandler(holdMessage);
     QApplication app(argc, argv);
     qInstallMessageHandler(qtHandler);
@@ -251,7 +255,7 @@ int main(int argc, char* argv[])
         .profiles = choice.folder,
         .programFolder = QCoreApplication::applicationDirPath(),
         .dataFolder = profile::userDataFolder(),
-        .cacheFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation),
+        .cacheFolder = cacheFolder,
         .siteAddress = QString::fromUtf16(build::siteAddress),
         .fetch = [&webFetch](const QUrl& url) { return webFetch.get(url); },
         .openUrl = openUrl,
