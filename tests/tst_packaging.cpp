@@ -255,6 +255,10 @@ void PackagingTest::aLargeRosterBeginsWithALargeHeap()
     };
     QTRY_VERIFY_WITH_TIMEOUT(
         environmentOfProgram().contains("GLIBC_TUNABLES=glibc.malloc.hugetlb=1"), 30'000);
+    // Under its own name, as the process list and killall know it.
+    QFile name(u"/proc/%1/comm"_s.arg(program.processId()));
+    QVERIFY(name.open(QIODevice::ReadOnly));
+    QCOMPARE(name.readAll(), "guildkeep\n");
     program.kill();
     program.waitForFinished();
 }

@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <climits>
 #include <cstdlib>
 #include <string_view>
 #include <unistd.h>
@@ -58,7 +59,13 @@ void beginAgainWithLargeHeap(char* argv[], const QString& cacheFolder)
         return;
     if (::setenv(variable, tunables, 1) != 0)
         return;
-    ::execv("/proc/self/exe", argv);
+    // By its own name: begun as "/proc/self/exe", the process would be named "exe".
+    char program[PATH_MAX + 1];
+    const ssize_t length = ::readlink("/proc/self/exe", program, PATH_MAX);
+    if (length > 0) {
+        program[length] = '\0';
+        ::execv(program, argv);
+    }
     ::unsetenv(variable); // could not begin again: goes on as it is
 }
 
