@@ -89,6 +89,7 @@ private slots:
     void neverReplacesUnasked();
     void twoImportsAtOnceReplaceNothing();
     void replaceNeverWritesThroughALink();
+    void aTableReplacesOnlyTheFieldsItHas();
     void refusesWhatTheWriterWould();
     void refusesFilesPastItsBounds();
     void filesAsOtherProgramsWriteThem_data();
@@ -255,6 +256,46 @@ void ImportTest::replaceNeverWritesThroughALink()
     QCOMPARE(program.readProfile(u"Bob"_s), bob);
     QVERIFY(!QFileInfo(program.profilePath(u"Andy"_s)).isSymLink());
     QCOMPARE(profile::load(program.profiles(), u"Andy"_s)->location, u"Oslo"_s);
+}
+
+void ImportTest::aTableReplacesOnlyTheFieldsItHas()
+{
+    // Mira's card came from a phone: its UID and address book lines are what the sync and
+    // the phone know it by. A table of ranks replaces her rank and keeps the rest; a vCard
+    // is the whole card and replaces all of it. Andy's file is a link to Mira's: his
+    // replacement takes nothing of hers.
+    ProgramFolder program;
+    QTemporaryDir out;
+    MemberProfile mira = card(u"Mira"_s, u"Oslo"_s);
+    mira.clanRank = u"Member"_s;
+    mira.discord = u"mira#0001"_s;
+    mira.uid = u"phone-contact-17"_s;
+    mira.kept = {{u"ADR"_s, u";;Storgata 1;Oslo;;;Norway"_s}};
+    QVERIFY(!profile::save(program.profiles(), mira));
+    QVERIFY(QFile::link(u"Mira.txt"_s, program.profilePath(u"Andy"_s)));
+    QFile table(out.filePath(u"ranks.csv"_s));
+    QVERIFY(table.open(QIODevice::WriteOnly));
+    table.write("Clan Name,Username,Clan Rank\r\nNight Owls,Mira,Officer\r\n"
+                "Night Owls,Andy,Recruit\r\n");
+    table.close();
+    const auto replaceAll = [](const QString&) {
+        return roster::Clash::ReplaceAll;
+    };
+    QCOMPARE(import(program.profiles(), {table.fileName()}, replaceAll).replaced.size(), 2);
+    MemberProfile expected = mira;
+    expected.clanRank = u"Officer"_s;
+    QCOMPARE(*profile::load(program.profiles(), u"Mira"_s), expected);
+    const MemberProfile andy = *profile::load(program.profiles(), u"Andy"_s);
+    QCOMPARE(andy,
+             (MemberProfile{
+                 .clanName = u"Night Owls"_s, .clanRank = u"Recruit"_s, .username = u"Andy"_s}));
+
+    MemberProfile fromPhone = card(u"Mira"_s, u"Bergen"_s);
+    fromPhone.uid = u"phone-contact-17"_s;
+    writeVCards(out.filePath(u"mira.vcf"_s), {fromPhone});
+    QCOMPARE(import(program.profiles(), {out.filePath(u"mira.vcf"_s)}, replaceAll).replaced.size(),
+             1);
+    QCOMPARE(*profile::load(program.profiles(), u"Mira"_s), fromPhone);
 }
 
 void ImportTest::refusesWhatTheWriterWould()

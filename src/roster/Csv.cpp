@@ -188,6 +188,11 @@ std::optional<vcard::Contact> Reader::next()
             return contact;
         }
         MemberProfile card;
+        contact.onlyFields.emplace();
+        for (const CardField* column : std::as_const(columns_)) {
+            if (column)
+                contact.onlyFields->append(column->member);
+        }
         for (qsizetype i = 0; i < cells->size() && i < columns_.size(); ++i) {
             if (!columns_[i])
                 continue;

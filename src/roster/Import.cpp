@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QStringDecoder>
 
@@ -187,6 +188,23 @@ std::optional<Failure> readOpen(QIODevice& file, const QString& path,
     return std::nullopt;
 }
 
+// What replaces the card of `card`'s user name. A card reached through a link is another
+// one's, and gives nothing.
+MemberProfile replacing(const profile::Folder& folder, const MemberProfile& card,
+                        const std::optional<QList<QString MemberProfile::*>>& onlyFields)
+{
+    if (!onlyFields)
+        return card;
+    QString fileName;
+    const Result<MemberProfile> existing = profile::load(folder, card.username, &fileName);
+    if (!existing || QFileInfo(folder.path + u'/' + fileName).isSymLink())
+        return card;
+    MemberProfile whole = *existing;
+    for (QString MemberProfile::*field : *onlyFields)
+        whole.*field = card.*field;
+    return whole;
+}
+
 qsizetype countCards(const QString& path)
 {
     const Result<std::shared_ptr<QFile>> file = openPicked(path);
@@ -306,7 +324,8 @@ ImportSummary importCards(const profile::Folder& folder, const QStringList& file
                     summary.skipped.append(name);
                     return true;
                 }
-                failed = profile::save(folder, card, profile::Existing::Replace);
+                failed = profile::save(folder, replacing(folder, card, contact.onlyFields),
+                                       profile::Existing::Replace);
                 replaced = true;
             }
             if (failed) {
