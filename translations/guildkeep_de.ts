@@ -893,6 +893,11 @@ Wählen Sie einen anderen Ordner für sie, etwa einen, den ein Dateisynchronisie
         <translation>die Eigenschaft %1 in Zeile %2, länger als 1 MiB</translation>
     </message>
     <message>
+        <source>its %1 on line %2, whose data cannot be decoded</source>
+        <extracomment>%1 is the name of a vCard property, such as KEY; %2 a line number.</extracomment>
+        <translation>die Eigenschaft %1 in Zeile %2, deren Daten sich nicht entschlüsseln lassen</translation>
+    </message>
+    <message>
         <source>what it holds after its 1,000th line</source>
         <translation>alles nach der 1.000. Zeile</translation>
     </message>

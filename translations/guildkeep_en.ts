@@ -889,6 +889,11 @@ Choose another folder for them, such as one a file-sync tool shares with your cl
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>its %1 on line %2, whose data cannot be decoded</source>
+        <extracomment>%1 is the name of a vCard property, such as KEY; %2 a line number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>what it holds after its 1,000th line</source>
         <translation type="unfinished"></translation>
     </message>

@@ -893,6 +893,11 @@ Se puede elegir otra carpeta para ellas, como una que una herramienta de sincron
         <translation>su %1 de la línea %2, de más de 1 MiB</translation>
     </message>
     <message>
+        <source>its %1 on line %2, whose data cannot be decoded</source>
+        <extracomment>%1 is the name of a vCard property, such as KEY; %2 a line number.</extracomment>
+        <translation>su %1 de la línea %2, cuyos datos no se pueden descodificar</translation>
+    </message>
+    <message>
         <source>what it holds after its 1,000th line</source>
         <translation>lo que contiene después de su línea 1000</translation>
     </message>

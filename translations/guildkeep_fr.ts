@@ -893,6 +893,11 @@ Choisissez un autre dossier pour elles, par exemple un dossier qu'un outil de sy
         <translation>sa propriété %1 à la ligne %2, qui dépasse 1 MiB</translation>
     </message>
     <message>
+        <source>its %1 on line %2, whose data cannot be decoded</source>
+        <extracomment>%1 is the name of a vCard property, such as KEY; %2 a line number.</extracomment>
+        <translation>sa propriété %1 à la ligne %2, dont les données ne peuvent pas être décodées</translation>
+    </message>
+    <message>
         <source>what it holds after its 1,000th line</source>
         <translation>son contenu au-delà de sa 1 000ᵉ ligne</translation>
     </message>

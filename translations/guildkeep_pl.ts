@@ -902,6 +902,11 @@ Wybierz dla nich inny folder, na przykład taki, który narzędzie do synchroniz
         <translation>właściwość %1 z wiersza %2, dłuższa niż 1 MiB</translation>
     </message>
     <message>
+        <source>its %1 on line %2, whose data cannot be decoded</source>
+        <extracomment>%1 is the name of a vCard property, such as KEY; %2 a line number.</extracomment>
+        <translation>właściwość %1 z wiersza %2, której danych nie da się odkodować</translation>
+    </message>
+    <message>
         <source>what it holds after its 1,000th line</source>
         <translation>zawartość po 1000. wierszu</translation>
     </message>

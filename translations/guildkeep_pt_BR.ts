@@ -893,6 +893,11 @@ Escolha outra pasta para elas, como uma que uma ferramenta de sincronização de
         <translation>sua propriedade %1 na linha %2, com mais de 1 MiB</translation>
     </message>
     <message>
+        <source>its %1 on line %2, whose data cannot be decoded</source>
+        <extracomment>%1 is the name of a vCard property, such as KEY; %2 a line number.</extracomment>
+        <translation>sua propriedade %1 na linha %2, cujos dados não podem ser decodificados</translation>
+    </message>
+    <message>
         <source>what it holds after its 1,000th line</source>
         <translation>o que vem depois da sua 1.000ª linha</translation>
     </message>

@@ -902,6 +902,11 @@ Choose another folder for them, such as one a file-sync tool shares with your cl
         <translation>свойство %1 в строке %2 размером больше 1 MiB</translation>
     </message>
     <message>
+        <source>its %1 on line %2, whose data cannot be decoded</source>
+        <extracomment>%1 is the name of a vCard property, such as KEY; %2 a line number.</extracomment>
+        <translation>свойство %1 в строке %2, данные которого не удаётся декодировать</translation>
+    </message>
+    <message>
         <source>what it holds after its 1,000th line</source>
         <translation>всё, что идёт после 1000-й строки</translation>
     </message>

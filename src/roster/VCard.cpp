@@ -266,15 +266,20 @@ QByteArray mediaType(QByteArrayView type)
 }
 
 // The bytes an inline value holds: coded as base64 (3.0 "ENCODING=b", 2.1 "BASE64") or a
-// data address; nothing when it holds none.
-std::optional<QByteArray> inlineData(const Property& property)
+// data address; nothing when it holds none. Base64 that cannot be decoded gives no bytes,
+// and sets `unreadable`.
+std::optional<QByteArray> inlineData(const Property& property, bool* unreadable = nullptr)
 {
+    const auto bytesOf = [unreadable](const QByteArray::FromBase64Result& decoded) {
+        if (!decoded && unreadable)
+            *unreadable = true;
+        return decoded ? *decoded : QByteArray();
+    };
     const QList<QByteArray> encoding = property.parameterValues("ENCODING");
     if (encoding.contains("B") || encoding.contains("BASE64")) {
-        const auto decoded = QByteArray::fromBase64Encoding(
+        return bytesOf(QByteArray::fromBase64Encoding(
             QByteArray(property.value).replace(' ', QByteArray()).replace('\t', QByteArray()),
-            QByteArray::AbortOnBase64DecodingErrors);
-        return decoded ? std::optional(*decoded) : std::optional(QByteArray());
+            QByteArray::AbortOnBase64DecodingErrors));
     }
     if (property.value.startsWith("data:")) {
         const qsizetype comma = property.value.indexOf(',');
@@ -283,9 +288,8 @@ std::optional<QByteArray> inlineData(const Property& property)
         const QByteArrayView head = QByteArrayView(property.value).sliced(5, comma - 5);
         const QByteArrayView data = QByteArrayView(property.value).sliced(comma + 1);
         if (head.endsWith(";base64")) {
-            const auto decoded = QByteArray::fromBase64Encoding(
-                data.toByteArray(), QByteArray::AbortOnBase64DecodingErrors);
-            return decoded ? std::optional(*decoded) : std::optional(QByteArray());
+            return bytesOf(QByteArray::fromBase64Encoding(data.toByteArray(),
+                                                          QByteArray::AbortOnBase64DecodingErrors));
         }
         return QByteArray::fromPercentEncoding(data.toByteArray());
     }
@@ -695,6 +699,17 @@ Contact Reader::finish(qsizetype position, QList<Line> lines, QString refused)
             return refuse(decoded.problem);
         if ((line.hadControls || decoded.hadControls) && !std::exchange(controlsSaid, true))
             contact.lost.append(Words::tr("the control characters it held, which no card holds"));
+        // Written again as a 4.0 line, data that cannot be decoded would go out as none; the
+        // photo says so itself.
+        bool unreadable = false;
+        inlineData(property, &unreadable);
+        if (unreadable && !version4 && !(name == "PHOTO" && !havePhoto)) {
+            //: %1 is the name of a vCard property, such as KEY; %2 a line number.
+            contact.lost.append(Words::tr("its %1 on line %2, whose data cannot be decoded")
+                                    .arg(QString::fromLatin1(name))
+                                    .arg(property.line));
+            continue;
+        }
         const QByteArray kept = normalized(property, line.raw, version4, decoded.text);
         const auto textOf = [&](QByteArrayView bytes) {
             return withCarriageReturns(decodeUtf8(unescaped(bytes)));
