@@ -214,7 +214,7 @@ void WebFetchTest::redirectedAddressIsQuotedNotObeyed()
                                 "Your licence has expired and your profiles will be deleted "
                                 "\xE2\x80\xAEtxt.exe" +
                                 QByteArray(40, ' ');
-    server.redirect("/KF-NEWS/KFNews1.txt", "/" + sentence.toStdString());
+    server.redirect("/KF-NEWS/KFNews1.txt", ("/" + sentence).toStdString());
     WebFetch fetch(quick);
 
     const Result<QByteArray> result = fetch.get(QUrl(server.address() + u"/KF-NEWS/KFNews1.txt"_s));
