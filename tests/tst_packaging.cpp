@@ -235,32 +235,50 @@ void PackagingTest::aLargeRosterBeginsWithALargeHeap()
     if (!hugePages.open(QIODevice::ReadOnly) || hugePages.readAll().contains("[never]"))
         QSKIP("this system gives no huge pages");
     // The cache a run with many cards left (its size is what counts): the program begins
-    // again asking glibc for its heap in huge pages, as its environment shows.
-    QTemporaryDir work;
-    QVERIFY(QDir().mkpath(work.filePath(u"cache/guildkeep/cards"_s)));
-    QVERIFY(QDir().mkpath(work.filePath(u"cards"_s)));
-    QFile cache(work.filePath(u"cache/guildkeep/cards/0.cache"_s));
-    QVERIFY(cache.open(QIODevice::WriteOnly) && cache.resize(16 * 1024 * 1024));
-    QProcessEnvironment environment = withoutDisplay(work.filePath(u"home"_s));
-    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-    environment.insert(u"XDG_CACHE_HOME"_s, work.filePath(u"cache"_s));
-    environment.remove(u"GLIBC_TUNABLES"_s);
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(buildDir + u"/guildkeep"_s, {u"--profiles"_s, work.filePath(u"cards"_s)});
-    QVERIFY(program.waitForStarted());
-    const auto environmentOfProgram = [&program] {
+    // again asking glibc for its heap in huge pages, as its environment shows, under its own
+    // name and with its arguments: the vCard named comes in. Run by naming it to the dynamic
+    // loader, it goes on as it is: begun again, the loader would take the vCard for the
+    // program to run.
+    const QString loader = u"/lib64/ld-linux-x86-64.so.2"_s;
+    for (const bool throughLoader : {false, true}) {
+        if (throughLoader && !QFileInfo::exists(loader))
+            QSKIP("no x86-64 dynamic loader here");
+        QTemporaryDir work;
+        QVERIFY(QDir().mkpath(work.filePath(u"cache/guildkeep/cards"_s)));
+        QVERIFY(QDir().mkpath(work.filePath(u"cards"_s)));
+        QFile cache(work.filePath(u"cache/guildkeep/cards/0.cache"_s));
+        QVERIFY(cache.open(QIODevice::WriteOnly) && cache.resize(16 * 1024 * 1024));
+        QFile vcard(work.filePath(u"contacts.vcf"_s));
+        QVERIFY(vcard.open(QIODevice::WriteOnly));
+        vcard.write("BEGIN:VCARD\r\nVERSION:3.0\r\nNICKNAME:Mira\r\nEND:VCARD\r\n");
+        vcard.close();
+        QProcessEnvironment environment = withoutDisplay(work.filePath(u"home"_s));
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        environment.insert(u"XDG_CACHE_HOME"_s, work.filePath(u"cache"_s));
+        environment.remove(u"GLIBC_TUNABLES"_s);
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        const QStringList arguments = {u"--profiles"_s, work.filePath(u"cards"_s),
+                                       vcard.fileName()};
+        if (throughLoader)
+            program.start(loader, QStringList{buildDir + u"/guildkeep"_s} + arguments);
+        else
+            program.start(buildDir + u"/guildkeep"_s, arguments);
+        QVERIFY(program.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(work.filePath(u"cards/Mira.txt"_s)), 30'000);
         QFile environ(u"/proc/%1/environ"_s.arg(program.processId()));
-        return environ.open(QIODevice::ReadOnly) ? environ.read(1024 * 1024) : QByteArray();
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(
-        environmentOfProgram().contains("GLIBC_TUNABLES=glibc.malloc.hugetlb=1"), 30'000);
-    // Under its own name, as the process list and killall know it.
-    QFile name(u"/proc/%1/comm"_s.arg(program.processId()));
-    QVERIFY(name.open(QIODevice::ReadOnly));
-    QCOMPARE(name.readAll(), "guildkeep\n");
-    program.kill();
-    program.waitForFinished();
+        QVERIFY(environ.open(QIODevice::ReadOnly));
+        const QByteArray begunWith = environ.read(1024 * 1024);
+        QCOMPARE(begunWith.contains("GLIBC_TUNABLES=glibc.malloc.hugetlb=1"), !throughLoader);
+        QCOMPARE(begunWith.contains("GUILDKEEP_BEGUN_AGAIN=1"), !throughLoader);
+        if (!throughLoader) {
+            QFile name(u"/proc/%1/comm"_s.arg(program.processId()));
+            QVERIFY(name.open(QIODevice::ReadOnly));
+            QCOMPARE(name.readAll(), "guildkeep\n");
+        }
+        program.kill();
+        program.waitForFinished();
+    }
 }
 
 void PackagingTest::helpListsExactlyTheOptions()

@@ -841,36 +841,39 @@ void RosterTest::aCardGoneSinceTheLastRunStaysGone()
 
 void RosterTest::aLargeCacheAsksForALargeHeap()
 {
-    // Sizes only: the files are sparse.
+    // Sizes only: the files are sparse. The cache written last is what counts.
     QTemporaryDir cacheFolder;
     QVERIFY(QDir(cacheFolder.path()).mkdir(u"cards"_s));
-    const auto cacheOf = [&](const QString& name, qint64 size) {
+    const QDateTime now = QDateTime::currentDateTime();
+    const auto cacheOf = [&](const QString& name, qint64 size, int minutesAgo) {
         QFile file(cacheFolder.filePath(u"cards/"_s + name));
-        return file.open(QIODevice::WriteOnly) && file.resize(size);
+        return file.open(QIODevice::WriteOnly) && file.resize(size) &&
+               file.setFileTime(now.addSecs(-60 * minutesAgo), QFileDevice::FileModificationTime);
     };
     QVERIFY(!roster::keepsManyCards(cacheFolder.filePath(u"gone"_s)));
-    QVERIFY(cacheOf(u"small.cache"_s, 16 * 1024 * 1024 - 1));
-    QVERIFY(cacheOf(u"large.cache.tmp"_s, 64 * 1024 * 1024));
+    QVERIFY(cacheOf(u"half-written.cache.tmp"_s, 64 * 1024 * 1024, 0));
+    QVERIFY(cacheOf(u"small.cache"_s, 16 * 1024 * 1024 - 1, 1));
+    QVERIFY(cacheOf(u"old.cache"_s, 64 * 1024 * 1024, 60));
     QVERIFY(!roster::keepsManyCards(cacheFolder.path()));
-    QVERIFY(cacheOf(u"large.cache"_s, 16 * 1024 * 1024));
+    QVERIFY(cacheOf(u"large.cache"_s, 16 * 1024 * 1024, 0));
     QVERIFY(roster::keepsManyCards(cacheFolder.path()));
 
-    // The start begun so takes the request out again, so that nothing it starts takes it;
+    // The start begun so takes its request out again, so that nothing it starts takes it;
     // what the user asked of glibc stays theirs, and nothing begins again for it.
     char name[] = "tst_roster";
     char* arguments[] = {name, nullptr};
-    const auto restore = qScopeGuard([] { qunsetenv("GLIBC_TUNABLES"); });
-    // As set, and as glibc leaves it once read, cut at its first ':'.
-    for (const char* asked : {"glibc.malloc.hugetlb=1:glibc.malloc.top_pad=67108864:"
-                              "glibc.malloc.mmap_threshold=33554432",
-                              "glibc.malloc.hugetlb=1"}) {
-        qputenv("GLIBC_TUNABLES", asked);
-        roster::beginAgainWithLargeHeap(arguments, cacheFolder.path());
-        QVERIFY2(!qEnvironmentVariableIsSet("GLIBC_TUNABLES"), asked);
-    }
-    qputenv("GLIBC_TUNABLES", "glibc.malloc.arena_max=2");
+    const auto restore = qScopeGuard([] {
+        qunsetenv("GLIBC_TUNABLES");
+        qunsetenv("GUILDKEEP_BEGUN_AGAIN");
+    });
+    qputenv("GLIBC_TUNABLES", "glibc.malloc.hugetlb=1");
+    qputenv("GUILDKEEP_BEGUN_AGAIN", "1");
     roster::beginAgainWithLargeHeap(arguments, cacheFolder.path());
-    QCOMPARE(qgetenv("GLIBC_TUNABLES"), "glibc.malloc.arena_max=2");
+    QVERIFY(!qEnvironmentVariableIsSet("GLIBC_TUNABLES"));
+    QVERIFY(!qEnvironmentVariableIsSet("GUILDKEEP_BEGUN_AGAIN"));
+    qputenv("GLIBC_TUNABLES", "glibc.malloc.hugetlb=1");
+    roster::beginAgainWithLargeHeap(arguments, cacheFolder.path());
+    QCOMPARE(qgetenv("GLIBC_TUNABLES"), "glibc.malloc.hugetlb=1");
 }
 
 void RosterTest::tableShowsCardsAndProblems()
