@@ -261,9 +261,10 @@ void ImportTest::replaceNeverWritesThroughALink()
 void ImportTest::aTableReplacesOnlyTheFieldsItHas()
 {
     // Mira's card came from a phone: its UID and address book lines are what the sync and
-    // the phone know it by. A table of ranks replaces her rank and keeps the rest; a vCard
-    // is the whole card and replaces all of it. Andy's file is a link to Mira's: his
-    // replacement takes nothing of hers.
+    // the phone know it by. A table of clans and ranks replaces her clan and rank and keeps
+    // the rest; Zoe's row stops before the rank, which stays. A vCard is the whole card and
+    // replaces all of it. Andy's file is a link to Mira's: his replacement takes nothing of
+    // hers.
     ProgramFolder program;
     QTemporaryDir out;
     MemberProfile mira = card(u"Mira"_s, u"Oslo"_s);
@@ -272,23 +273,29 @@ void ImportTest::aTableReplacesOnlyTheFieldsItHas()
     mira.uid = u"phone-contact-17"_s;
     mira.kept = {{u"ADR"_s, u";;Storgata 1;Oslo;;;Norway"_s}};
     QVERIFY(!profile::save(program.profiles(), mira));
+    MemberProfile zoe = card(u"Zoe"_s);
+    zoe.clanRank = u"Veteran"_s;
+    QVERIFY(!profile::save(program.profiles(), zoe));
     QVERIFY(QFile::link(u"Mira.txt"_s, program.profilePath(u"Andy"_s)));
     QFile table(out.filePath(u"ranks.csv"_s));
     QVERIFY(table.open(QIODevice::WriteOnly));
-    table.write("Clan Name,Username,Clan Rank\r\nNight Owls,Mira,Officer\r\n"
-                "Night Owls,Andy,Recruit\r\n");
+    table.write("Clan Name,Username,Clan Rank\r\nOwls of Oslo,Mira,Officer\r\n"
+                "Owls of Oslo,Andy,Recruit\r\nOwls of Oslo,Zoe\r\n");
     table.close();
     const auto replaceAll = [](const QString&) {
         return roster::Clash::ReplaceAll;
     };
-    QCOMPARE(import(program.profiles(), {table.fileName()}, replaceAll).replaced.size(), 2);
+    QCOMPARE(import(program.profiles(), {table.fileName()}, replaceAll).replaced.size(), 3);
     MemberProfile expected = mira;
+    expected.clanName = u"Owls of Oslo"_s;
     expected.clanRank = u"Officer"_s;
     QCOMPARE(*profile::load(program.profiles(), u"Mira"_s), expected);
+    zoe.clanName = u"Owls of Oslo"_s;
+    QCOMPARE(*profile::load(program.profiles(), u"Zoe"_s), zoe);
     const MemberProfile andy = *profile::load(program.profiles(), u"Andy"_s);
     QCOMPARE(andy,
              (MemberProfile{
-                 .clanName = u"Night Owls"_s, .clanRank = u"Recruit"_s, .username = u"Andy"_s}));
+                 .clanName = u"Owls of Oslo"_s, .clanRank = u"Recruit"_s, .username = u"Andy"_s}));
 
     MemberProfile fromPhone = card(u"Mira"_s, u"Bergen"_s);
     fromPhone.uid = u"phone-contact-17"_s;

@@ -188,14 +188,12 @@ std::optional<vcard::Contact> Reader::next()
             return contact;
         }
         MemberProfile card;
+        // A row cut short says nothing of the columns it does not reach.
         contact.onlyFields.emplace();
-        for (const CardField* column : std::as_const(columns_)) {
-            if (column)
-                contact.onlyFields->append(column->member);
-        }
         for (qsizetype i = 0; i < cells->size() && i < columns_.size(); ++i) {
             if (!columns_[i])
                 continue;
+            contact.onlyFields->append(columns_[i]->member);
             QString value = decodeValue((*cells)[i]);
             if (value.startsWith(u'\''))
                 value.remove(0, 1); // the guard against formulas

@@ -188,16 +188,18 @@ std::optional<Failure> readOpen(QIODevice& file, const QString& path,
     return std::nullopt;
 }
 
-// What replaces the card of `card`'s user name. A card reached through a link is another
-// one's, and gives nothing.
+// What replaces the card of `card`'s user name: the file of exactly that name, which the save
+// found taken. A card reached through a link is another one's, and gives nothing.
 MemberProfile replacing(const profile::Folder& folder, const MemberProfile& card,
                         const std::optional<QList<QString MemberProfile::*>>& onlyFields)
 {
     if (!onlyFields)
         return card;
-    QString fileName;
-    const Result<MemberProfile> existing = profile::load(folder, card.username, &fileName);
-    if (!existing || QFileInfo(folder.path + u'/' + fileName).isSymLink())
+    const QString fileName = card.username + u".txt"_s;
+    if (QFileInfo(folder.path + u'/' + fileName).isSymLink())
+        return card;
+    const Result<MemberProfile> existing = profile::loadFile(folder.path, fileName);
+    if (!existing)
         return card;
     MemberProfile whole = *existing;
     for (QString MemberProfile::*field : *onlyFields)
