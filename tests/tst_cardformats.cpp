@@ -435,15 +435,16 @@ void CardFormatsTest::reads_data()
                {u"Username=D"_s, u"lost: its photo, not a JPEG, PNG or GIF picture"_s}};
     QTest::newRow("data that cannot be decoded is said lost, not kept empty")
         << crlf("BEGIN:VCARD\nVERSION:3.0\nNICKNAME:A\nKEY;ENCODING=b:not*base64\n"
-                "SOUND;ENCODING=b:T2sh\nEND:VCARD\n"
+                "SOUND;ENCODING=b:T2sh\nLOGO:data:image/png;base64,*\nEND:VCARD\n"
                 "BEGIN:VCARD\nVERSION:2.1\nNICKNAME:B\nLOGO;ENCODING=BASE64;TYPE=PNG:%%%\n"
                 "END:VCARD\n"
                 "BEGIN:VCARD\nVERSION:4.0\nNICKNAME:C\nKEY:data:application/pgp-keys;base64,*\n"
                 "END:VCARD\n")
         << QList<QStringList>{
                {u"Username=A"_s, u"vCard: SOUND:data:application/octet-stream;base64,T2sh"_s,
-                u"lost: its KEY on line 4, whose data cannot be decoded"_s},
-               {u"Username=B"_s, u"lost: its LOGO on line 10, whose data cannot be decoded"_s},
+                u"lost: its KEY on line 4, whose data cannot be decoded"_s,
+                u"lost: its LOGO on line 6, whose data cannot be decoded"_s},
+               {u"Username=B"_s, u"lost: its LOGO on line 11, whose data cannot be decoded"_s},
                {u"Username=C"_s, u"vCard: KEY:data:application/pgp-keys;base64,*"_s}};
     QTest::newRow("a user name from the full name, else the e-mail address")
         << crlf("BEGIN:VCARD\nVERSION:3.0\nFN:Ann Lee\nN:Lee;Ann;;;\nEND:VCARD\n"
