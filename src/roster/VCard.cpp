@@ -692,7 +692,9 @@ Contact Reader::finish(qsizetype position, QList<Line> lines, QString refused)
         const QByteArray& name = property.name;
         if (name == "VERSION")
             continue;
-        const bool binary = inlineData(property).has_value() && !property.value.startsWith("data:");
+        bool unreadable = false;
+        const std::optional<QByteArray> data = inlineData(property, &unreadable);
+        const bool binary = data.has_value() && !property.value.startsWith("data:");
         const Decoded decoded =
             binary ? Decoded{property.value, {}} : decodedValue(property, version4);
         if (!decoded.problem.isEmpty())
@@ -701,8 +703,6 @@ Contact Reader::finish(qsizetype position, QList<Line> lines, QString refused)
             contact.lost.append(Words::tr("the control characters it held, which no card holds"));
         // Written again as a 4.0 line, data that cannot be decoded would go out as none; the
         // photo says so itself.
-        bool unreadable = false;
-        inlineData(property, &unreadable);
         if (unreadable && !version4 && !(name == "PHOTO" && !havePhoto)) {
             //: %1 is the name of a vCard property, such as KEY; %2 a line number.
             contact.lost.append(Words::tr("its %1 on line %2, whose data cannot be decoded")
@@ -799,9 +799,9 @@ Contact Reader::finish(qsizetype position, QList<Line> lines, QString refused)
                 keep(keptLine, kept, property);
             else
                 keepSource(&MemberProfile::birthday, kept, 1);
-        } else if (name == "PHOTO" && !havePhoto && inlineData(property)) {
+        } else if (name == "PHOTO" && !havePhoto && data) {
             havePhoto = true;
-            const QByteArray picture = *inlineData(property);
+            const QByteArray& picture = *data;
             if (picture.size() > profile::maxPhotoBytes)
                 contact.lost.append(Words::tr("its photo, larger than 1 MiB"));
             else if (profile::photoKind(picture).isEmpty())

@@ -43,7 +43,7 @@ struct Contact {
     QString name{};            // what a report calls it: its user name, full name or e-mail address
     QString madeFrom{};        // when it had no user name: what the one it has was made from
     QStringList lost{};        // what of it could not be kept
-    // A table's row carries only the fields it has columns for: a card it replaces keeps the
+    // A table's row carries only the fields its cells reach: a card it replaces keeps the
     // others, and its address book's identity and lines. None: the contact is the whole card.
     std::optional<QList<QString MemberProfile::*>> onlyFields{};
 };
