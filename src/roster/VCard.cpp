@@ -298,17 +298,16 @@ std::optional<QByteArray> inlineData(const Property& property, bool* unreadable 
 
 // A property as a card keeps it: as vCard 4.0 writes it. A 4.0 line stays as it came; an
 // older one has its text in UTF-8 with no CHARSET, inline data as a data address, and
-// "TYPE=pref" as "PREF=1".
+// "TYPE=pref" as "PREF=1". `data` is what inlineData gives for it.
 QByteArray normalized(Property property, const QByteArray& rawLine, bool version4,
-                      const QByteArray& decodedText)
+                      const QByteArray& decodedText, const std::optional<QByteArray>& data)
 {
     // Quoted-printable is undone in any version: written as it came, its soft line break
     // would take the line after it.
     const bool quotedPrintable = property.parameterValues("ENCODING").contains("QUOTED-PRINTABLE");
     if (version4 && !quotedPrintable)
         return rawLine;
-    if (const std::optional<QByteArray> data =
-            quotedPrintable ? std::nullopt : inlineData(property)) {
+    if (data && !quotedPrintable) {
         QByteArray type = property.parameter("TYPE");
         for (const QByteArray& value : property.parameterValues("TYPE")) {
             if (mediaType(value) != "application/octet-stream")
@@ -710,7 +709,7 @@ Contact Reader::finish(qsizetype position, QList<Line> lines, QString refused)
                                     .arg(property.line));
             continue;
         }
-        const QByteArray kept = normalized(property, line.raw, version4, decoded.text);
+        const QByteArray kept = normalized(property, line.raw, version4, decoded.text, data);
         const auto textOf = [&](QByteArrayView bytes) {
             return withCarriageReturns(decodeUtf8(unescaped(bytes)));
         };
