@@ -74,6 +74,7 @@ private slots:
     void savedCardsAppearByThemselves();
     void exportTakesTheSelectedCards();
     void exportWaitsForTheFolderToBeRead();
+    void exportGoesOnWhileTheFolderNeverRests();
     void importSumsUp();
     void openProfilesFolderHandsTheFolderOver();
     void useAnotherProfilesFolder();
@@ -450,6 +451,47 @@ void RosterWindowTest::exportTakesTheSelectedCards()
     QCOMPARE(test->messages.shown.last().text,
              u"Exported 4 cards to "_s + out.filePath(u"all.csv"_s) +
                  u".\n1 card that could not be read was left out."_s);
+}
+
+void RosterWindowTest::exportGoesOnWhileTheFolderNeverRests()
+{
+    // A tool that writes a card again as soon as it was read keeps the folder looked at
+    // without a pause: the export waits for the look under way, not for a pause.
+    openRoster();
+    auto& index = const_cast<roster::CardIndex&>(test->program->cardIndex());
+    QTRY_VERIFY(!index.isReading());
+    struct Writer {
+        std::atomic<bool> writing{true};
+        std::atomic<int> looks{0};
+    };
+    auto writer = std::make_shared<Writer>();
+    test->readCard = [writer, profiles = test->folder.profiles(),
+                      &index](const profile::OpenFolder& folder, const QString& fileName,
+                              profile::FileStamp* stamp) {
+        auto read = profile::loadCard(folder, fileName, stamp);
+        if (fileName == u"Aldo.txt"_s && writer->writing) {
+            const int look = ++writer->looks;
+            (void)profile::save(profiles, card(u"Aldo"_s, u"Oslo"_s + QString(look % 7, u'!')));
+            QMetaObject::invokeMethod(&index, [&index] { index.lookAt({u"Aldo.txt"_s}); });
+        }
+        return read;
+    };
+    const auto stopWriting = qScopeGuard([&] {
+        writer->writing = false;
+        QTRY_VERIFY(!index.isReading());
+    });
+    QVERIFY(!profile::save(test->folder.profiles(), card(u"Aldo"_s)));
+    QTRY_VERIFY(writer->looks >= 3);
+
+    QTemporaryDir out;
+    const QString file = out.filePath(u"all.vcf"_s);
+    test->files.choices = {{file}};
+    table()->selectionModel()->clear();
+    triggerAction(mainWindow(), u"mnuExport"_s);
+    QTRY_COMPARE(test->messages.shown.size(), 1);
+    QCOMPARE(test->messages.shown.first().text, u"Exported 5 cards to "_s + file + u"."_s);
+    QVERIFY(index.isReading());
+    QVERIFY(!mainWindow().findChild<QProgressDialog*>());
 }
 
 void RosterWindowTest::importSumsUp()

@@ -132,11 +132,12 @@ void CardExchange::exportOnceRead(const roster::CardIndex& index, std::function<
     waitingToExport_ = box;
     // A folder changed meanwhile is not the one the user asked to export.
     connect(&index, &roster::CardIndex::cleared, box, end);
-    connect(&index, &roster::CardIndex::readingFinished, box,
-            [end, exportNow = std::move(exportNow)] {
-                end();
-                exportNow();
-            });
+    // The look under way is waited for, not the folder's rest: a folder that never stops
+    // changing would never be exported.
+    connect(&index, &roster::CardIndex::lookEnded, box, [end, exportNow = std::move(exportNow)] {
+        end();
+        exportNow();
+    });
     // The bar itself, not the box's value: the box would run the event loop at each step.
     auto* bar = new QProgressBar(box);
     bar->setRange(0, 0);

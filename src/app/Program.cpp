@@ -243,12 +243,17 @@ void Program::importFiles(const QStringList& files)
 
 void Program::exportCards()
 {
+    // Never a part of the folder: the cards not read yet would be missing. Nor a card
+    // changed a moment ago, where a look at it is under way.
+    if (index_.isReading())
+        cards_.exportOnceRead(index_, [this] { exportReadCards(); });
+    else
+        exportReadCards();
+}
+
+void Program::exportReadCards()
+{
     // The cards the roster shows or has selected; with the roster closed, every card.
-    // Never a part of the folder: the cards not read yet would be missing.
-    if (index_.isReading()) {
-        cards_.exportOnceRead(index_, [this] { exportCards(); });
-        return;
-    }
     int unreadable = 0;
     QList<roster::Card> cards;
     if (roster_ && roster_->isVisible()) {

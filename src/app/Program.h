@@ -73,6 +73,7 @@ private:
     void syncNow();
     void showSyncStatus();
     void exportCards();
+    void exportReadCards();
     void openProfilesFolder();
     void useAnotherProfilesFolder();
     void useProfilesFolder(const profile::Folder& profiles);

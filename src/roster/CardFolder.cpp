@@ -574,8 +574,13 @@ void CardFolder::scanEnded()
     }
     delete worker_;
     worker_ = nullptr;
-    if (std::exchange(again_, false) || stop_->load()) {
+    // A look stopped was one of a folder set before.
+    const bool ended = !stop_->load();
+    if (std::exchange(again_, false) || !ended) {
         startScan();
+        // Told once the next look is under way: whoever hears it may ask for another.
+        if (ended)
+            emit lookEnded();
         return;
     }
     // Where the kernel hears every change, nothing is looked at until one comes. Elsewhere
@@ -587,6 +592,7 @@ void CardFolder::scanEnded()
             std::max(scanTime_.elapsed(), (processorNs() - scanProcessorNs_) / 1'000'000);
         poll_.start(std::clamp(20 * spent, qint64(2'000), qint64(60'000)));
     }
+    emit lookEnded();
     emit readingFinished();
 }
 

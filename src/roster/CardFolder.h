@@ -122,6 +122,10 @@ public:
 
 signals:
     void reset();
+    // A look at the folder set last ended, and all it found has been taken; another may
+    // follow at once, where the folder changed meanwhile. The first is a look at every file.
+    void lookEnded();
+    // Nothing is being looked at, nor waiting to be.
     void readingFinished();
 
 private:

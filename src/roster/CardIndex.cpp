@@ -16,6 +16,7 @@ CardIndex::CardIndex(ReadCard read, QObject* parent)
     , folder_(std::move(read), [this](Changes&& changes) { apply(std::move(changes)); })
 {
     connect(&folder_, &CardFolder::reset, this, &CardIndex::clear);
+    connect(&folder_, &CardFolder::lookEnded, this, &CardIndex::lookEnded);
     connect(&folder_, &CardFolder::readingFinished, this, &CardIndex::readingFinished);
     // Once the window has shown what was read, not while it is showing it.
     cacheSoon_.setSingleShot(true);

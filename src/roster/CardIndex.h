@@ -73,6 +73,8 @@ public:
 signals:
     void cleared();
     void changed(const roster::IndexChanges& changes);
+    // A look at the folder ended; under changes that never pause, another follows at once.
+    void lookEnded();
     void readingFinished();
 
 private:

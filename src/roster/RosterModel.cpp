@@ -162,7 +162,7 @@ RosterModel::RosterModel(const CardIndex* index, QObject* parent)
     pool_.setMaxThreadCount(1); // the work spreads itself over the cores
     connect(index_, &CardIndex::cleared, this, &RosterModel::indexCleared);
     connect(index_, &CardIndex::changed, this, &RosterModel::indexChanged);
-    connect(index_, &CardIndex::readingFinished, this, &RosterModel::showGathered);
+    connect(index_, &CardIndex::lookEnded, this, &RosterModel::showGathered);
     showGathered_.setSingleShot(true);
     connect(&showGathered_, &QTimer::timeout, this, &RosterModel::showGathered);
     prepareMore_.setSingleShot(true);
