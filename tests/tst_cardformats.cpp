@@ -160,6 +160,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void writtenCard();
+    void anEditedRealNameGoesOutAsItIs();
     void folding();
 
     void reads_data();
@@ -248,6 +249,27 @@ void CardFormatsTest::roundTrip()
     MemberProfile expected = card;
     expected.notes.replace(u'\r', u'\n');
     QCOMPARE(described(read.first()), described({.card = expected}));
+}
+
+void CardFormatsTest::anEditedRealNameGoesOutAsItIs()
+{
+    // A phone's structured name goes back to it while the real name is the one it came with;
+    // once the real name is edited, the name made from it goes out, and the rest stays.
+    const QList<vcard::Contact> read =
+        readAll(crlf("BEGIN:VCARD\nVERSION:3.0\nFN:\u0141ukasz Kowalski\n"
+                     "N:Kowalski;\u0141ukasz;Maria;Dr.;\nNICKNAME:luk\n"
+                     "ADR;TYPE=home:;;Rynek 1;Krak\u00F3w;;;PL\nEND:VCARD\n"));
+    QCOMPARE(read.size(), 1);
+    MemberProfile card = *read.first().card;
+    vcard::forgetOldName(card, u"\u0141ukasz Kowalski"_s);
+    QVERIFY(vcard::write(card).contains("\r\nN:Kowalski;\u0141ukasz;Maria;Dr.;\r\n"));
+
+    card.realName = u"Lukas Kowal"_s;
+    vcard::forgetOldName(card, u"\u0141ukasz Kowalski"_s);
+    const QByteArray written = vcard::write(card);
+    QVERIFY(written.contains("\r\nFN:Lukas Kowal\r\nN:Kowal;Lukas;;;\r\n"));
+    QVERIFY(!written.contains("Kowalski"));
+    QVERIFY(written.contains("ADR;TYPE=home:;;Rynek 1;"));
 }
 
 void CardFormatsTest::writtenCard()

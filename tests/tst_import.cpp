@@ -262,7 +262,8 @@ void ImportTest::aTableReplacesOnlyTheFieldsItHas()
 {
     // Mira's card came from a phone: its UID and address book lines are what the sync and
     // the phone know it by. A table of clans and ranks replaces her clan and rank and keeps
-    // the rest; Zoe's row stops before the rank, which stays. A vCard is the whole card and
+    // the rest, and her new real name takes the phone's structured name of the old one with
+    // it; Zoe's row stops before the rank, which stays. A vCard is the whole card and
     // replaces all of it. Andy's file is a link to Mira's: his replacement takes nothing of
     // hers.
     ProgramFolder program;
@@ -271,15 +272,16 @@ void ImportTest::aTableReplacesOnlyTheFieldsItHas()
     mira.clanRank = u"Member"_s;
     mira.discord = u"mira#0001"_s;
     mira.uid = u"phone-contact-17"_s;
-    mira.kept = {{u"ADR"_s, u";;Storgata 1;Oslo;;;Norway"_s}};
+    mira.kept = {{u"ADR"_s, u";;Storgata 1;Oslo;;;Norway"_s}, {u"vCard"_s, u"N:Berg;Mira;;;"_s}};
     QVERIFY(!profile::save(program.profiles(), mira));
     MemberProfile zoe = card(u"Zoe"_s);
     zoe.clanRank = u"Veteran"_s;
+    zoe.kept = {{u"vCard"_s, u"N:Stone;Zoe;;;"_s}};
     QVERIFY(!profile::save(program.profiles(), zoe));
     QVERIFY(QFile::link(u"Mira.txt"_s, program.profilePath(u"Andy"_s)));
     QFile table(out.filePath(u"ranks.csv"_s));
     QVERIFY(table.open(QIODevice::WriteOnly));
-    table.write("Clan Name,Username,Clan Rank\r\nOwls of Oslo,Mira,Officer\r\n"
+    table.write("Clan Name,Username,Clan Rank,Real Name\r\nOwls of Oslo,Mira,Officer,Mira Lune\r\n"
                 "Owls of Oslo,Andy,Recruit\r\nOwls of Oslo,Zoe\r\n");
     table.close();
     const auto replaceAll = [](const QString&) {
@@ -289,6 +291,8 @@ void ImportTest::aTableReplacesOnlyTheFieldsItHas()
     MemberProfile expected = mira;
     expected.clanName = u"Owls of Oslo"_s;
     expected.clanRank = u"Officer"_s;
+    expected.realName = u"Mira Lune"_s;
+    expected.kept.removeLast(); // the structured name of her old real name
     QCOMPARE(*profile::load(program.profiles(), u"Mira"_s), expected);
     zoe.clanName = u"Owls of Oslo"_s;
     QCOMPARE(*profile::load(program.profiles(), u"Zoe"_s), zoe);

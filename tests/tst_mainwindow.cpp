@@ -360,7 +360,8 @@ void MainWindowTest::saveKeepsWhatTheWindowDoesNotShow()
         card.*cardFields[i].member = sample[i];
     card.steam = u"ravelsteam"_s;
     card.notes = u"Heals on Tuesdays.\nTanks on weekends."_s;
-    card.kept = {{u"vCard"_s, u"ADR;TYPE=home:;;1 Main St;Lyon;;69001;France"_s}};
+    card.kept = {{u"vCard"_s, u"ADR;TYPE=home:;;1 Main St;Lyon;;69001;France"_s},
+                 {u"vCard"_s, u"N:Smith;Ravel;;;"_s}};
     QVERIFY(!profile::save(folder->profiles(), card));
     box(u"txtUsername"_s)->setText(u"Ravel"_s);
     triggerAction(*window, u"mnuLoad"_s);
@@ -378,6 +379,13 @@ void MainWindowTest::saveKeepsWhatTheWindowDoesNotShow()
     click(u"lblOk"_s);
     QCOMPARE(messages->asked.size(), 1);
     expected.location = u"Rome"_s;
+    QCOMPARE(*profile::loadFile(folder->profiles().path, u"Ravel.txt"_s), expected);
+
+    // The real name edited: the address book's structured name of the old one goes with it.
+    box(u"txtRealName"_s)->setText(u"Ravel Lune"_s);
+    click(u"lblOk"_s);
+    expected.realName = u"Ravel Lune"_s;
+    expected.kept.removeLast();
     QCOMPARE(*profile::loadFile(folder->profiles().path, u"Ravel.txt"_s), expected);
 }
 

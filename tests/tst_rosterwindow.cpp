@@ -815,7 +815,8 @@ void RosterWindowTest::cardPanelEditsAndSavesTheCurrentCard()
 {
     // Mira's card came from an address book with a line the card has no field for.
     MemberProfile mira = card(u"Mira"_s);
-    mira.kept = {{u"ADR"_s, u"ADR;TYPE=home:;;1 Rue;Lyon;;;FR"_s}};
+    mira.kept = {{u"ADR"_s, u"ADR;TYPE=home:;;1 Rue;Lyon;;;FR"_s},
+                 {u"vCard"_s, u"N:Owl;Mira;;;"_s}};
     QVERIFY(!profile::save(test->folder.profiles(), mira));
     QTemporaryDir pictures;
     QImage picture(64, 48, QImage::Format_RGB32);
@@ -864,6 +865,13 @@ void RosterWindowTest::cardPanelEditsAndSavesTheCurrentCard()
     QCOMPARE(photoSaved.readAll(), chosen.readAll());
     QCOMPARE(roster()->findChild<QLabel*>(u"lblCardStatus"_s)->text(),
              u"Saved the card of \"Mira\"."_s);
+
+    // The real name edited: the address book's structured name of the old one goes with it.
+    typeInto(u"Real Name"_s, u"Mira Lune"_s);
+    QTest::mouseClick(panel<QPushButton>(u"Save"_s), Qt::LeftButton);
+    expected.realName = u"Mira Lune"_s;
+    expected.kept.removeLast();
+    QCOMPARE(*profile::loadFile(test->folder.profiles().path, u"Mira.txt"_s), expected);
 
     // Remove Photo, then Ctrl+S: the photo goes with the save.
     QTest::mouseClick(roster()->findChild<QPushButton*>(u"btnRemovePhoto"_s), Qt::LeftButton);

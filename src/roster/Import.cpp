@@ -204,6 +204,7 @@ MemberProfile replacing(const profile::Folder& folder, const MemberProfile& card
     MemberProfile whole = *existing;
     for (QString MemberProfile::*field : *onlyFields)
         whole.*field = card.*field;
+    vcard::forgetOldName(whole, existing->realName);
     return whole;
 }
 

@@ -369,12 +369,27 @@ QString nameFor(const QString& realName)
            decodeUtf8(escaped(name.first(space))) + u";;;"_s;
 }
 
+// Whether the item is an address book's line of that property, kept as it came.
+bool isKept(const CardItem& item, QByteArrayView property)
+{
+    if (item.label != keptLine)
+        return false;
+    const std::optional<Property> line = parse(item.value.toUtf8(), 0);
+    return line && line->name == property;
+}
+
 QByteArray messengerAddress(const char* scheme, const QString& address)
 {
     return QByteArray(scheme) + ':' + address.toUtf8().toPercentEncoding("@");
 }
 
 } // namespace
+
+void forgetOldName(MemberProfile& card, const QString& before)
+{
+    if (card.realName != before)
+        card.kept.removeIf([](const CardItem& item) { return isKept(item, "N"); });
+}
 
 QString uidOf(const MemberProfile& card)
 {
@@ -450,10 +465,6 @@ QByteArray write(const MemberProfile& card, const QByteArray& photo, QStringList
     appendFolded(out, "UID:" + escaped(uidOf(card)));
     appendFolded(out, "FN:" + escaped(text(card.realName.isEmpty() ? card.username : card.realName,
                                            label(&MemberProfile::realName))));
-    const auto isKept = [](const CardItem& item, const QByteArray& name) {
-        const std::optional<Property> line = parse(item.value.toUtf8(), 0);
-        return item.label == keptLine && line && line->name == name;
-    };
     const bool keptName = std::any_of(card.kept.cbegin(), card.kept.cend(),
                                       [&](const CardItem& item) { return isKept(item, "N"); });
     // N tells that FN is a real name, not the user name standing in for one: without a
@@ -894,10 +905,7 @@ Contact Reader::finish(qsizetype position, QList<Line> lines, QString refused)
     }
     // An N without a name in it says nothing: a card without a real name goes out without one.
     if (nameProperty && card.realName.isEmpty()) {
-        card.kept.removeIf([](const CardItem& item) {
-            const std::optional<Property> line = parse(item.value.toUtf8(), 0);
-            return item.label == keptLine && line && line->name == "N";
-        });
+        card.kept.removeIf([](const CardItem& item) { return isKept(item, "N"); });
     }
     // The lines of fields in the order of the fields, as they go out; the others as they came.
     QList<CardItem> inOrder;

@@ -20,6 +20,11 @@ namespace vcard {
 inline constexpr qint64 maxFileBytes = 64 * 1024 * 1024;
 inline constexpr qsizetype maxCards = 100'000;
 
+// Where the card's real name is no longer `before`, forgets the structured name (N) an
+// address book gave it with the old one: the card then goes out with one made from the new,
+// rather than name the member as before in every address book it reaches.
+void forgetOldName(MemberProfile& card, const QString& before);
+
 // The UID a card goes out with: its own, or one made from its user name (RFC 9562, version
 // 5, of the name folded to lower case), the same in every export.
 QString uidOf(const MemberProfile& card);

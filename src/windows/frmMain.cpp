@@ -5,6 +5,7 @@
 #include "Fonts.h"
 #include "profile/SaveAsking.h"
 #include "program/ProgramVersion.h"
+#include "roster/VCard.h"
 #include "text/ShownText.h"
 
 #include <QAbstractItemView>
@@ -287,11 +288,16 @@ bool frmMain::saveProfile()
     // The window shows the classic fields only: the rest of the card it opened stays as
     // it is on disk, or, once the file is gone, as the window read or wrote it last.
     const auto card = [&] {
+        const auto onto = [&](const MemberProfile& rest) {
+            MemberProfile whole = keepingTheRest(inBoxes, rest);
+            vcard::forgetOldName(whole, rest.realName);
+            return whole;
+        };
         if (opened) {
             if (const Result<MemberProfile> onDisk = profile::loadFile(profiles_.path, fileName))
-                return keepingTheRest(inBoxes, *onDisk);
+                return onto(*onDisk);
             if (unchanged_.username + u".txt"_s == fileName)
-                return keepingTheRest(inBoxes, unchanged_);
+                return onto(unchanged_);
         }
         return inBoxes;
     };

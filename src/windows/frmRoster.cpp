@@ -6,6 +6,7 @@
 #include "profile/SaveAsking.h"
 #include "roster/RosterModel.h"
 #include "roster/Trash.h"
+#include "roster/VCard.h"
 #include "text/ShownText.h"
 
 #include <QAction>
@@ -673,6 +674,7 @@ MemberProfile frmRoster::cardInPanel() const
             card.*field.member = lineBoxes_[line++]->text();
         }
     }
+    vcard::forgetOldName(card, shownCard_.realName);
     return card;
 }
 
