@@ -1250,7 +1250,10 @@ void RosterWindowTest::exportWaitsForTheFolderToBeRead()
     QTest::keyClick(waiting, Qt::Key_Escape);
     QTRY_VERIFY(!mainWindow().findChild<QProgressDialog*>());
 
-    // Left to wait: once the folder is read, the export goes on with every card.
+    // Left to wait: once the folder is read, the export goes on with every card, Bea's too,
+    // whose look follows the one held.
+    QVERIFY(!profile::save(test->folder.profiles(), card(u"Bea"_s)));
+    const_cast<roster::CardIndex&>(test->program->cardIndex()).lookAt({u"Bea.txt"_s});
     triggerAction(mainWindow(), u"mnuExport"_s);
     QVERIFY(mainWindow().findChild<QProgressDialog*>());
     table()->selectionModel()->clear(); // every card shown, none chosen
@@ -1259,6 +1262,6 @@ void RosterWindowTest::exportWaitsForTheFolderToBeRead()
     open();
     QTRY_COMPARE(test->messages.shown.size(), 1);
     QCOMPARE(test->files.requests.size(), 1);
-    QCOMPARE(test->messages.shown.first().text, u"Exported 5 cards to "_s + file + u"."_s);
+    QCOMPARE(test->messages.shown.first().text, u"Exported 6 cards to "_s + file + u"."_s);
     QTRY_VERIFY(!mainWindow().findChild<QProgressDialog*>());
 }

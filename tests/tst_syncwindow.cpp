@@ -12,7 +12,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <atomic>
 
 using namespace Qt::StringLiterals;
 
@@ -69,6 +71,7 @@ class SyncWindowTest : public QObject {
 private slots:
     void aServerIsChosenAndTheFolderSyncs();
     void aPasswordIsAskedForOnlyWhenNeeded();
+    void aFolderThatNeverRestsIsSyncedAllTheSame();
 };
 
 void SyncWindowTest::aServerIsChosenAndTheFolderSyncs()
@@ -213,6 +216,59 @@ void SyncWindowTest::aPasswordIsAskedForOnlyWhenNeeded()
     QVERIFY(!profile::save(program.folder.profiles(), card(u"Tamsin"_s)));
     QTRY_VERIFY_WITH_TIMEOUT(sync->status().contains(u"1 card sent"_s), 30'000);
     QCOMPARE(program.textRequests.size(), 1);
+}
+
+void SyncWindowTest::aFolderThatNeverRestsIsSyncedAllTheSame()
+{
+    // A tool writes Aldo's card again as soon as the program has read it, so the folder is
+    // looked at without a pause from the start: the sync at start, and Sync Now, wait for
+    // the look that sees the folder as it is, not for a pause that never comes.
+    DavServer server(user, password);
+    QVERIFY2(server.isRunning(), qPrintable(server.failure()));
+    TestProgram program;
+    QVERIFY(!profile::save(program.folder.profiles(), card(u"Mira"_s)));
+    QVERIFY(!profile::save(program.folder.profiles(), card(u"Aldo"_s)));
+    carddav::DavClient client({QUrl(server.address()), user, password});
+    std::optional<Result<carddav::AddressBook>> made;
+    client.makeAddressBook(u"Owls"_s, [&](auto book) { made.emplace(std::move(book)); });
+    QTRY_VERIFY(made.has_value() && *made);
+    setServerFor(program.folder.profiles().path,
+                 {server.address(), user, (*made)->url.toString(), u"Owls"_s});
+    program.keyring->insert(user + u'@' + server.address(), password);
+    auto writing = std::make_shared<std::atomic<bool>>(true);
+    auto looks = std::make_shared<std::atomic<int>>(0);
+    program.readCard = [writing, looks, profiles = program.folder.profiles(),
+                        &program](const profile::OpenFolder& folder, const QString& fileName,
+                                  profile::FileStamp* stamp) {
+        auto read = profile::loadCard(folder, fileName, stamp);
+        if (fileName == u"Aldo.txt"_s && *writing) {
+            MemberProfile again = card(u"Aldo"_s);
+            again.location += QString(++*looks % 7, u'!');
+            (void)profile::save(profiles, again);
+            QMetaObject::invokeMethod(qApp, [&program] {
+                const_cast<roster::CardIndex&>(program.program->cardIndex())
+                    .lookAt({u"Aldo.txt"_s});
+            });
+        }
+        return read;
+    };
+    program.restart(program.server.address());
+    const auto stopWriting = qScopeGuard([&] {
+        *writing = false;
+        QTRY_VERIFY(!program.program->cardIndex().isReading());
+    });
+    SyncController& sync = program.program->sync();
+    QTRY_VERIFY_WITH_TIMEOUT(sync.status().contains(u"2 cards sent"_s), 30'000);
+    QVERIFY(*looks >= 2);
+    QCOMPARE(namesOnServer(server.address(), (*made)->url.toString()),
+             QStringList({u"Aldo"_s, u"Mira"_s}));
+
+    int endings = 0;
+    connect(&sync, &SyncController::syncEnded, this, [&] { ++endings; });
+    triggerAction(program.program->mainWindow(), u"mnuSyncNow"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(endings == 1, 30'000);
+    QVERIFY(sync.status().startsWith(u"Synced with Owls at "_s));
+    QVERIFY(program.program->cardIndex().isReading());
 }
 
 QTEST_MAIN(SyncWindowTest)

@@ -42,8 +42,9 @@ public:
     // they cannot be read.
     void exportCards(const QList<roster::Card>& cards, int unreadable);
     // While the index is still reading the folder, an export would leave out the cards not
-    // read yet: waits, with a progress box and Cancel, for the look under way to end, then
-    // calls `exportNow`. Nothing is exported when the user cancels or the folder is changed.
+    // read yet: waits, with a progress box and Cancel, for the look that sees every change
+    // heard of so far to end, then calls `exportNow`. Nothing is exported when the user cancels or
+    // the folder is changed.
     void exportOnceRead(const roster::CardIndex& index, std::function<void()> exportNow);
 
     // Asks for files and starts importing their cards; returns at once.

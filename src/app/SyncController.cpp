@@ -21,10 +21,13 @@ SyncController::SyncController(roster::CardIndex& index, QString dataFolder, Sea
         if (!server_.address.isEmpty() && every_.isActive())
             soon_.start();
     });
-    connect(&index_, &roster::CardIndex::readingFinished, this, [this] {
+    connect(&index_, &roster::CardIndex::lookEnded, this, [this] {
         if (!server_.address.isEmpty() && !every_.isActive()) {
             every_.start();
             start(false); // at start
+        } else if (afterLook_ > 0 && index_.looksEnded() >= afterLook_) {
+            afterLook_ = 0;
+            begin(std::exchange(askedAfterLook_, false));
         }
     });
 }
@@ -38,6 +41,8 @@ void SyncController::setFolder(const QString& profilesFolder)
     password_.reset();
     every_.stop();
     soon_.stop();
+    afterLook_ = 0;
+    askedAfterLook_ = false;
     setStatus(server_.address.isEmpty() ? QString() : tr("Not synced yet."));
 }
 
@@ -62,6 +67,8 @@ void SyncController::disconnect()
     client_.reset();
     every_.stop();
     soon_.stop();
+    afterLook_ = 0;
+    askedAfterLook_ = false;
     setStatus({});
 }
 
@@ -112,7 +119,22 @@ void SyncController::start(bool asked)
         return;
     }
     if (index_.isReading()) {
-        soon_.start(); // once the folder is read
+        // Once the look that sees the folder as it is now has ended: a sync of a part of it
+        // would take the cards not read yet for deleted. Not once the folder rests, which
+        // one that never stops changing never does.
+        afterLook_ = std::max(afterLook_, index_.lookSeeingNow());
+        askedAfterLook_ = askedAfterLook_ || asked;
+        return;
+    }
+    begin(asked);
+}
+
+void SyncController::begin(bool asked)
+{
+    if (server_.address.isEmpty())
+        return;
+    if (sync_) {
+        again_ = true;
         return;
     }
     withPassword(asked, {}, [this, asked](const QString& password) {

@@ -47,6 +47,8 @@ signals:
 
 private:
     void start(bool asked);
+    // Starts now, with the cards as the index has them.
+    void begin(bool asked);
     void withPassword(bool mayAsk, const QString& why, std::function<void(QString)> then);
     void ended(Result<carddav::SyncReport> report, bool asked);
     void setStatus(const QString& status, const QString& details = {});
@@ -61,6 +63,8 @@ private:
     std::unique_ptr<carddav::DavClient> client_;
     std::unique_ptr<carddav::FolderSync> sync_;
     bool again_ = false;
+    quint64 afterLook_ = 0; // a sync waits for that look at the folder to end
+    bool askedAfterLook_ = false;
     QTimer soon_;  // after the cards change
     QTimer every_; // while the program runs
     QString status_;

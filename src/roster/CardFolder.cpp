@@ -462,6 +462,7 @@ void CardFolder::lookNow()
 
 void CardFolder::startScan()
 {
+    ++looksBegun_;
     stop_ = std::make_shared<std::atomic<bool>>(false);
     const quint64 generation = generation_;
     // Only the files heard of, once the folder has been read whole.
@@ -574,6 +575,7 @@ void CardFolder::scanEnded()
     }
     delete worker_;
     worker_ = nullptr;
+    looksEnded_ = looksBegun_;
     // A look stopped was one of a folder set before.
     const bool ended = !stop_->load();
     if (std::exchange(again_, false) || !ended) {

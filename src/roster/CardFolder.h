@@ -111,6 +111,10 @@ public:
     void setPath(const QString& folder, const QString& cacheFile = {});
     QString path() const { return path_; }
     bool isReading() const { return worker_ != nullptr; }
+    // Looks are counted from the first: the look that will see every change heard of so far
+    // (the one under way, or the one to follow it), and the last that ended.
+    quint64 lookSeeingNow() const { return looksBegun_ + (again_ ? 1 : 0); }
+    quint64 looksEnded() const { return looksEnded_; }
     // Whether it looks at the folder again on its own, unasked by any change it heard of.
     bool isPolling() const { return poll_.isActive(); }
 
@@ -165,6 +169,8 @@ private:
     };
     std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
     bool again_ = false;
+    quint64 looksBegun_ = 0;
+    quint64 looksEnded_ = 0;
     // What the next look takes: the whole folder, or only the files heard of.
     bool lookAtAll_ = true;
     QSet<QString> heard_;
