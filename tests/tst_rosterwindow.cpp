@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
@@ -459,7 +460,8 @@ void RosterWindowTest::exportGoesOnWhileTheFolderNeverRests()
     // without a pause: the export waits for the look under way, not for a pause.
     openRoster();
     auto& index = const_cast<roster::CardIndex&>(test->program->cardIndex());
-    QTRY_VERIFY(!index.isReading());
+    // The reader is changed while nothing is read or about to be.
+    QTRY_VERIFY(test->cardsKnown() && index.isUpToDate());
     struct Writer {
         std::atomic<bool> writing{true};
         std::atomic<int> looks{0};
@@ -486,9 +488,21 @@ void RosterWindowTest::exportGoesOnWhileTheFolderNeverRests()
     QTemporaryDir out;
     const QString file = out.filePath(u"all.vcf"_s);
     test->files.choices = {{file}};
+    // Looks go on ending while the file is chosen, in a dialog's own loop: the export is
+    // asked for once.
+    test->files.whileAsked = [&](const FileRequest&) {
+        const quint64 until = index.looksEnded() + 2;
+        QEventLoop dialog;
+        connect(&index, &roster::CardIndex::lookEnded, &dialog, [&] {
+            if (index.looksEnded() >= until)
+                dialog.quit();
+        });
+        dialog.exec();
+    };
     table()->selectionModel()->clear();
     triggerAction(mainWindow(), u"mnuExport"_s);
     QTRY_COMPARE(test->messages.shown.size(), 1);
+    QCOMPARE(test->files.requests.size(), 1);
     QCOMPARE(test->messages.shown.first().text, u"Exported 5 cards to "_s + file + u"."_s);
     QVERIFY(index.isReading());
     QVERIFY(!mainWindow().findChild<QProgressDialog*>());
@@ -1221,6 +1235,7 @@ void RosterWindowTest::exportWaitsForTheFolderToBeRead()
     // The folder's reading held up: an export then would miss the cards not read yet. It
     // waits, with a progress box and Cancel, and goes on once the folder is read.
     openRoster();
+    QTRY_VERIFY(test->cardsKnown() && test->program->cardIndex().isUpToDate());
     auto gate = std::make_shared<std::promise<void>>();
     test->readCard = [opened = gate->get_future().share()](const profile::OpenFolder& folder,
                                                            const QString& fileName,
@@ -1251,9 +1266,10 @@ void RosterWindowTest::exportWaitsForTheFolderToBeRead()
     QTRY_VERIFY(!mainWindow().findChild<QProgressDialog*>());
 
     // Left to wait: once the folder is read, the export goes on with every card, Bea's too,
-    // whose look follows the one held.
+    // which the watch has heard of and whose look follows the one held.
+    const roster::CardIndex& index = test->program->cardIndex();
     QVERIFY(!profile::save(test->folder.profiles(), card(u"Bea"_s)));
-    const_cast<roster::CardIndex&>(test->program->cardIndex()).lookAt({u"Bea.txt"_s});
+    QTRY_VERIFY(index.lookSeeingNow() > index.looksEnded() + 1);
     triggerAction(mainWindow(), u"mnuExport"_s);
     QVERIFY(mainWindow().findChild<QProgressDialog*>());
     table()->selectionModel()->clear(); // every card shown, none chosen

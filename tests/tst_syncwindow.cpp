@@ -15,6 +15,7 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <atomic>
+#include <future>
 
 using namespace Qt::StringLiterals;
 
@@ -72,6 +73,7 @@ private slots:
     void aServerIsChosenAndTheFolderSyncs();
     void aPasswordIsAskedForOnlyWhenNeeded();
     void aFolderThatNeverRestsIsSyncedAllTheSame();
+    void syncNowDuringTheFirstReadSyncsOnce();
 };
 
 void SyncWindowTest::aServerIsChosenAndTheFolderSyncs()
@@ -235,6 +237,8 @@ void SyncWindowTest::aFolderThatNeverRestsIsSyncedAllTheSame()
     setServerFor(program.folder.profiles().path,
                  {server.address(), user, (*made)->url.toString(), u"Owls"_s});
     program.keyring->insert(user + u'@' + server.address(), password);
+    // The reader is changed while nothing is read or about to be.
+    QTRY_VERIFY(program.cardsKnown() && program.program->cardIndex().isUpToDate());
     auto writing = std::make_shared<std::atomic<bool>>(true);
     auto looks = std::make_shared<std::atomic<int>>(0);
     program.readCard = [writing, looks, profiles = program.folder.profiles(),
@@ -252,6 +256,11 @@ void SyncWindowTest::aFolderThatNeverRestsIsSyncedAllTheSame()
         }
         return read;
     };
+    // Changed as the program quits, which leaves the card kept for the next start as it was:
+    // the start reads Aldo's file again.
+    MemberProfile aldo = card(u"Aldo"_s);
+    aldo.location = u"Bergen"_s;
+    QVERIFY(!profile::save(program.folder.profiles(), aldo));
     program.restart(program.server.address());
     const auto stopWriting = qScopeGuard([&] {
         *writing = false;
@@ -269,6 +278,64 @@ void SyncWindowTest::aFolderThatNeverRestsIsSyncedAllTheSame()
     QTRY_VERIFY_WITH_TIMEOUT(endings == 1, 30'000);
     QVERIFY(sync.status().startsWith(u"Synced with Owls at "_s));
     QVERIFY(program.program->cardIndex().isReading());
+}
+
+void SyncWindowTest::syncNowDuringTheFirstReadSyncsOnce()
+{
+    // Sync Now while the folder is first read waits for it, and is the sync at start: no
+    // second sync follows a later look at the folder.
+    DavServer server(user, password);
+    QVERIFY2(server.isRunning(), qPrintable(server.failure()));
+    TestProgram program;
+    QVERIFY(!profile::save(program.folder.profiles(), card(u"Mira"_s)));
+    carddav::DavClient client({QUrl(server.address()), user, password});
+    std::optional<Result<carddav::AddressBook>> made;
+    client.makeAddressBook(u"Owls"_s, [&](auto book) { made.emplace(std::move(book)); });
+    QTRY_VERIFY(made.has_value() && *made);
+    setServerFor(program.folder.profiles().path,
+                 {server.address(), user, (*made)->url.toString(), u"Owls"_s});
+    program.keyring->insert(user + u'@' + server.address(), password);
+    // The reader is changed while nothing is read or about to be.
+    QTRY_VERIFY(program.cardsKnown() && program.program->cardIndex().isUpToDate());
+    auto gate = std::make_shared<std::promise<void>>();
+    program.readCard = [opened = gate->get_future().share()](const profile::OpenFolder& folder,
+                                                             const QString& fileName,
+                                                             profile::FileStamp* stamp) {
+        opened.wait();
+        return profile::loadCard(folder, fileName, stamp);
+    };
+    bool held = true;
+    const auto release = qScopeGuard([&] {
+        if (std::exchange(held, false))
+            gate->set_value();
+    });
+    // Changed as the program quits: the start reads Mira's file again, and is held there.
+    MemberProfile mira = card(u"Mira"_s);
+    mira.location = u"Bergen"_s;
+    QVERIFY(!profile::save(program.folder.profiles(), mira));
+    program.restart(program.server.address());
+    SyncController& sync = program.program->sync();
+    roster::CardIndex& index = const_cast<roster::CardIndex&>(program.program->cardIndex());
+    QTRY_VERIFY(index.isReading());
+    int endings = 0;
+    connect(&sync, &SyncController::syncEnded, this, [&] { ++endings; });
+    bool syncingAfterLook = false;
+    connect(&index, &roster::CardIndex::lookEnded, this,
+            [&] { syncingAfterLook = syncingAfterLook || sync.isSyncing(); });
+    triggerAction(program.program->mainWindow(), u"mnuSyncNow"_s);
+    QVERIFY(!sync.isSyncing());
+    QCOMPARE(index.looksEnded(), 0u);
+    gate->set_value();
+    held = false;
+    QTRY_VERIFY_WITH_TIMEOUT(endings == 1, 30'000);
+    QVERIFY(sync.status().contains(u"1 card sent"_s));
+
+    syncingAfterLook = false;
+    const quint64 looked = index.looksEnded();
+    index.rescan();
+    QTRY_VERIFY(index.looksEnded() > looked);
+    QVERIFY(!syncingAfterLook);
+    QCOMPARE(endings, 1);
 }
 
 QTEST_MAIN(SyncWindowTest)

@@ -134,13 +134,15 @@ void CardExchange::exportOnceRead(const roster::CardIndex& index, std::function<
     connect(&index, &roster::CardIndex::cleared, box, end);
     // The look that sees the folder as it is now is waited for, not the folder's rest: a
     // folder that never stops changing would never be exported.
-    connect(&index, &roster::CardIndex::lookEnded, box,
-            [end, exportNow = std::move(exportNow), &index, wanted = index.lookSeeingNow()] {
-                if (index.looksEnded() < wanted)
-                    return;
-                end();
-                exportNow();
-            });
+    connect(
+        &index, &roster::CardIndex::lookEnded, box,
+        [this, box, end, exportNow = std::move(exportNow), &index, wanted = index.lookSeeingNow()] {
+            // Once: the file dialog that follows lets more looks end meanwhile.
+            if (index.looksEnded() < wanted || waitingToExport_ != box)
+                return;
+            end();
+            exportNow();
+        });
     // The bar itself, not the box's value: the box would run the event loop at each step.
     auto* bar = new QProgressBar(box);
     bar->setRange(0, 0);

@@ -245,7 +245,7 @@ void Program::exportCards()
 {
     // Never a part of the folder: the cards not read yet would be missing. Nor a card
     // changed a moment ago, where a look at it is under way.
-    if (index_.isReading())
+    if (!index_.isUpToDate())
         cards_.exportOnceRead(index_, [this] { exportReadCards(); });
     else
         exportReadCards();

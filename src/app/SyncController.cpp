@@ -118,7 +118,7 @@ void SyncController::start(bool asked)
         again_ = true;
         return;
     }
-    if (index_.isReading()) {
+    if (!index_.isUpToDate()) {
         // Once the look that sees the folder as it is now has ended: a sync of a part of it
         // would take the cards not read yet for deleted. Not once the folder rests, which
         // one that never stops changing never does.
@@ -126,7 +126,9 @@ void SyncController::start(bool asked)
         askedAfterLook_ = askedAfterLook_ || asked;
         return;
     }
-    begin(asked);
+    // A sync waiting for a look is this one.
+    afterLook_ = 0;
+    begin(std::exchange(askedAfterLook_, false) || asked);
 }
 
 void SyncController::begin(bool asked)

@@ -112,8 +112,9 @@ public:
     QString path() const { return path_; }
     bool isReading() const { return worker_ != nullptr; }
     // Looks are counted from the first: the look that will see every change heard of so far
-    // (the one under way, or the one to follow it), and the last that ended.
-    quint64 lookSeeingNow() const { return looksBegun_ + (again_ ? 1 : 0); }
+    // (the one under way, or the one to follow it or a burst of changes), and the last that
+    // ended.
+    quint64 lookSeeingNow() const { return looksBegun_ + (again_ || soon_.isActive() ? 1 : 0); }
     quint64 looksEnded() const { return looksEnded_; }
     // Whether it looks at the folder again on its own, unasked by any change it heard of.
     bool isPolling() const { return poll_.isActive(); }

@@ -43,9 +43,10 @@ public:
     QString path() const { return folder_.path(); }
     bool isReading() const { return folder_.isReading(); }
     // The look that will see every change heard of so far, and the last look that ended:
-    // what waits for the folder as it is now waits for the one to reach the other.
+    // what wants the folder as it is now waits for the one to reach the other.
     quint64 lookSeeingNow() const { return folder_.lookSeeingNow(); }
     quint64 looksEnded() const { return folder_.looksEnded(); }
+    bool isUpToDate() const { return looksEnded() >= lookSeeingNow(); }
     bool isPolling() const { return folder_.isPolling(); }
     // Looks at the folder again now, as it does by itself after a change.
     void rescan() { folder_.rescan(); }

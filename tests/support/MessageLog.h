@@ -40,11 +40,14 @@ struct MessageLog {
 struct FileChooser {
     QList<FileRequest> requests;
     QList<QStringList> choices; // taken from the front; nothing (cancelled) when none is left
+    std::function<void(const FileRequest&)> whileAsked; // as a dialog, before it answers
 
     ChooseFiles chooser()
     {
         return [this](const FileRequest& request) {
             requests.append(request);
+            if (whileAsked)
+                whileAsked(request);
             return choices.isEmpty() ? QStringList() : choices.takeFirst();
         };
     }
