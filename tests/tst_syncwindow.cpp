@@ -74,6 +74,7 @@ private slots:
     void aPasswordIsAskedForOnlyWhenNeeded();
     void aFolderThatNeverRestsIsSyncedAllTheSame();
     void syncNowDuringTheFirstReadSyncsOnce();
+    void aPasswordReadForAnotherFolderGoesNowhere();
 };
 
 void SyncWindowTest::aServerIsChosenAndTheFolderSyncs()
@@ -336,6 +337,45 @@ void SyncWindowTest::syncNowDuringTheFirstReadSyncsOnce()
     QTRY_VERIFY(index.looksEnded() > looked);
     QVERIFY(!syncingAfterLook);
     QCOMPARE(endings, 1);
+}
+
+void SyncWindowTest::aPasswordReadForAnotherFolderGoesNowhere()
+{
+    // The keyring is slow to answer, and meanwhile another profiles folder is chosen, whose
+    // cards sync as another user: the first folder's password is not sent for that user.
+    DavServer server(user, password);
+    QVERIFY2(server.isRunning(), qPrintable(server.failure()));
+    TestProgram program;
+    QVERIFY(!profile::save(program.folder.profiles(), card(u"Mira"_s)));
+    carddav::DavClient client({QUrl(server.address()), user, password});
+    std::optional<Result<carddav::AddressBook>> made;
+    client.makeAddressBook(u"Owls"_s, [&](auto book) { made.emplace(std::move(book)); });
+    QTRY_VERIFY(made.has_value() && *made);
+    const QString book = (*made)->url.toString();
+    setServerFor(program.folder.profiles().path, {server.address(), user, book, u"Owls"_s});
+    program.keyring->insert(user + u'@' + server.address(), password);
+    QTemporaryDir shared;
+    setServerFor(shared.path(), {server.address(), u"guest"_s, book, u"Owls"_s});
+
+    program.keyringHeld = true;
+    program.restart(program.server.address());
+    QTRY_COMPARE(program.heldKeyringReads.size(), 1); // the sync at start
+    program.messages.answers = {0};                   // Choose Folder…
+    program.files.choices = {{shared.path()}};
+    triggerAction(program.program->mainWindow(), u"mnuOtherFolder"_s);
+    QCOMPARE(program.program->cardIndex().path(), shared.path());
+    program.keyringHeld = false;
+    for (const auto& answer : std::exchange(program.heldKeyringReads, {}))
+        answer();
+
+    // The guest's own password is asked for, none being kept; nothing was refused.
+    SyncController& sync = program.program->sync();
+    QTRY_VERIFY_WITH_TIMEOUT(sync.status().startsWith(u"Not synced:"_s) ||
+                                 sync.status().startsWith(u"Sync failed"_s),
+                             30'000);
+    QCOMPARE(sync.status(), u"Not synced: no password was given."_s);
+    QCOMPARE(program.textRequests.size(), 1);
+    QVERIFY(program.textRequests[0].label.startsWith(u"Password for guest at "_s));
 }
 
 QTEST_MAIN(SyncWindowTest)

@@ -82,6 +82,11 @@ void SyncController::withPassword(bool mayAsk, const QString& why,
 {
     if (password_)
         return then(*password_);
+    // A keyring may take its time, to be unlocked first: a password that comes once another
+    // folder or server is in use is the one before's, and goes nowhere.
+    const auto stillWanted = [this, server = server_, folder = folder_] {
+        return server_ == server && folder_ == folder;
+    };
     const auto ask = [this, mayAsk, why, then] {
         // Where no keyring answers, asked once a run, and again only when the user syncs.
         if (!mayAsk && askedThisRun_)
@@ -102,12 +107,15 @@ void SyncController::withPassword(bool mayAsk, const QString& why,
     };
     if (!why.isEmpty())
         return ask();
-    seams_.keyring.read(keyringKey(server_), [this, ask, then](std::optional<QString> kept) {
-        if (!kept)
-            return ask();
-        password_ = *kept;
-        then(*kept);
-    });
+    seams_.keyring.read(keyringKey(server_),
+                        [this, ask, then, stillWanted](std::optional<QString> kept) {
+                            if (!stillWanted())
+                                return;
+                            if (!kept)
+                                return ask();
+                            password_ = *kept;
+                            then(*kept);
+                        });
 }
 
 void SyncController::start(bool asked)

@@ -74,8 +74,14 @@ void TestProgram::restart(const QString& siteAddress)
         .keyring =
             {
                 [this](const QString& key, std::function<void(std::optional<QString>)> then) {
-                    then(keyring && keyring->contains(key) ? std::optional(keyring->value(key))
-                                                           : std::nullopt);
+                    const auto answer = [this, key, then] {
+                        then(keyring && keyring->contains(key) ? std::optional(keyring->value(key))
+                                                               : std::nullopt);
+                    };
+                    if (keyringHeld)
+                        heldKeyringReads.append(answer);
+                    else
+                        answer();
                 },
                 [this](const QString& key, const QString& password,
                        std::function<void(bool)> then) {

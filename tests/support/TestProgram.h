@@ -61,6 +61,10 @@ struct TestProgram {
     roster::ReadCard readCard = profile::loadCard;
     // The desktop's keyring, as a test keeps it; empty for none that answers.
     std::optional<QHash<QString, QString>> keyring = QHash<QString, QString>();
+    // While held, what is read from the keyring waits here, to be answered when the test says,
+    // as a keyring that must first be unlocked answers.
+    bool keyringHeld = false;
+    QList<std::function<void()>> heldKeyringReads;
     // What is typed when the program asks for a line of text, in turn, and what it asked.
     QStringList textsToType;
     QList<TextRequest> textRequests;
