@@ -75,6 +75,7 @@ private slots:
     void aFolderThatNeverRestsIsSyncedAllTheSame();
     void syncNowDuringTheFirstReadSyncsOnce();
     void aPasswordReadForAnotherFolderGoesNowhere();
+    void aSyncWaitingForALookWaitsForWhatTheSyncBeforeWrote();
 };
 
 void SyncWindowTest::aServerIsChosenAndTheFolderSyncs()
@@ -250,9 +251,11 @@ void SyncWindowTest::aFolderThatNeverRestsIsSyncedAllTheSame()
             MemberProfile again = card(u"Aldo"_s);
             again.location += QString(++*looks % 7, u'!');
             (void)profile::save(profiles, again);
-            QMetaObject::invokeMethod(qApp, [&program] {
-                const_cast<roster::CardIndex&>(program.program->cardIndex())
-                    .lookAt({u"Aldo.txt"_s});
+            // Run on the program's thread, where a test that stopped writing has gone.
+            QMetaObject::invokeMethod(qApp, [writing, &program] {
+                if (*writing)
+                    const_cast<roster::CardIndex&>(program.program->cardIndex())
+                        .lookAt({u"Aldo.txt"_s});
             });
         }
         return read;
@@ -279,6 +282,12 @@ void SyncWindowTest::aFolderThatNeverRestsIsSyncedAllTheSame()
     QTRY_VERIFY_WITH_TIMEOUT(endings == 1, 30'000);
     QVERIFY(sync.status().startsWith(u"Synced with Owls at "_s));
     QVERIFY(program.program->cardIndex().isReading());
+
+    // A card saved meanwhile goes up a moment later, unasked, though the folder never rests.
+    QVERIFY(!profile::save(program.folder.profiles(), card(u"Tamsin"_s)));
+    QTRY_VERIFY_WITH_TIMEOUT(namesOnServer(server.address(), (*made)->url.toString()) ==
+                                 QStringList({u"Aldo"_s, u"Mira"_s, u"Tamsin"_s}),
+                             30'000);
 }
 
 void SyncWindowTest::syncNowDuringTheFirstReadSyncsOnce()
@@ -341,8 +350,8 @@ void SyncWindowTest::syncNowDuringTheFirstReadSyncsOnce()
 
 void SyncWindowTest::aPasswordReadForAnotherFolderGoesNowhere()
 {
-    // The keyring is slow to answer, and meanwhile another profiles folder is chosen, whose
-    // cards sync as another user: the first folder's password is not sent for that user.
+    // The keyring is slow to answer, and meanwhile a profiles folder is chosen: the same one,
+    // or another whose cards sync as another user. The answer goes nowhere.
     DavServer server(user, password);
     QVERIFY2(server.isRunning(), qPrintable(server.failure()));
     TestProgram program;
@@ -356,6 +365,31 @@ void SyncWindowTest::aPasswordReadForAnotherFolderGoesNowhere()
     program.keyring->insert(user + u'@' + server.address(), password);
     QTemporaryDir shared;
     setServerFor(shared.path(), {server.address(), u"guest"_s, book, u"Owls"_s});
+    const auto answerKeyring = [&] {
+        program.keyringHeld = false;
+        for (const auto& answer : std::exchange(program.heldKeyringReads, {}))
+            answer();
+    };
+    program.restart(program.server.address());
+    QTRY_VERIFY_WITH_TIMEOUT(program.program->sync().status().contains(u"1 card sent"_s), 30'000);
+
+    // The same folder chosen again is read again: the answer that comes meanwhile would sync
+    // a folder without its cards, and delete Mira's on the server.
+    program.keyringHeld = true;
+    program.restart(program.server.address());
+    QTRY_COMPARE(program.heldKeyringReads.size(), 1); // the sync at start
+    QStringList said;
+    connect(&program.program->sync(), &SyncController::statusChanged, this,
+            [&] { said.append(program.program->sync().status()); });
+    program.messages.answers = {0}; // Choose Folder…
+    program.files.choices = {{program.folder.profiles().path}};
+    triggerAction(program.program->mainWindow(), u"mnuOtherFolder"_s);
+    answerKeyring();
+    QTRY_VERIFY_WITH_TIMEOUT(program.program->sync().status().startsWith(u"Synced"_s), 30'000);
+    QVERIFY2(program.program->sync().status().endsWith(u": nothing changed."_s),
+             qPrintable(said.join(u" | "_s)));
+    QVERIFY2(!said.join(u' ').contains(u"deleted"_s), qPrintable(said.join(u" | "_s)));
+    QCOMPARE(namesOnServer(server.address(), book), QStringList{u"Mira"_s});
 
     program.keyringHeld = true;
     program.restart(program.server.address());
@@ -364,9 +398,7 @@ void SyncWindowTest::aPasswordReadForAnotherFolderGoesNowhere()
     program.files.choices = {{shared.path()}};
     triggerAction(program.program->mainWindow(), u"mnuOtherFolder"_s);
     QCOMPARE(program.program->cardIndex().path(), shared.path());
-    program.keyringHeld = false;
-    for (const auto& answer : std::exchange(program.heldKeyringReads, {}))
-        answer();
+    answerKeyring();
 
     // The guest's own password is asked for, none being kept; nothing was refused.
     SyncController& sync = program.program->sync();
@@ -376,6 +408,64 @@ void SyncWindowTest::aPasswordReadForAnotherFolderGoesNowhere()
     QCOMPARE(sync.status(), u"Not synced: no password was given."_s);
     QCOMPARE(program.textRequests.size(), 1);
     QVERIFY(program.textRequests[0].label.startsWith(u"Password for guest at "_s));
+}
+
+void SyncWindowTest::aSyncWaitingForALookWaitsForWhatTheSyncBeforeWrote()
+{
+    // The keyring is slow, so the sync at start begins before a look at Mira's change, and
+    // Sync Now waits for that look. The first sync brings Hoot's card from the server; the one
+    // after it must know Hoot's file, or it takes the card for deleted here.
+    DavServer server(user, password);
+    QVERIFY2(server.isRunning(), qPrintable(server.failure()));
+    TestProgram program;
+    QVERIFY(!profile::save(program.folder.profiles(), card(u"Mira"_s)));
+    carddav::DavClient client({QUrl(server.address()), user, password});
+    std::optional<Result<carddav::AddressBook>> made;
+    client.makeAddressBook(u"Owls"_s, [&](auto book) { made.emplace(std::move(book)); });
+    QTRY_VERIFY(made.has_value() && *made);
+    const QString book = (*made)->url.toString();
+    setServerFor(program.folder.profiles().path, {server.address(), user, book, u"Owls"_s});
+    program.keyring->insert(user + u'@' + server.address(), password);
+    std::optional<Result<carddav::DavReply>> put;
+    client.putCard(QUrl(book).resolved(QUrl(u"hoot.vcf"_s)), vcard::write(card(u"Hoot"_s)), {},
+                   [&](auto reply) { put.emplace(reply); });
+    QTRY_VERIFY(put.has_value() && *put);
+
+    program.keyringHeld = true;
+    program.restart(program.server.address());
+    QTRY_COMPARE(program.heldKeyringReads.size(), 1); // the sync at start
+    const roster::CardIndex& index = program.program->cardIndex();
+    QTRY_VERIFY(index.isUpToDate());
+    auto gate = std::make_shared<std::promise<void>>();
+    program.readCard = [opened = gate->get_future().share()](const profile::OpenFolder& folder,
+                                                             const QString& fileName,
+                                                             profile::FileStamp* stamp) {
+        opened.wait();
+        return profile::loadCard(folder, fileName, stamp);
+    };
+    bool held = true;
+    const auto release = qScopeGuard([&] {
+        if (std::exchange(held, false))
+            gate->set_value();
+    });
+    MemberProfile mira = card(u"Mira"_s);
+    mira.location = u"Bergen"_s;
+    QVERIFY(!profile::save(program.folder.profiles(), mira));
+    QTRY_VERIFY(index.isReading()); // held at Mira's file
+    SyncController& sync = program.program->sync();
+    QStringList said;
+    connect(&sync, &SyncController::statusChanged, this, [&] { said.append(sync.status()); });
+    triggerAction(program.program->mainWindow(), u"mnuSyncNow"_s);
+
+    program.keyringHeld = false;
+    for (const auto& answer : std::exchange(program.heldKeyringReads, {}))
+        answer();
+    QTRY_VERIFY_WITH_TIMEOUT(said.join(u' ').contains(u"1 card received"_s), 30'000);
+    gate->set_value();
+    held = false;
+    QTRY_VERIFY_WITH_TIMEOUT(said.size() >= 4 && !sync.isSyncing() && index.isUpToDate(), 30'000);
+    QVERIFY2(!said.join(u' ').contains(u"deleted"_s), qPrintable(said.join(u" | "_s)));
+    QCOMPARE(namesOnServer(server.address(), book), QStringList({u"Hoot"_s, u"Mira"_s}));
 }
 
 QTEST_MAIN(SyncWindowTest)

@@ -18,7 +18,8 @@ SyncController::SyncController(roster::CardIndex& index, QString dataFolder, Sea
     // A save, an import or a delete: synced a moment later, once the burst is over. What a
     // sync itself writes is looked at by the next one, which finds nothing to do.
     connect(&index_, &roster::CardIndex::changed, this, [this] {
-        if (!server_.address.isEmpty() && every_.isActive())
+        // From the first change of a burst: a folder that never rests is synced all the same.
+        if (!server_.address.isEmpty() && every_.isActive() && !soon_.isActive())
             soon_.start();
     });
     connect(&index_, &roster::CardIndex::lookEnded, this, [this] {
@@ -36,6 +37,7 @@ SyncController::~SyncController() = default;
 
 void SyncController::setFolder(const QString& profilesFolder)
 {
+    ++choice_;
     folder_ = profilesFolder;
     server_ = serverFor(profilesFolder);
     password_.reset();
@@ -48,6 +50,7 @@ void SyncController::setFolder(const QString& profilesFolder)
 
 void SyncController::choose(const ServerSetting& server, const QString& password)
 {
+    ++choice_;
     server_ = server;
     setServerFor(folder_, server);
     password_ = password;
@@ -58,6 +61,7 @@ void SyncController::choose(const ServerSetting& server, const QString& password
 
 void SyncController::disconnect()
 {
+    ++choice_;
     if (!server_.address.isEmpty())
         seams_.keyring.forget(keyringKey(server_));
     setServerFor(folder_, {});
@@ -82,10 +86,12 @@ void SyncController::withPassword(bool mayAsk, const QString& why,
 {
     if (password_)
         return then(*password_);
-    // A keyring may take its time, to be unlocked first: a password that comes once another
-    // folder or server is in use is the one before's, and goes nowhere.
-    const auto stillWanted = [this, server = server_, folder = folder_] {
-        return server_ == server && folder_ == folder;
+    // A keyring may take its time, to be unlocked first: a password that comes once a folder
+    // or a server was chosen since is for what was chosen before, and goes nowhere. Even the
+    // same folder chosen again is being read again, and a sync now would take the cards not
+    // read yet for deleted.
+    const auto stillWanted = [this, choice = choice_] {
+        return choice_ == choice;
     };
     const auto ask = [this, mayAsk, why, then] {
         // Where no keyring answers, asked once a run, and again only when the user syncs.
@@ -191,13 +197,16 @@ void SyncController::ended(Result<carddav::SyncReport> report, bool asked)
         tr("Synced with %1 at %2: %3.").arg(server_.bookName, time, carddav::summary(*report)),
         report->problems.join(u'\n'));
     emit syncEnded();
-    if (std::exchange(again_, false)) {
-        // What this sync wrote here is read before the next: from the cards as they were, it
-        // would take those just received for deleted here, and delete them on the server.
-        if (report->received + report->trashedHere + report->conflicts > 0)
-            index_.rescan();
-        start(false);
+    // What this sync wrote here is read before the next, and before one that waits for a look
+    // begun before the writing: from the cards as they were, it would take those just
+    // received for deleted here, and delete them on the server.
+    if (report->received + report->trashedHere + report->conflicts > 0) {
+        index_.rescan();
+        if (afterLook_ > 0)
+            afterLook_ = std::max(afterLook_, index_.lookSeeingNow());
     }
+    if (std::exchange(again_, false))
+        start(false);
 }
 
 void SyncController::setStatus(const QString& status, const QString& details)

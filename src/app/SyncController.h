@@ -60,6 +60,7 @@ private:
     ServerSetting server_;
     std::optional<QString> password_; // for this run
     bool askedThisRun_ = false;
+    quint64 choice_ = 0; // counts the folders and servers chosen
     std::unique_ptr<carddav::DavClient> client_;
     std::unique_ptr<carddav::FolderSync> sync_;
     bool again_ = false;
