@@ -64,6 +64,46 @@ QStringList namesOnServer(const QString& address, const QString& book)
     return names;
 }
 
+// An address book "Owls" made on the server and chosen for the program's folder, with the
+// password in the keyring: the program syncs with it from its next start. Its address, or
+// nothing when it could not be made.
+QString chooseNewBook(TestProgram& program, const DavServer& server)
+{
+    carddav::DavClient client({QUrl(server.address()), user, password});
+    std::optional<Result<carddav::AddressBook>> made;
+    client.makeAddressBook(u"Owls"_s, [&](auto book) { made.emplace(std::move(book)); });
+    if (!QTest::qWaitFor([&] { return made.has_value(); }, 30'000) || !*made)
+        return {};
+    const QString book = (*made)->url.toString();
+    setServerFor(program.folder.profiles().path, {server.address(), user, book, u"Owls"_s});
+    program.keyring->insert(user + u'@' + server.address(), password);
+    return book;
+}
+
+// Holds every read of a card until opened, as a slow share would; open once it goes.
+class HeldReads {
+public:
+    roster::ReadCard reader() const
+    {
+        return [opened = opened_](const profile::OpenFolder& folder, const QString& fileName,
+                                  profile::FileStamp* stamp) {
+            opened.wait();
+            return profile::loadCard(folder, fileName, stamp);
+        };
+    }
+    void open()
+    {
+        if (!std::exchange(open_, true))
+            gate_.set_value();
+    }
+    ~HeldReads() { open(); }
+
+private:
+    std::promise<void> gate_;
+    std::shared_future<void> opened_ = gate_.get_future().share();
+    bool open_ = false;
+};
+
 } // namespace
 
 class SyncWindowTest : public QObject {
@@ -187,12 +227,7 @@ void SyncWindowTest::aPasswordIsAskedForOnlyWhenNeeded()
     TestProgram program;
     QVERIFY(!profile::save(program.folder.profiles(), card(u"Mira"_s)));
     // A book, chosen as the window chooses it, with a wrong password in the keyring.
-    carddav::DavClient client({QUrl(server.address()), user, password});
-    std::optional<Result<carddav::AddressBook>> made;
-    client.makeAddressBook(u"Owls"_s, [&](auto book) { made.emplace(std::move(book)); });
-    QTRY_VERIFY(made.has_value() && *made);
-    const ServerSetting setting{server.address(), user, (*made)->url.toString(), u"Owls"_s};
-    setServerFor(program.folder.profiles().path, setting);
+    QVERIFY(!chooseNewBook(program, server).isEmpty());
     program.keyring->insert(user + u'@' + server.address(), u"owls by day"_s);
 
     // At start: refused, and said so; nothing is asked unasked.
@@ -232,13 +267,8 @@ void SyncWindowTest::aFolderThatNeverRestsIsSyncedAllTheSame()
     TestProgram program;
     QVERIFY(!profile::save(program.folder.profiles(), card(u"Mira"_s)));
     QVERIFY(!profile::save(program.folder.profiles(), card(u"Aldo"_s)));
-    carddav::DavClient client({QUrl(server.address()), user, password});
-    std::optional<Result<carddav::AddressBook>> made;
-    client.makeAddressBook(u"Owls"_s, [&](auto book) { made.emplace(std::move(book)); });
-    QTRY_VERIFY(made.has_value() && *made);
-    setServerFor(program.folder.profiles().path,
-                 {server.address(), user, (*made)->url.toString(), u"Owls"_s});
-    program.keyring->insert(user + u'@' + server.address(), password);
+    const QString book = chooseNewBook(program, server);
+    QVERIFY(!book.isEmpty());
     // The reader is changed while nothing is read or about to be.
     QTRY_VERIFY(program.cardsKnown() && program.program->cardIndex().isUpToDate());
     auto writing = std::make_shared<std::atomic<bool>>(true);
@@ -273,8 +303,7 @@ void SyncWindowTest::aFolderThatNeverRestsIsSyncedAllTheSame()
     SyncController& sync = program.program->sync();
     QTRY_VERIFY_WITH_TIMEOUT(sync.status().contains(u"2 cards sent"_s), 30'000);
     QVERIFY(*looks >= 2);
-    QCOMPARE(namesOnServer(server.address(), (*made)->url.toString()),
-             QStringList({u"Aldo"_s, u"Mira"_s}));
+    QCOMPARE(namesOnServer(server.address(), book), QStringList({u"Aldo"_s, u"Mira"_s}));
 
     int endings = 0;
     connect(&sync, &SyncController::syncEnded, this, [&] { ++endings; });
@@ -285,7 +314,7 @@ void SyncWindowTest::aFolderThatNeverRestsIsSyncedAllTheSame()
 
     // A card saved meanwhile goes up a moment later, unasked, though the folder never rests.
     QVERIFY(!profile::save(program.folder.profiles(), card(u"Tamsin"_s)));
-    QTRY_VERIFY_WITH_TIMEOUT(namesOnServer(server.address(), (*made)->url.toString()) ==
+    QTRY_VERIFY_WITH_TIMEOUT(namesOnServer(server.address(), book) ==
                                  QStringList({u"Aldo"_s, u"Mira"_s, u"Tamsin"_s}),
                              30'000);
 }
@@ -298,27 +327,12 @@ void SyncWindowTest::syncNowDuringTheFirstReadSyncsOnce()
     QVERIFY2(server.isRunning(), qPrintable(server.failure()));
     TestProgram program;
     QVERIFY(!profile::save(program.folder.profiles(), card(u"Mira"_s)));
-    carddav::DavClient client({QUrl(server.address()), user, password});
-    std::optional<Result<carddav::AddressBook>> made;
-    client.makeAddressBook(u"Owls"_s, [&](auto book) { made.emplace(std::move(book)); });
-    QTRY_VERIFY(made.has_value() && *made);
-    setServerFor(program.folder.profiles().path,
-                 {server.address(), user, (*made)->url.toString(), u"Owls"_s});
-    program.keyring->insert(user + u'@' + server.address(), password);
+    const QString book = chooseNewBook(program, server);
+    QVERIFY(!book.isEmpty());
     // The reader is changed while nothing is read or about to be.
     QTRY_VERIFY(program.cardsKnown() && program.program->cardIndex().isUpToDate());
-    auto gate = std::make_shared<std::promise<void>>();
-    program.readCard = [opened = gate->get_future().share()](const profile::OpenFolder& folder,
-                                                             const QString& fileName,
-                                                             profile::FileStamp* stamp) {
-        opened.wait();
-        return profile::loadCard(folder, fileName, stamp);
-    };
-    bool held = true;
-    const auto release = qScopeGuard([&] {
-        if (std::exchange(held, false))
-            gate->set_value();
-    });
+    HeldReads held;
+    program.readCard = held.reader();
     // Changed as the program quits: the start reads Mira's file again, and is held there.
     MemberProfile mira = card(u"Mira"_s);
     mira.location = u"Bergen"_s;
@@ -335,8 +349,7 @@ void SyncWindowTest::syncNowDuringTheFirstReadSyncsOnce()
     triggerAction(program.program->mainWindow(), u"mnuSyncNow"_s);
     QVERIFY(!sync.isSyncing());
     QCOMPARE(index.looksEnded(), 0u);
-    gate->set_value();
-    held = false;
+    held.open();
     QTRY_VERIFY_WITH_TIMEOUT(endings == 1, 30'000);
     QVERIFY(sync.status().contains(u"1 card sent"_s));
 
@@ -356,20 +369,10 @@ void SyncWindowTest::aPasswordReadForAnotherFolderGoesNowhere()
     QVERIFY2(server.isRunning(), qPrintable(server.failure()));
     TestProgram program;
     QVERIFY(!profile::save(program.folder.profiles(), card(u"Mira"_s)));
-    carddav::DavClient client({QUrl(server.address()), user, password});
-    std::optional<Result<carddav::AddressBook>> made;
-    client.makeAddressBook(u"Owls"_s, [&](auto book) { made.emplace(std::move(book)); });
-    QTRY_VERIFY(made.has_value() && *made);
-    const QString book = (*made)->url.toString();
-    setServerFor(program.folder.profiles().path, {server.address(), user, book, u"Owls"_s});
-    program.keyring->insert(user + u'@' + server.address(), password);
+    const QString book = chooseNewBook(program, server);
+    QVERIFY(!book.isEmpty());
     QTemporaryDir shared;
     setServerFor(shared.path(), {server.address(), u"guest"_s, book, u"Owls"_s});
-    const auto answerKeyring = [&] {
-        program.keyringHeld = false;
-        for (const auto& answer : std::exchange(program.heldKeyringReads, {}))
-            answer();
-    };
     program.restart(program.server.address());
     QTRY_VERIFY_WITH_TIMEOUT(program.program->sync().status().contains(u"1 card sent"_s), 30'000);
 
@@ -384,7 +387,7 @@ void SyncWindowTest::aPasswordReadForAnotherFolderGoesNowhere()
     program.messages.answers = {0}; // Choose Folder…
     program.files.choices = {{program.folder.profiles().path}};
     triggerAction(program.program->mainWindow(), u"mnuOtherFolder"_s);
-    answerKeyring();
+    program.answerKeyring();
     QTRY_VERIFY_WITH_TIMEOUT(program.program->sync().status().startsWith(u"Synced"_s), 30'000);
     QVERIFY2(program.program->sync().status().endsWith(u": nothing changed."_s),
              qPrintable(said.join(u" | "_s)));
@@ -398,7 +401,7 @@ void SyncWindowTest::aPasswordReadForAnotherFolderGoesNowhere()
     program.files.choices = {{shared.path()}};
     triggerAction(program.program->mainWindow(), u"mnuOtherFolder"_s);
     QCOMPARE(program.program->cardIndex().path(), shared.path());
-    answerKeyring();
+    program.answerKeyring();
 
     // The guest's own password is asked for, none being kept; nothing was refused.
     SyncController& sync = program.program->sync();
@@ -419,13 +422,9 @@ void SyncWindowTest::aSyncWaitingForALookWaitsForWhatTheSyncBeforeWrote()
     QVERIFY2(server.isRunning(), qPrintable(server.failure()));
     TestProgram program;
     QVERIFY(!profile::save(program.folder.profiles(), card(u"Mira"_s)));
+    const QString book = chooseNewBook(program, server);
+    QVERIFY(!book.isEmpty());
     carddav::DavClient client({QUrl(server.address()), user, password});
-    std::optional<Result<carddav::AddressBook>> made;
-    client.makeAddressBook(u"Owls"_s, [&](auto book) { made.emplace(std::move(book)); });
-    QTRY_VERIFY(made.has_value() && *made);
-    const QString book = (*made)->url.toString();
-    setServerFor(program.folder.profiles().path, {server.address(), user, book, u"Owls"_s});
-    program.keyring->insert(user + u'@' + server.address(), password);
     std::optional<Result<carddav::DavReply>> put;
     client.putCard(QUrl(book).resolved(QUrl(u"hoot.vcf"_s)), vcard::write(card(u"Hoot"_s)), {},
                    [&](auto reply) { put.emplace(reply); });
@@ -436,18 +435,8 @@ void SyncWindowTest::aSyncWaitingForALookWaitsForWhatTheSyncBeforeWrote()
     QTRY_COMPARE(program.heldKeyringReads.size(), 1); // the sync at start
     const roster::CardIndex& index = program.program->cardIndex();
     QTRY_VERIFY(index.isUpToDate());
-    auto gate = std::make_shared<std::promise<void>>();
-    program.readCard = [opened = gate->get_future().share()](const profile::OpenFolder& folder,
-                                                             const QString& fileName,
-                                                             profile::FileStamp* stamp) {
-        opened.wait();
-        return profile::loadCard(folder, fileName, stamp);
-    };
-    bool held = true;
-    const auto release = qScopeGuard([&] {
-        if (std::exchange(held, false))
-            gate->set_value();
-    });
+    HeldReads held;
+    program.readCard = held.reader();
     MemberProfile mira = card(u"Mira"_s);
     mira.location = u"Bergen"_s;
     QVERIFY(!profile::save(program.folder.profiles(), mira));
@@ -457,12 +446,9 @@ void SyncWindowTest::aSyncWaitingForALookWaitsForWhatTheSyncBeforeWrote()
     connect(&sync, &SyncController::statusChanged, this, [&] { said.append(sync.status()); });
     triggerAction(program.program->mainWindow(), u"mnuSyncNow"_s);
 
-    program.keyringHeld = false;
-    for (const auto& answer : std::exchange(program.heldKeyringReads, {}))
-        answer();
+    program.answerKeyring();
     QTRY_VERIFY_WITH_TIMEOUT(said.join(u' ').contains(u"1 card received"_s), 30'000);
-    gate->set_value();
-    held = false;
+    held.open();
     QTRY_VERIFY_WITH_TIMEOUT(said.size() >= 4 && !sync.isSyncing() && index.isUpToDate(), 30'000);
     QVERIFY2(!said.join(u' ').contains(u"deleted"_s), qPrintable(said.join(u" | "_s)));
     QCOMPARE(namesOnServer(server.address(), book), QStringList({u"Hoot"_s, u"Mira"_s}));

@@ -104,6 +104,13 @@ void TestProgram::restart(const QString& siteAddress)
     program->mainWindow().show();
 }
 
+void TestProgram::answerKeyring()
+{
+    keyringHeld = false;
+    for (const auto& answer : std::exchange(heldKeyringReads, {}))
+        answer();
+}
+
 bool TestProgram::cardsKnown() const
 {
     const qsizetype files = QDir(folder.profiles().path)

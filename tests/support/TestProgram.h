@@ -65,6 +65,8 @@ struct TestProgram {
     // as a keyring that must first be unlocked answers.
     bool keyringHeld = false;
     QList<std::function<void()>> heldKeyringReads;
+    // Lets the keyring answer what it held, and what comes after at once.
+    void answerKeyring();
     // What is typed when the program asks for a line of text, in turn, and what it asked.
     QStringList textsToType;
     QList<TextRequest> textRequests;
