@@ -15,10 +15,11 @@ SyncController::SyncController(roster::CardIndex& index, QString dataFolder, Sea
     every_.setInterval(5min);
     connect(&soon_, &QTimer::timeout, this, [this] { start(false); });
     connect(&every_, &QTimer::timeout, this, [this] { start(false); });
-    // A save, an import or a delete: synced a moment later, once the burst is over. What a
-    // sync itself writes is looked at by the next one, which finds nothing to do.
+    // A save, an import or a delete: synced a moment after the first change of a burst, so
+    // that a folder that never rests is synced all the same; what comes during a sync is
+    // synced by the next. What a sync itself writes is looked at by the next one, which finds
+    // nothing to do.
     connect(&index_, &roster::CardIndex::changed, this, [this] {
-        // From the first change of a burst: a folder that never rests is synced all the same.
         if (!server_.address.isEmpty() && every_.isActive() && !soon_.isActive())
             soon_.start();
     });
