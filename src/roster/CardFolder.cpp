@@ -575,7 +575,6 @@ void CardFolder::scanEnded()
     }
     delete worker_;
     worker_ = nullptr;
-    looksEnded_ = looksBegun_;
     // A look stopped was one of a folder set before.
     const bool ended = !stop_->load();
     if (std::exchange(again_, false) || !ended) {

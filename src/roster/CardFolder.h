@@ -115,7 +115,7 @@ public:
     // (the one under way, or the one to follow it or a burst of changes), and the last that
     // ended.
     quint64 lookSeeingNow() const { return looksBegun_ + (again_ || soon_.isActive() ? 1 : 0); }
-    quint64 looksEnded() const { return looksEnded_; }
+    quint64 looksEnded() const { return looksBegun_ - (worker_ ? 1 : 0); }
     // Whether it looks at the folder again on its own, unasked by any change it heard of.
     bool isPolling() const { return poll_.isActive(); }
 
@@ -171,7 +171,6 @@ private:
     std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
     bool again_ = false;
     quint64 looksBegun_ = 0;
-    quint64 looksEnded_ = 0;
     // What the next look takes: the whole folder, or only the files heard of.
     bool lookAtAll_ = true;
     QSet<QString> heard_;
