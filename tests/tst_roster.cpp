@@ -9,6 +9,7 @@
 #include "roster/RosterModel.h"
 #include "roster/SearchKeys.h"
 #include "roster/Trash.h"
+#include "support/HeldReads.h"
 #include "support/ProgramFolder.h"
 #include "text/ShownText.h"
 
@@ -351,25 +352,15 @@ void RosterTest::readingGivesWayToTheWindow()
 
     // The count of the files comes before any card, so that the window makes room for them
     // all on a turn of its own, not on top of the first cards.
-    std::promise<void> release;
-    bool released = false;
-    const auto letGo = [&] {
-        if (!std::exchange(released, true))
-            release.set_value();
-    };
-    roster::CardIndex held([wait = release.get_future().share()](const profile::OpenFolder& folder,
-                                                                 const QString& fileName,
-                                                                 profile::FileStamp* stamp) {
-        wait.wait();
-        return profile::loadCard(folder, fileName, stamp);
-    });
+    HeldReads reads;
+    roster::CardIndex held(reads.reader());
     // The reader let go however the test ends, before the index waits for it.
-    const auto letGoAtTheEnd = qScopeGuard(letGo);
+    const auto letGoAtTheEnd = qScopeGuard([&] { reads.open(); });
     QSignalSpy heldFinished(&held, &roster::CardIndex::readingFinished);
     held.setPath(program.profiles().path);
     QTRY_COMPARE(held.announcedCount(), 20);
     QCOMPARE(held.count(), 0);
-    letGo();
+    reads.open();
     QVERIFY(heldFinished.wait(10'000));
     QCOMPARE(held.count(), 20);
 }

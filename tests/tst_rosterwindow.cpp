@@ -4,6 +4,7 @@
 #include "program/Settings.h"
 #include "roster/RosterModel.h"
 #include "roster/VCard.h"
+#include "support/HeldReads.h"
 #include "support/TestProgram.h"
 
 #include <QAbstractItemView>
@@ -31,7 +32,6 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolTip>
-#include <future>
 
 using namespace Qt::StringLiterals;
 
@@ -1236,19 +1236,8 @@ void RosterWindowTest::exportWaitsForTheFolderToBeRead()
     // waits, with a progress box and Cancel, and goes on once the folder is read.
     openRoster();
     QTRY_VERIFY(test->cardsKnown() && test->program->cardIndex().isUpToDate());
-    auto gate = std::make_shared<std::promise<void>>();
-    test->readCard = [opened = gate->get_future().share()](const profile::OpenFolder& folder,
-                                                           const QString& fileName,
-                                                           profile::FileStamp* stamp) {
-        opened.wait();
-        return profile::loadCard(folder, fileName, stamp);
-    };
-    bool held = true;
-    const auto open = [&] {
-        if (std::exchange(held, false))
-            gate->set_value();
-    };
-    const auto release = qScopeGuard(open);
+    HeldReads held;
+    test->readCard = held.reader();
     QVERIFY(!profile::save(test->folder.profiles(), card(u"Aldo"_s)));
     QTRY_VERIFY(test->program->cardIndex().isReading());
     QTemporaryDir out;
@@ -1275,7 +1264,7 @@ void RosterWindowTest::exportWaitsForTheFolderToBeRead()
     table()->selectionModel()->clear(); // every card shown, none chosen
     QVERIFY(test->files.requests.isEmpty());
     QVERIFY(test->messages.shown.isEmpty());
-    open();
+    held.open();
     QTRY_COMPARE(test->messages.shown.size(), 1);
     QCOMPARE(test->files.requests.size(), 1);
     QCOMPARE(test->messages.shown.first().text, u"Exported 6 cards to "_s + file + u"."_s);

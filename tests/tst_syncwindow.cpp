@@ -4,6 +4,7 @@
 #include "program/Settings.h"
 #include "roster/VCard.h"
 #include "support/DavServer.h"
+#include "support/HeldReads.h"
 #include "support/TestProgram.h"
 #include "sync/DavClient.h"
 
@@ -15,7 +16,6 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <atomic>
-#include <future>
 
 using namespace Qt::StringLiterals;
 
@@ -79,30 +79,6 @@ QString chooseNewBook(TestProgram& program, const DavServer& server)
     program.keyring->insert(user + u'@' + server.address(), password);
     return book;
 }
-
-// Holds every read of a card until opened, as a slow share would; open once it goes.
-class HeldReads {
-public:
-    roster::ReadCard reader() const
-    {
-        return [opened = opened_](const profile::OpenFolder& folder, const QString& fileName,
-                                  profile::FileStamp* stamp) {
-            opened.wait();
-            return profile::loadCard(folder, fileName, stamp);
-        };
-    }
-    void open()
-    {
-        if (!std::exchange(open_, true))
-            gate_.set_value();
-    }
-    ~HeldReads() { open(); }
-
-private:
-    std::promise<void> gate_;
-    std::shared_future<void> opened_ = gate_.get_future().share();
-    bool open_ = false;
-};
 
 } // namespace
 
